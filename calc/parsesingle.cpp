@@ -1,0 +1,131 @@
+#include "parsesingle.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+namespace modRun {
+namespace {
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix) {
+  return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
+}
+
+// Locales that group with a no-break space get typed with any kind of space.
+bool IsSpaceGroup(std::string_view group) {
+  return group == " " || group == "\u00A0" || group == "\u202F";
+}
+
+// Length of the group separator at pos, or 0 if there is none.
+std::size_t GroupAt(std::string_view text, std::size_t pos, std::string_view group) {
+  if (IsSpaceGroup(group)) {
+    for (const std::string_view space : {" ", "\u00A0", "\u202F"}) {
+      if (StartsWith(text, pos, space)) return space.size();
+    }
+    return 0;
+  }
+  return StartsWith(text, pos, group) ? group.size() : 0;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Rewrites the user's notation into the plain form from_chars reads ("-123.45e6").
+std::optional<std::string> Normalise(std::string_view text, const NumberFormat& format) {
+  std::string plain;
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    if (text[pos] == '-') plain += '-';
+    ++pos;
+  }
+  bool anyDigit = false;
+  while (pos < text.size()) {
+    if (IsDigit(text[pos])) {
+      plain += text[pos++];
+      anyDigit = true;
+      continue;
+    }
+    const std::size_t groupLength = GroupAt(text, pos, format.group);
+    // A group separator only counts between two integer digits.
+    if (groupLength > 0 && anyDigit && pos + groupLength < text.size() &&
+        IsDigit(text[pos + groupLength])) {
+      pos += groupLength;
+      continue;
+    }
+    break;
+  }
+  if (StartsWith(text, pos, format.decimal)) {
+    pos += format.decimal.size();
+    plain += '.';
+    while (pos < text.size() && IsDigit(text[pos])) {
+      plain += text[pos++];
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    plain += 'e';
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) plain += text[pos++];
+    if (pos == text.size() || !IsDigit(text[pos])) return std::nullopt;
+    while (pos < text.size() && IsDigit(text[pos])) plain += text[pos++];
+  }
+  if (pos != text.size()) return std::nullopt;
+  return plain;
+}
+
+// Power of ten of the leading non-zero digit of a plain number ("0.0012e5" gives 2).
+// Only its sign is used, to tell overflow from underflow.
+long long DecimalMagnitude(std::string_view plain) {
+  const std::size_t exponentAt = std::min(plain.find('e'), plain.size());
+  const std::string_view mantissa = plain.substr(0, exponentAt);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  long long magnitude = 0;
+  const std::size_t firstNonZero = mantissa.find_first_of("123456789");
+  if (firstNonZero == std::string_view::npos) return 0;
+  magnitude = firstNonZero < point ? static_cast<long long>(point - firstNonZero) - 1
+                                   : -static_cast<long long>(firstNonZero - point);
+  if (exponentAt == plain.size()) return magnitude;
+  std::string_view exponent = plain.substr(exponentAt + 1);
+  const bool negative = !exponent.empty() && exponent.front() == '-';
+  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+    exponent.remove_prefix(1);
+  }
+  long long value = 0;
+  const auto [end, error] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
+  // An exponent this long dwarfs any mantissa that fits in memory.
+  constexpr long long kHuge = 1'000'000'000'000'000;
+  if (error != std::errc{} || end != exponent.data() + exponent.size() || value > kHuge) {
+    return negative ? -1 : 1;
+  }
+  return negative ? magnitude - value : magnitude + value;
+}
+
+}  // namespace
+
+std::optional<float> ParseSingle(std::string_view text, const NumberFormat& format) {
+  const std::optional<std::string> plain = Normalise(Trim(text), format);
+  if (!plain) return std::nullopt;
+  const char* first = plain->data();
+  const char* last = first + plain->size();
+
+  float value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (end != last) return std::nullopt;
+  if (error == std::errc{}) return value;
+  if (error != std::errc::result_out_of_range) return std::nullopt;
+
+  // Out of range is either too large (a failure) or too small (rounds to zero).
+  if (DecimalMagnitude(*plain) >= 0) return std::nullopt;
+  return plain->front() == '-' ? -0.0f : 0.0f;
+}
+
+}  // namespace modRun

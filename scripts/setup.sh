@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian packages), builds, then either starts the window
+# ("run") or runs every test ("test"). Meant for a fresh Debian machine, as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-}
+case "$mode" in
+  run | test) ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
+  libbenchmark-dev fonts-dejavu-core)
+if [ "$mode" = run ]; then
+  packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+jobs=$(nproc)
+
+if [ "$mode" = run ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build -j "$jobs"
+  if [ -x build/app/talpex24 ]; then
+    exec build/app/talpex24
+  fi
+  exec build/cli/talpex24-cli calc --b 20 --d 45 --as1 2 --nd 700
+fi
+
+# Every test, with warnings as errors.
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALPEX24_WERROR=ON
+cmake --build build-ci -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$jobs"
+
+# The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALPEX24_WERROR=ON \
+  -DTALPEX24_SANITIZE=ON
+cmake --build build-asan -j "$jobs"
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
