@@ -56,7 +56,7 @@ std::string FormatPattern(float value, std::string_view pattern, const NumberFor
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value < 0 ? "-inf" : "inf";
   const PatternShape shape = ShapeOf(pattern);
   const bool negative = value < 0;
-  const DecimalForm form = SevenDigits(negative ? -value : value);
+  const DecimalForm form = SevenDigits(std::fabs(value));
 
   // Lay the digits on a fixed grid: integer digits, then exactly maxDecimals places.
   // Rounding works on the 7-digit decimal form, half away from zero, so a float

@@ -100,7 +100,8 @@ long long DecimalMagnitude(std::string_view plain) {
     exponent.remove_prefix(1);
   }
   long long value = 0;
-  const auto [end, error] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
+  const auto [end, error] =
+      std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
   // An exponent this long dwarfs any mantissa that fits in memory.
   constexpr long long kHuge = 1'000'000'000'000'000;
   if (error != std::errc{} || end != exponent.data() + exponent.size() || value > kHuge) {

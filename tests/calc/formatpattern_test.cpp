@@ -1,0 +1,65 @@
+#include "formatpattern.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace {
+
+using modRun::NumberFormat;
+
+const NumberFormat kComma{",", "."};
+const NumberFormat kPoint{".", ","};
+
+struct FormatCase {
+  std::string name;
+  float value;
+  std::string pattern;
+  NumberFormat format;
+  std::string expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatPatternTable : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatPatternTable, Writes) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(modRun::FormatPattern(c.value, c.pattern, c.format), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratio, FormatPatternTable,
+    testing::Values(FormatCase{"RatioEightTenths", 0.8f, "0.#0", kComma, "0,80"},
+                    FormatCase{"RatioInnerZero", 1.05f, "0.#0", kComma, "1,05"},
+                    FormatCase{"RatioBelowOne", 0.08f, "0.#0", kComma, "0,08"},
+                    FormatCase{"RatioQuarter", 1.25f, "0.#0", kComma, "1,25"},
+                    FormatCase{"RatioWhole", 2.0f, "0.#0", kComma, "2,00"},
+                    FormatCase{"RatioZero", 0.0f, "0.#0", kComma, "0,00"},
+                    FormatCase{"RatioPointLocale", 0.8f, "0.#0", kPoint, "0.80"},
+                    // 0.525f lies just below 0.525 but is written 0.525: half away from zero.
+                    FormatCase{"RatioHalfRoundsUp", 0.525f, "0.#0", kComma, "0,53"},
+                    FormatCase{"RatioCarries", 99.999f, "0.#0", kComma, "100,00"},
+                    FormatCase{"RatioNegative", -3.456f, "0.#0", kComma, "-3,46"},
+                    FormatCase{"RatioNegativeShowsZero", -0.001f, "0.#0", kComma, "0,00"},
+                    FormatCase{"RatioTiny", 1e-30f, "0.#0", kComma, "0,00"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Moment, FormatPatternTable,
+    testing::Values(FormatCase{"MomentRoundsUp", 317.8f, "######0", kComma, "318"},
+                    FormatCase{"MomentRoundsDown", 9667.988f, "######0", kComma, "9668"},
+                    FormatCase{"MomentZero", 0.0f, "######0", kComma, "0"},
+                    FormatCase{"MomentNegativeZero", -0.0f, "######0", kComma, "0"},
+                    FormatCase{"MomentBelowHalf", 0.4f, "######0", kComma, "0"},
+                    FormatCase{"MomentHalf", 0.5f, "######0", kComma, "1"},
+                    // Written 123456.5 with seven digits: rounds away from zero.
+                    FormatCase{"MomentSevenDigitHalf", 123456.47f, "######0", kComma, "123457"},
+                    FormatCase{"MomentNegative", -1234.5f, "######0", kComma, "-1235"},
+                    FormatCase{"MomentNoGrouping", 1234567.0f, "######0", kPoint, "1234567"},
+                    FormatCase{"MomentLargest", FLT_MAX, "######0", kComma,
+                               "340282300000000000000000000000000000000"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+
+}  // namespace
