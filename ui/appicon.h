@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The program's four-colour icon, drawn on a 32 x 32 grid and scaled up by whole pixels
+// (nearest neighbour) to `size`, so the 32 px version is exact and larger ones stay crisp.
+QImage AppIconImage(int size = 32);

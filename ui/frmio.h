@@ -1,0 +1,54 @@
+#pragma once
+
+// frmIO is the program's one window. It reads the seven input texts, hands them with the
+// user's number format to modRun::Calculate (calc/), shows the two results or the
+// message it names, keeps the last successful results for modPrint::WriteResults
+// (report/), and shows every message through one MessagePresenter.
+
+#include <QLocale>
+#include <QMainWindow>
+#include <optional>
+
+#include "calculate.h"
+#include "messagebox.h"
+#include "numberformat.h"
+
+class QAction;
+class QLineEdit;
+
+class frmIO : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `locale` decides the decimal separator of the fixed fields, of the typed numbers
+  // and of the results.
+  explicit frmIO(const QLocale& locale, QWidget* parent = nullptr);
+
+  // Replaces how message boxes are shown (tests capture them instead).
+  void setMessagePresenter(MessagePresenter presenter);
+
+  // The results of the last successful calculation, if any.
+  const std::optional<modRun::Results>& lastResults() const { return lastResults_; }
+
+ private:
+  void createActions();
+  void createMenus();
+  void createControls(QWidget& client);
+  QLineEdit* field(const char* name) const;
+
+  void calculate();
+  void print();
+  void showHelp();
+  void showAbout();
+  void exitProgram();
+
+  modRun::NumberFormat format_;
+  MessagePresenter presenter_;
+  std::optional<modRun::Results> lastResults_;
+
+  QAction* mnuPrint = nullptr;
+  QAction* mnuExit = nullptr;
+  QAction* mnuStart = nullptr;
+  QAction* mnuContents = nullptr;
+  QAction* mnuAbout = nullptr;
+};
