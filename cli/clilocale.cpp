@@ -1,0 +1,22 @@
+#include "clilocale.h"
+
+#include <QLocale>
+#include <QString>
+
+#include "localenumberformat.h"
+
+namespace cli {
+
+std::variant<modRun::NumberFormat, std::string> NumberFormatFor(
+    const std::optional<std::string>& localeName) {
+  if (!localeName) return NumberFormatOf(QLocale::system());
+  const QLocale locale(QString::fromStdString(*localeName));
+  // QLocale falls back to C for names it does not know; only "C" and "POSIX" mean it.
+  const bool asksForC = *localeName == "C" || *localeName == "POSIX";
+  if (locale.language() == QLocale::C && !asksForC) {
+    return "unknown locale \"" + *localeName + "\" (try pt_BR, en_US or C)";
+  }
+  return NumberFormatOf(locale);
+}
+
+}  // namespace cli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "numberformat.h"
+
+namespace cli {
+
+// The number format of the named locale (e.g. "pt_BR", "C"), or of the user's locale
+// when no name is given. An unknown name gives the problem as text.
+std::variant<modRun::NumberFormat, std::string> NumberFormatFor(
+    const std::optional<std::string>& localeName);
+
+}  // namespace cli

@@ -1,0 +1,149 @@
+#include "diagramcommand.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <variant>
+
+#include "calculate.h"
+#include "clilocale.h"
+#include "formatsignificant.h"
+#include "interactionplot.h"
+#include "options.h"
+#include "sectiontexts.h"
+#include "shortestnumber.h"
+#include "solvesection.h"
+#include "usage.h"
+
+namespace cli {
+namespace {
+
+// A plot needs no more points than this to look smooth; enormous sections are thinned.
+constexpr double kMaxPlotPoints = 20000;
+
+int UsageError(const CommandIo& io, const std::string& problem) {
+  io.err << "talpex24-cli diagram: " << problem << "\nTry 'talpex24-cli diagram --help'.\n";
+  return kExitBadInput;
+}
+
+std::vector<std::string> CaptionOf(const modRun::SectionInputs& in, float Ro,
+                                   const modRun::NumberFormat& format) {
+  const auto num = [&](float value) { return modRun::FormatSignificant(value, format); };
+  return {"Seção b = " + num(in.b) + " cm, d = " + num(in.d) + " cm, d' = " + num(in.dl) +
+              " cm; 4 barras de As1 = " + num(in.As1) +
+              " cm² (ρ = " + modRun::FormatRo(Ro, format) + " %)",
+          "Materiais: fcd = " + num(in.fcdMPa) + " MPa, fyd = " + num(in.fydMPa) +
+              " MPa; NBR 6118:2014, passos de 0,1 cm em x"};
+}
+
+bool WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << content;
+  file.close();
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
+  const OptionSpec spec{{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"},
+                        {"help"}};
+  const auto parsed = ParseOptions(args, spec);
+  if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
+  const ParsedOptions& options = std::get<ParsedOptions>(parsed);
+  if (options.has("help")) {
+    io.out << kDiagramHelp;
+    return kExitDone;
+  }
+  if (!options.positional.empty()) {
+    return UsageError(io, "unexpected argument \"" + options.positional.front() + "\"");
+  }
+  for (const char* required : {"b", "d", "as1"}) {
+    if (!options.value(required)) return UsageError(io, std::string("missing --") + required);
+  }
+  const auto localeFormat = NumberFormatFor(options.value("locale"));
+  if (const auto* problem = std::get_if<std::string>(&localeFormat)) {
+    return UsageError(io, *problem);
+  }
+  const modRun::NumberFormat& format = std::get<modRun::NumberFormat>(localeFormat);
+  const std::string separator = options.value("sep").value_or(";");
+  if (separator.empty() || separator == format.decimal) {
+    return UsageError(io, "the separator must be non-empty and differ from the decimal one");
+  }
+
+  // The curve does not depend on Nd; it only places the design point.
+  const modRun::InputTexts texts =
+      InputTextsOf({*options.value("b"), *options.value("d"), *options.value("as1"),
+                    options.value("nd").value_or("1"), options.value("fcd"), options.value("fyd"),
+                    options.value("dl")},
+                   format);
+  const std::optional<modRun::SectionInputs> inputs = modRun::ParseInputs(texts, format);
+  if (!inputs) {
+    io.err << modRun::MessageText(modRun::Message::FillAllFields) << ": "
+           << FirstUnreadable(texts, format).value_or("") << '\n';
+    return kExitBadInput;
+  }
+
+  const std::optional<std::string> csvPath = options.value("csv");
+  const std::optional<std::string> svgPath = options.value("svg");
+  std::ofstream csvFile;
+  if (csvPath) {
+    csvFile.open(*csvPath, std::ios::binary | std::ios::trunc);
+    if (!csvFile) return UsageError(io, "cannot write \"" + *csvPath + "\"");
+  }
+  std::ostream* table = csvPath ? &csvFile : (svgPath ? nullptr : &io.out);
+  if (table) *table << "x" << separator << "NRd" << separator << "MRd" << separator << "domain\n";
+
+  // Thins the plotted points of enormous sections (12.5 steps per cm of h).
+  const double expectedSteps = (double{inputs->d} + inputs->dl) * 12.5;
+  const long long stride =
+      std::max(1LL, static_cast<long long>(std::ceil(expectedSteps / kMaxPlotPoints)));
+  std::vector<CurvePoint> curve;
+  long long step = 0;
+  std::optional<modRun::Domain> lastDomain;
+  const modRun::Solution traced =
+      modRun::TraceScans(*inputs, [&](const modRun::SectionState& s, modRun::Domain domain) {
+        if (table) {
+          *table << FormatShortest(s.x, format) << separator << FormatShortest(s.NRd, format)
+                 << separator << FormatShortest(s.MRd, format) << separator
+                 << modRun::DomainName(domain) << '\n';
+        }
+        if (svgPath && (step % stride == 0 || domain != lastDomain)) {
+          curve.push_back({s.x, s.NRd, s.MRd, domain});
+        }
+        lastDomain = domain;
+        ++step;
+      });
+  if (traced.outcome == modRun::Outcome::CalculationFailure) {
+    io.err << modRun::MessageText(modRun::Message::FillAllFields) << '\n';
+    if (csvPath) {
+      csvFile.close();
+      std::filesystem::remove(*csvPath);
+    }
+    return kExitBadInput;
+  }
+  if (csvPath) {
+    csvFile.close();
+    if (!csvFile) return UsageError(io, "writing \"" + *csvPath + "\" failed");
+  }
+
+  std::optional<DesignPoint> design;
+  if (options.value("nd")) {
+    const modRun::Solution solved = modRun::SolveSection(*inputs);
+    if (solved.outcome == modRun::Outcome::Solved) {
+      design = DesignPoint{inputs->Nd, solved.state.MRd};
+    } else {
+      io.err << "Nd = " << modRun::FormatSignificant(inputs->Nd, format) << ": "
+             << modRun::MessageText(modRun::Message::NoSolution) << '\n';
+    }
+  }
+  if (svgPath) {
+    const std::string svg =
+        InteractionPlotSvg(curve, design, CaptionOf(*inputs, traced.state.Ro, format), format);
+    if (!WriteFile(*svgPath, svg)) return UsageError(io, "cannot write \"" + *svgPath + "\"");
+  }
+  return kExitDone;
+}
+
+}  // namespace cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace cli {
+
+// An axis range widened to whole ticks of 1, 2 or 5 times a power of ten.
+struct NiceScale {
+  double low = 0;
+  double high = 1;
+  double step = 1;
+  std::vector<double> ticks;
+  // Decimals a tick label needs (0 for steps of 1 and above).
+  int decimals = 0;
+};
+
+// About `targetTicks` ticks covering [low, high]; a degenerate range is widened.
+NiceScale NiceScaleFor(double low, double high, int targetTicks = 6);
+
+}  // namespace cli

@@ -1,0 +1,52 @@
+#include "options.h"
+
+namespace cli {
+
+std::optional<std::string> ParsedOptions::value(const std::string& name) const {
+  const auto found = values.find(name);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::string>& args,
+                                                      const OptionSpec& spec) {
+  ParsedOptions parsed;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+      if (!optionsEnded && arg == "--") {
+        optionsEnded = true;
+        continue;
+      }
+      if (!optionsEnded && arg == "-h" && spec.switches.count("help")) {
+        parsed.switches.insert("help");
+        continue;
+      }
+      if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg != "-") {
+        return "unknown option " + arg;
+      }
+      parsed.positional.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
+    if (spec.switches.count(name)) {
+      if (equals != std::string::npos) return "option --" + name + " takes no value";
+      parsed.switches.insert(name);
+      continue;
+    }
+    if (!spec.valued.count(name)) return "unknown option --" + name;
+    if (parsed.values.count(name)) return "option --" + name + " given twice";
+    if (equals != std::string::npos) {
+      parsed.values[name] = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      parsed.values[name] = args[++i];
+    } else {
+      return "option --" + name + " needs a value";
+    }
+  }
+  return parsed;
+}
+
+}  // namespace cli

@@ -1,0 +1,30 @@
+#include "shortestnumber.h"
+
+#include <array>
+#include <charconv>
+
+namespace cli {
+namespace {
+
+template <typename Real>
+std::string Shortest(Real value, const modRun::NumberFormat& format) {
+  std::array<char, 64> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  std::string text(buffer.data(), error == std::errc{} ? end : buffer.data());
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, format.decimal);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FormatShortest(float value, const modRun::NumberFormat& format) {
+  return Shortest(value, format);
+}
+
+std::string FormatShortest(double value, const modRun::NumberFormat& format) {
+  return Shortest(value, format);
+}
+
+}  // namespace cli

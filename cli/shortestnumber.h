@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "numberformat.h"
+
+namespace cli {
+
+// The shortest text that reads back to exactly this value (std::to_chars), with the
+// locale's decimal separator: 39.19 stays "39,19", not "39,1899986".
+std::string FormatShortest(float value, const modRun::NumberFormat& format);
+std::string FormatShortest(double value, const modRun::NumberFormat& format);
+
+}  // namespace cli
