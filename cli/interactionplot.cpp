@@ -72,7 +72,7 @@ std::string InteractionPlotSvg(const std::vector<CurvePoint>& curve,
     mHigh = std::max<double>(mHigh, design->MRd);
   }
   const NiceScale nScale = NiceScaleFor(nLow, nHigh, 8);
-  const NiceScale mScale = NiceScaleFor(mLow, mHigh, 6);
+  const NiceScale mScale = NiceScaleFor(mLow, mHigh, 8);
   const auto px = [&](double N) {
     return kLeft + (N - nScale.low) / (nScale.high - nScale.low) * (kRight - kLeft);
   };
@@ -126,13 +126,15 @@ std::string InteractionPlotSvg(const std::vector<CurvePoint>& curve,
     svg.line(x, y, x, kBottom, guide);
     svg.line(kLeft, y, x, y, guide);
     svg.circle(x, y, 6, "#C00000", {"white", 1.5, ""});
+    // Below the point and towards the middle lies the inside of the curve, which is
+    // empty; above the point only when it sits on the bottom edge.
     const bool rightHalf = x > (kLeft + kRight) / 2;
-    const double labelY = y - 12 < kTop + 14 ? y + 24 : y - 12;
-    svg.text(
-        rightHalf ? x - 10 : x + 10, labelY,
-        "Nd = " + modRun::FormatSignificant(design->Nd, format) +
-            " kN; MRd = " + modRun::FormatMRd(design->MRd, format) + " kN·cm",
-        {13, rightHalf ? SvgWriter::Anchor::End : SvgWriter::Anchor::Start, true, "#C00000", 0});
+    const double labelY = y + 26 > kBottom - 6 ? y - 14 : y + 26;
+    const SvgWriter::Anchor anchor = rightHalf ? SvgWriter::Anchor::End : SvgWriter::Anchor::Start;
+    svg.text(rightHalf ? x - 10 : x + 10, labelY,
+             "Nd = " + modRun::FormatSignificant(design->Nd, format) +
+                 " kN; MRd = " + modRun::FormatMRd(design->MRd, format) + " kN·cm",
+             {13, anchor, true, "#C00000", 0, true});
   }
 
   // Legend under the axis label.

@@ -92,6 +92,7 @@ void SvgWriter::text(double x, double y, std::string_view content, const TextSty
            "\" text-anchor=\"" + kAnchors[static_cast<int>(style.anchor)] + "\" fill=\"" +
            EscapeXml(style.colour) + "\"";
   if (style.bold) body_ += " font-weight=\"bold\"";
+  if (style.halo) body_ += " stroke=\"white\" stroke-width=\"4\" paint-order=\"stroke\"";
   if (style.rotate != 0) {
     body_ += " transform=\"rotate(" + Num(style.rotate) + " " + Num(x) + " " + Num(y) + ")\"";
   }

@@ -28,6 +28,7 @@ class SvgWriter {
     bool bold = false;
     std::string colour = "black";
     double rotate = 0;  // degrees, about the text's anchor point
+    bool halo = false;  // a white outline that keeps the text legible over lines
   };
 
   void rect(double x, double y, double width, double height, const std::string& fill,
