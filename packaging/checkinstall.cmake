@@ -5,6 +5,8 @@
 # cmake -D BUILD_DIR=... -D STAGING=... -D WITH_GUI=0|1 -D WITH_CLI=0|1 -D VERSION=...
 #       [-D APPSTREAMCLI=...] -P checkinstall.cmake
 
+cmake_minimum_required(VERSION 3.22)
+
 file(REMOVE_RECURSE ${STAGING})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGING}
                 RESULT_VARIABLE installResult OUTPUT_QUIET)
@@ -43,7 +45,7 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 foreach(path IN LISTS installed)
-  if(NOT path IN_LIST expected AND NOT path STREQUAL manPage)
+  if(NOT path IN_LIST expected AND NOT path STREQUAL "${manPage}")
     list(APPEND problems "unexpected: ${path}")
   endif()
 endforeach()
