@@ -21,16 +21,30 @@ QFont Plain(const QString& family, QFont::StyleHint kind, qreal pointSize) {
   return font;
 }
 
-QString FamilyOr(const QString& wanted, QFontDatabase::SystemFont fallback) {
-  return QFontDatabase::hasFamily(wanted) ? wanted : QFontDatabase::systemFont(fallback).family();
+// Judged by the glyphs: fontconfig leaves the fixed-pitch flag unset on some monospace
+// families (Noto Sans Mono).
+bool HasEvenAdvances(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+// The system's fixed font where it really is monospace (some platforms answer with
+// their general font), else the family the font matcher picks for monospace.
+QString MonospaceFamily() {
+  const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (HasEvenAdvances(system)) return QFontInfo(system).family();
+  QFont hinted(QStringLiteral("monospace"));
+  hinted.setStyleHint(QFont::Monospace);
+  hinted.setFixedPitch(true);
+  return QFontInfo(hinted).family();
 }
 
 }  // namespace
 
 QFont LabelFont(qreal pointSize) {
   const QString consolas = QStringLiteral("Consolas");
-  QFont font = Plain(FamilyOr(consolas, QFontDatabase::FixedFont), QFont::Monospace, pointSize);
-  if (font.family() == consolas) return font;
+  if (QFontDatabase::hasFamily(consolas)) return Plain(consolas, QFont::Monospace, pointSize);
+  QFont font = Plain(MonospaceFamily(), QFont::Monospace, pointSize);
   const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
   const qreal wanted = kConsolasAdvance * QFontInfo(font).pixelSize();
   if (advance > wanted) font.setStretch(std::max(50, qRound(100 * wanted / advance)));
@@ -38,6 +52,9 @@ QFont LabelFont(qreal pointSize) {
 }
 
 QFont FieldFont() {
-  return Plain(FamilyOr(QStringLiteral("MS Sans Serif"), QFontDatabase::GeneralFont),
-               QFont::SansSerif, 12);
+  const QString wanted = QStringLiteral("MS Sans Serif");
+  const QString family = QFontDatabase::hasFamily(wanted)
+                             ? wanted
+                             : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  return Plain(family, QFont::SansSerif, 12);
 }
