@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <fstream>
+#include <sstream>
+
+#include "batchtable.h"
+#include "diagramcommand.h"
+#include "interactionplot.h"
+#include "runcommand.h"
+#include "solvesection.h"
+
+namespace {
+
+using clitest::Lines;
+using clitest::RunIn;
+
+const std::vector<std::string> kSection20x45 = {"--b",   "20", "--d",      "45",
+                                                "--as1", "2",  "--locale", "C"};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(Diagram, HasOneRowPerStepOfTheThreeScansRunToTheirEnds) {
+  const clitest::Run run = RunIn(cli::RunDiagram, kSection20x45);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "x;NRd;MRd;domain");
+  const modRun::Solution curve = modRun::TraceScans({10.7f, 434.8f, 20, 45, 5, 0, 2}, {});
+  EXPECT_EQ(curve.steps, (std::array<int, 3>{117, 334, 176}));
+  EXPECT_EQ(lines.size() - 1, 117u + 334u + 176u);
+  EXPECT_EQ(lines.at(1), "0;-267.25333;1611.7333;2");
+  EXPECT_EQ(cli::SplitFields(lines.back(), ";").back(), "4a-5");
+}
+
+struct StopCase {
+  std::string name;
+  float Nd;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class DiagramAtWorkedExamples : public testing::TestWithParam<StopCase> {};
+
+// The row of the curve at the step where the stopping run ends is that run's answer.
+TEST_P(DiagramAtWorkedExamples, ReproducesTheStoppingStep) {
+  const modRun::Solution solved =
+      modRun::SolveSection({10.7f, 434.8f, 20, 45, 5, GetParam().Nd, 2});
+  ASSERT_EQ(solved.outcome, modRun::Outcome::Solved);
+  const clitest::Run run = RunIn(cli::RunDiagram, kSection20x45);
+  // The solving step is the step numbered by the steps of all scans so far.
+  const std::size_t row =
+      static_cast<std::size_t>(solved.steps[0] + solved.steps[1] + solved.steps[2]);
+  const std::vector<std::string> cells = cli::SplitFields(Lines(run.out).at(row), ";");
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(std::stof(cells[0]), solved.stepX);
+  EXPECT_EQ(std::stof(cells[1]), solved.state.NRd);
+  EXPECT_EQ(std::stof(cells[2]), solved.state.MRd);
+  EXPECT_EQ(cells[3], modRun::DomainName(solved.domain));
+}
+
+INSTANTIATE_TEST_SUITE_P(Section20x45, DiagramAtWorkedExamples,
+                         testing::Values(StopCase{"Nd150", 150}, StopCase{"Nd700", 700},
+                                         StopCase{"Nd1000", 1000}, StopCase{"Nd1165_7", 1165.7f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Diagram, PtBrTableUsesCommas) {
+  const clitest::Run run =
+      RunIn(cli::RunDiagram, {"--b", "20", "--d", "45", "--as1", "2", "--locale", "pt_BR"});
+  EXPECT_EQ(Lines(run.out).at(2), "0,1;-264,1352;1681,3142;2");
+}
+
+TEST(Diagram, CsvAndSvgFiles) {
+  const std::string csv = clitest::TempPath("curve.csv");
+  const std::string svg = clitest::TempPath("curve.svg");
+  std::vector<std::string> args = kSection20x45;
+  args.insert(args.end(), {"--nd", "700", "--csv", csv, "--svg", svg});
+  const clitest::Run run = RunIn(cli::RunDiagram, args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Lines(ReadFile(csv)).size(), 628u);
+
+  const std::string text = ReadFile(svg);
+  QXmlStreamReader xml(QByteArray::fromStdString(text));
+  int polylines = 0;
+  QStringList texts;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QLatin1String("polyline")) ++polylines;
+    if (xml.isStartElement() && xml.name() == QLatin1String("text")) texts << xml.readElementText();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(polylines, 3);
+  const QString all = texts.join('\n');
+  for (const char* expected :
+       {"NRd (kN)", "MRd (kN·cm)", "domínio 2", "domínios 3 e 4", "domínios 4a e 5",
+        "Nd = 700 kN; MRd = 9668 kN·cm", "fcd = 10.7 MPa", "b = 20 cm", "12000", "-400"}) {
+    EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
+  }
+}
+
+TEST(Diagram, SvgEscapesText) {
+  const std::string svg =
+      cli::InteractionPlotSvg({{0, 0, 0, modRun::Domain::Two}, {1, 10, 5, modRun::Domain::Two}},
+                              std::nullopt, {"a < b & \"c\""}, {});
+  EXPECT_NE(svg.find("a &lt; b &amp; &quot;c&quot;"), std::string::npos);
+  QXmlStreamReader xml(QByteArray::fromStdString(svg));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError());
+}
+
+TEST(Diagram, DesignPointWithoutSolutionStillDrawsTheCurve) {
+  const std::string svg = clitest::TempPath("nosolution.svg");
+  std::vector<std::string> args = kSection20x45;
+  args.insert(args.end(), {"--nd", "1200", "--svg", svg});
+  const clitest::Run run = RunIn(cli::RunDiagram, args);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.err.find("Sem solução"), std::string::npos);
+  EXPECT_NE(ReadFile(svg).find("<polyline"), std::string::npos);
+}
+
+TEST(Diagram, FailingSectionLeavesNoTable) {
+  const std::string csv = clitest::TempPath("failed.csv");
+  const clitest::Run run = RunIn(
+      cli::RunDiagram, {"--b", "0", "--d", "45", "--as1", "2", "--locale", "C", "--csv", csv});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err, "Preencha todas as caixas de texto\n");
+  EXPECT_FALSE(std::filesystem::exists(csv));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "runcommand.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace clitest {
+
+Run RunIn(Command command, const std::vector<std::string>& args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  Run run;
+  run.code = command(args, cli::CommandIo{in, out, err, false});
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string TempPath(const std::string& name) {
+  const auto folder = std::filesystem::temp_directory_path() / "talpex24_cli_tests";
+  std::filesystem::create_directories(folder);
+  const auto path = folder / name;
+  std::filesystem::remove(path);
+  return path.string();
+}
+
+Run RunTool(const std::string& prefix, const std::string& arguments) {
+  // One file per test process: ctest runs the tests in parallel.
+  const std::string errPath = TempPath("stderr-" + std::to_string(getpid()) + ".txt");
+  const std::string command =
+      prefix + " '" TALPEX24_CLI_PATH "' " + arguments + " 2>'" + errPath + "'";
+  Run run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errPath);
+  std::ostringstream text;
+  text << err.rdbuf();
+  run.err = text.str();
+  return run;
+}
+
+}  // namespace clitest

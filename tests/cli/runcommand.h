@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "commandio.h"
+
+namespace clitest {
+
+struct Run {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+using Command = int (*)(const std::vector<std::string>&, const cli::CommandIo&);
+
+// Runs a command in-process with the given standard input.
+Run RunIn(Command command, const std::vector<std::string>& args, const std::string& input = "");
+
+// The output lines of a run, split at line feeds (no trailing empty line).
+std::vector<std::string> Lines(const std::string& text);
+
+// Runs the built talpex24-cli through the shell: `prefix` goes before the program
+// (e.g. "LC_ALL=pt_BR.UTF-8"), `arguments` after it, as shell text.
+Run RunTool(const std::string& prefix, const std::string& arguments);
+
+// A fresh file path under the test's temporary folder.
+std::string TempPath(const std::string& name);
+
+}  // namespace clitest

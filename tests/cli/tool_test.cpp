@@ -1,0 +1,81 @@
+// The built program itself: its environment, exit codes and command dispatch.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "runcommand.h"
+
+namespace {
+
+using clitest::RunTool;
+
+TEST(Tool, Version) {
+  const clitest::Run run = RunTool("", "--version");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, std::string("talpex24-cli ") + TALPEX24_VERSION + "\n");
+}
+
+struct HelpCase {
+  std::string name;
+  std::string arguments;
+  std::string start;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
+
+class ToolHelp : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(ToolHelp, GoesToStandardOutput) {
+  const clitest::Run run = RunTool("", GetParam().arguments);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out.rfind(GetParam().start, 0), 0u) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Help, ToolHelp,
+    testing::Values(HelpCase{"Tool", "--help", "Usage: talpex24-cli COMMAND"},
+                    HelpCase{"Calc", "calc --help", "Usage: talpex24-cli calc"},
+                    HelpCase{"Batch", "batch -h", "Usage: talpex24-cli batch"},
+                    HelpCase{"Diagram", "diagram --help", "Usage: talpex24-cli diagram"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Tool, UserLocaleFromTheEnvironment) {
+  const std::string calc = "calc --b 20 --d 45 --as1 2 --nd 700";
+  const clitest::Run ptBr = RunTool("LC_ALL=pt_BR.UTF-8", calc);
+  EXPECT_EQ(ptBr.code, 0) << ptBr.err;
+  EXPECT_EQ(ptBr.out, "ro: 0,80\nMRdx: 9668\nx: 39,18828\nNRd: 700,5868\ndomain: 3-4\n");
+  const clitest::Run c = RunTool("LC_ALL=C", calc);
+  EXPECT_EQ(c.out, "ro: 0.80\nMRdx: 9668\nx: 39.18828\nNRd: 700.5868\ndomain: 3-4\n");
+  // The option wins over the environment.
+  const clitest::Run overridden = RunTool("LC_ALL=pt_BR.UTF-8", calc + " --locale C");
+  EXPECT_EQ(overridden.out, c.out);
+}
+
+TEST(Tool, ExitCodesAndMessages) {
+  const clitest::Run none = RunTool("LC_ALL=C", "calc --b 20 --d 45 --as1 2 --nd 1200");
+  EXPECT_EQ(none.code, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "Sem solução para as dimensões e armadura dadas\n");
+  const clitest::Run bad = RunTool("LC_ALL=C", "calc --b 20 --d 45 --as1 x --nd 700");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_EQ(bad.err.rfind("Preencha todas as caixas de texto", 0), 0u);
+  EXPECT_EQ(RunTool("", "frobnicate").code, 2);
+  EXPECT_EQ(RunTool("", "").code, 2);
+}
+
+TEST(Tool, BatchFromAFileAndFromStandardInput) {
+  const std::string path = clitest::TempPath("columns.csv");
+  std::ofstream(path) << "b;d;As1;Nd\n20;45;2;700\n";
+  const std::string expected =
+      "b;d;As1;Nd;ro;MRdx;x;NRd;domain;status\n20;45;2;700;0.80;9668;39.18828;700.5868;3-4;ok\n";
+  const clitest::Run fromFile = RunTool("LC_ALL=C", "batch '" + path + "'");
+  EXPECT_EQ(fromFile.code, 0);
+  EXPECT_EQ(fromFile.out, expected);
+  // No progress line when standard error is not a terminal.
+  EXPECT_EQ(fromFile.err, "");
+  const clitest::Run fromInput = RunTool("LC_ALL=C", "batch < '" + path + "'");
+  EXPECT_EQ(fromInput.out, expected);
+}
+
+}  // namespace
