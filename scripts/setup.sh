@@ -14,7 +14,7 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-dejavu-core)
+  libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream)
 if [ "$mode" = run ]; then
   packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0)
 fi
