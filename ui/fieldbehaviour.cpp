@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
 #include <memory>
 
 ShortcutsFirst::ShortcutsFirst(QList<QAction*> actions, QObject* parent)

@@ -1,7 +1,6 @@
 #include "frmio.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
