@@ -8,28 +8,6 @@
 namespace modRun {
 namespace {
 
-// Where each scan starts, rounded as the scan rounds it.
-float StartOf(Domain scan, const SectionState& s) {
-  Checked<float> c;
-  switch (scan) {
-    case Domain::Two:
-      return 0;
-    case Domain::ThreeFour:
-      return c.store(s.d / 3.85);
-    case Domain::FourAFive:
-      return s.d;
-  }
-  return 0;
-}
-
-// The depth of a scan's n-th step (n >= 1), replaying the float accumulation of x.
-float StepX(float x0, int n) {
-  Checked<float> c;
-  float x = x0;
-  for (int i = 1; i < n; ++i) x = c.store(double{x} + 0.1);
-  return x;
-}
-
 BasicSectionState<double> DoubleCopy(const SectionState& s) {
   BasicSectionState<double> d;
   d.fcdMPa = s.fcdMPa;
@@ -52,21 +30,9 @@ BasicSectionState<double> DoubleCopy(const SectionState& s) {
 }  // namespace
 
 std::optional<RootBracket> BracketOf(const Solution& solved) {
-  if (solved.outcome != Outcome::Solved) return std::nullopt;
-  const int scan = static_cast<int>(solved.domain);
-  const int n = solved.steps[scan];
-  if (n >= 2) {
-    return RootBracket{StepX(solved.state.x0, n - 1), solved.domain, solved.stepX, solved.domain};
-  }
-  // The solving step opened its scan: the step below is the last of an earlier scan.
-  for (int earlier = scan - 1; earlier >= 0; --earlier) {
-    const int steps = solved.steps[earlier];
-    if (steps == 0) continue;
-    const Domain domain = kAllDomains[earlier];
-    return RootBracket{StepX(StartOf(domain, solved.state), steps), domain, solved.stepX,
-                       solved.domain};
-  }
-  return std::nullopt;
+  const int stepsInAll = solved.steps[0] + solved.steps[1] + solved.steps[2];
+  if (solved.outcome != Outcome::Solved || stepsInAll < 2) return std::nullopt;
+  return RootBracket{solved.previousX, solved.previousDomain, solved.stepX, solved.domain};
 }
 
 std::optional<ExactRoot> FindExactRoot(const Solution& solved) {

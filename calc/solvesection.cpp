@@ -73,6 +73,8 @@ Solution RunScans(const SectionInputs& in, bool stopAtNd, const StepObserver& ob
         return result;
       }
       ++steps;
+      result.previousDomain = result.domain;
+      result.previousX = result.stepX;
       result.domain = scan;
       result.stepX = s.x;
       if (observer) observer(s, scan);

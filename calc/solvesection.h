@@ -22,6 +22,9 @@ struct Solution {
   // When solved: the scan that reached Nd and the depth of its last step.
   Domain domain = Domain::Two;
   float stepX = 0;
+  // The step before that one, possibly in an earlier scan; steps counts how many.
+  Domain previousDomain = Domain::Two;
+  float previousX = 0;
   // Steps performed by each scan.
   std::array<int, 3> steps{};
 };

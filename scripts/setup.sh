@@ -14,9 +14,9 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream)
+  libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream groff-base)
 if [ "$mode" = run ]; then
-  packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0)
+  packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0 qt6-translations-l10n)
 fi
 
 missing=()
