@@ -4,6 +4,7 @@
 // own formatting and parsing (C stdio instead of to_chars/from_chars), and the shapes
 // of the texts. Shared by the fuzz targets and the hardening tests.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,7 @@ namespace readback {
 // it; nullopt when it lies beyond the float range.
 inline std::optional<float> NearestFloat(const std::string& plain) {
   const float value = std::strtof(plain.c_str(), nullptr);
-  if (value == HUGE_VALF || value == -HUGE_VALF) return std::nullopt;
+  if (std::isinf(value)) return std::nullopt;
   return value;
 }
 
@@ -47,30 +48,33 @@ inline SevenDigits SevenDigitsOf(float value) {
   return form;
 }
 
+// The nearest float to ±digits·10^exponent; nullopt beyond the float range.
+inline std::optional<float> NearestFloat(bool negative, std::uint64_t digits, int exponent) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%s%llue%d", negative ? "-" : "",
+                static_cast<unsigned long long>(digits), exponent);
+  return NearestFloat(std::string(buffer));
+}
+
 // What a pattern with `places` decimals ("0.#0": 2, "######0": 0) stands for: the
 // float's 7-significant-digit decimal form rounded to `places` decimals, halves away
 // from zero, read as the nearest float. nullopt when that lies beyond the float range.
 inline std::optional<float> PatternReadBack(float value, int places) {
   const SevenDigits form = SevenDigitsOf(value);
-  const std::string sign = form.negative ? "-" : "";
   // Digits of m that fall behind the last shown place.
   const int dropped = 6 - form.exponent - places;
-  if (dropped <= 0) {
-    return NearestFloat(sign + std::to_string(form.m) + "e" + std::to_string(form.exponent - 6));
-  }
-  if (dropped > 7) return NearestFloat(sign + "0");  // below half of the last place
+  if (dropped <= 0) return NearestFloat(form.negative, form.m, form.exponent - 6);
+  if (dropped > 7) return NearestFloat(form.negative, 0, 0);  // below half of the last place
   std::uint64_t unit = 1;
   for (int i = 0; i < dropped; ++i) unit *= 10;
-  const std::uint64_t kept = (form.m + unit / 2) / unit;
-  return NearestFloat(sign + std::to_string(kept) + "e-" + std::to_string(places));
+  return NearestFloat(form.negative, (form.m + unit / 2) / unit, -places);
 }
 
 // What FormatSignificant stands for: the 7-significant-digit form as the nearest
 // float (not always the float itself: some floats need 8 or 9 digits).
 inline std::optional<float> SignificantReadBack(float value) {
   const SevenDigits form = SevenDigitsOf(value);
-  return NearestFloat((form.negative ? "-" : "") + std::to_string(form.m) + "e" +
-                      std::to_string(form.exponent - 6));
+  return NearestFloat(form.negative, form.m, form.exponent - 6);
 }
 
 // Both absent, or both present with equal values (0 and -0 count as equal: the
@@ -103,7 +107,7 @@ inline bool IsRatioText(std::string_view text, std::string_view decimal) {
   if (at == std::string_view::npos) return false;
   const std::string_view fraction = text.substr(at + decimal.size());
   return IsPlainInteger(text.substr(0, at)) && fraction.size() == 2 && AllDigits(fraction) &&
-         text != "-0" + std::string(decimal) + "00";
+         !(text.front() == '-' && text.find_first_not_of("0", 1) == at && fraction == "00");
 }
 
 // FormatSignificant: positional, no exponent, no trailing fractional zeros.

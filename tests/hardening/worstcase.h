@@ -1,0 +1,57 @@
+#pragma once
+
+// The inputs that make a calculation longest: depths at and beyond 2^21 cm, where a
+// float x no longer moves by 0.1, with a force so large that no scan stops early.
+
+#include <array>
+#include <string>
+
+#include "solvesection.h"
+
+namespace worstcase {
+
+struct Case {
+  std::string name;
+  modRun::SectionInputs inputs;
+  modRun::Outcome outcome;
+  std::array<int, 3> steps;  // per scan, as the guard ends them
+};
+
+// The window's fixed materials, b = 20 cm, As1 = 2 cm².
+inline modRun::SectionInputs Section(float d, float dl, float Nd) {
+  return {10.7f, 434.8f, 20.0f, d, dl, Nd, 2.0f};
+}
+
+inline constexpr float kTwoTo21 = 2097152.0f;
+
+inline const Case kCases[] = {
+    // The guard ends scan 2 at 2^21 cm; scan 3 starts beyond and takes one step.
+    {"DepthJustBeyond",
+     Section(2.1e6f, 5, 1e30f),
+     modRun::Outcome::NoSolution,
+     {5660140, 12413581, 1}},
+    {"DepthThreeMillion",
+     Section(3e6f, 5, 3e38f),
+     modRun::Outcome::NoSolution,
+     {7530270, 10543451, 1}},
+    // Scan 1 alone climbs to 2^21 cm; scans 2 and 3 start beyond it.
+    {"DepthTenMillion", Section(1e7f, 5, 3e38f), modRun::Outcome::NoSolution, {18073721, 1, 1}},
+    // Scan 1 climbs to 2^21 cm; scan 2's first step overflows.
+    {"DepthBeyondAnySection",
+     Section(1e30f, 5, 1e30f),
+     modRun::Outcome::CalculationFailure,
+     {18073721, 0, 0}},
+    // A huge cover makes scan 3 the long one.
+    {"CoverTenMillion", Section(1, 1e7f, 3e38f), modRun::Outcome::NoSolution, {3, 8, 18073711}},
+    // The longest of all: scan 3 from x = d = -2^21 cm up to +2^21 cm.
+    {"NegativeDepthFullRange",
+     Section(-kTwoTo21, 1e7f, 3e38f),
+     modRun::Outcome::NoSolution,
+     {0, 0, 36147440}},
+};
+
+// No input takes more steps than the walk from -2^21 to 2^21 cm (36,147,440 steps),
+// with a margin for where a scan starts on the grid.
+inline constexpr long long kMostSteps = 36'200'000;
+
+}  // namespace worstcase
