@@ -67,8 +67,8 @@ int ProcessTable(std::istream& in, const BatchSettings& settings,
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, const CommandIo& io) {
-  const OptionSpec spec{{"sep", "locale"}, {"exact", "help"}};
-  const auto parsed = ParseOptions(args, spec);
+  const OptionSpec accepted{{"sep", "locale"}, {"exact", "help"}};
+  const auto parsed = ParseOptions(args, accepted);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
   const ParsedOptions& options = std::get<ParsedOptions>(parsed);
   if (options.has("help")) {

@@ -47,9 +47,9 @@ bool WriteFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
-  const OptionSpec spec{{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"},
+  const OptionSpec accepted{{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"},
                         {"help"}};
-  const auto parsed = ParseOptions(args, spec);
+  const auto parsed = ParseOptions(args, accepted);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
   const ParsedOptions& options = std::get<ParsedOptions>(parsed);
   if (options.has("help")) {

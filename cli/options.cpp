@@ -9,7 +9,7 @@ std::optional<std::string> ParsedOptions::value(const std::string& name) const {
 }
 
 std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::string>& args,
-                                                      const OptionSpec& spec) {
+                                                      const OptionSpec& accepted) {
   ParsedOptions parsed;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -19,7 +19,7 @@ std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::str
         optionsEnded = true;
         continue;
       }
-      if (!optionsEnded && arg == "-h" && spec.switches.count("help")) {
+      if (!optionsEnded && arg == "-h" && accepted.switches.count("help")) {
         parsed.switches.insert("help");
         continue;
       }
@@ -31,12 +31,12 @@ std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::str
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
-    if (spec.switches.count(name)) {
+    if (accepted.switches.count(name)) {
       if (equals != std::string::npos) return "option --" + name + " takes no value";
       parsed.switches.insert(name);
       continue;
     }
-    if (!spec.valued.count(name)) return "unknown option --" + name;
+    if (!accepted.valued.count(name)) return "unknown option --" + name;
     if (parsed.values.count(name)) return "option --" + name + " given twice";
     if (equals != std::string::npos) {
       parsed.values[name] = arg.substr(equals + 1);

@@ -28,6 +28,6 @@ struct ParsedOptions {
 // Reads "--name value", "--name=value" and "--switch"; "--" ends the options. A value
 // may start with a minus sign ("--nd -5"). Returns the problem as text on a misuse.
 std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::string>& args,
-                                                      const OptionSpec& spec);
+                                                      const OptionSpec& accepted);
 
 }  // namespace cli
