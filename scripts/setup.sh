@@ -15,6 +15,9 @@ esac
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream groff-base)
+if [ "$mode" = test ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 if [ "$mode" = run ]; then
   packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0 qt6-translations-l10n)
 fi
@@ -51,3 +54,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALPEX24_WERROR=ON 
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# With clang: the fuzz targets for their short fixed budget, and every core and
+# command-line test again under a second compiler.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTALPEX24_FUZZ=ON -DTALPEX24_GUI=OFF -DTALPEX24_CLI=ON -DTALPEX24_WERROR=ON
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
