@@ -149,31 +149,31 @@ void frmIO::createMenus() {
 
 void frmIO::createControls(QWidget& client) {
   // Labels first: where a label and its field overlap, the field lies on top.
-  for (const LabelSpec& spec : kLabels) {
-    auto* label = new QLabel(QString::fromUtf8(spec.text), &client);
-    label->setObjectName(QLatin1String(spec.name));
-    label->setGeometry(spec.geometry);
-    label->setFont(LabelFont(spec.points));
+  for (const LabelSpec& entry : kLabels) {
+    auto* label = new QLabel(QString::fromUtf8(entry.text), &client);
+    label->setObjectName(QLatin1String(entry.name));
+    label->setGeometry(entry.geometry);
+    label->setFont(LabelFont(entry.points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setToolTip(QString::fromUtf8(spec.tooltip));
+    label->setToolTip(QString::fromUtf8(entry.tooltip));
   }
 
   auto* shortcutsFirst = new ShortcutsFirst(actions(), this);
   QPalette blueText = client.palette();
   blueText.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
-  for (const FieldSpec& spec : kFields) {
+  for (const FieldSpec& entry : kFields) {
     auto* field = new QLineEdit(&client);
-    field->setObjectName(QLatin1String(spec.name));
-    field->setGeometry(QRect(spec.position, kFieldSize));
+    field->setObjectName(QLatin1String(entry.name));
+    field->setGeometry(QRect(entry.position, kFieldSize));
     field->setFont(FieldFont());
     field->setPalette(blueText);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const bool typed = std::find(kTypedFields.begin(), kTypedFields.end(),
-                                 std::string_view(spec.name)) != kTypedFields.end();
+                                 std::string_view(entry.name)) != kTypedFields.end();
     // Read-only fields can be clicked and their text selected, but Tab passes them by.
     field->setReadOnly(!typed);
     field->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
-    if (spec.preset) field->setText(FromUtf8(modRun::FormatSignificant(*spec.preset, format_)));
+    if (entry.preset) field->setText(FromUtf8(modRun::FormatSignificant(*entry.preset, format_)));
     shortcutsFirst->attach(*field);
   }
 
