@@ -25,7 +25,7 @@ int UsageError(const CommandIo& io, const std::string& problem) {
 
 int RunCalc(const std::vector<std::string>& args, const CommandIo& io) {
   const OptionSpec accepted{{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "locale", "report"},
-                        {"trace", "exact", "help"}};
+                            {"trace", "exact", "help"}};
   const auto parsed = ParseOptions(args, accepted);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
   const ParsedOptions& options = std::get<ParsedOptions>(parsed);

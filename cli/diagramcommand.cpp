@@ -47,8 +47,8 @@ bool WriteFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
-  const OptionSpec accepted{{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"},
-                        {"help"}};
+  const OptionSpec accepted{
+      {"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"}, {"help"}};
   const auto parsed = ParseOptions(args, accepted);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
   const ParsedOptions& options = std::get<ParsedOptions>(parsed);
