@@ -11,7 +11,9 @@ namespace modRun {
 enum class Outcome {
   Solved,
   NoSolution,
-  // A division by zero or a value that does not fit a float.
+  // A section that cannot be built (width or strength not positive, bottom bars not
+  // below the top ones, negative cover or bar area), a division by zero, or a value
+  // that does not fit a float.
   CalculationFailure,
 };
 

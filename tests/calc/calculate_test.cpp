@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"TypedBeyondFloat", Texts("20", "45", "2", "1E39"), kComma, "", "", kFill},
         RunCase{"WidthZero", Texts("0", "45", "2", "700"), kComma, "", "", kFill},
         RunCase{"DepthZero", Texts("20", "0", "2", "700"), kComma, "", "", kFill},
+        RunCase{"NegativeDepth", Texts("20", "-10", "2", "10"), kComma, "", "", kFill},
+        RunCase{"NegativeWidth", Texts("-20", "45", "2", "700"), kComma, "", "", kFill},
         RunCase{"ComputedBeyondFloat", Texts("1E20", "1E20", "2", "700"), kComma, "", "", kFill},
         RunCase{"HugeDepthEnds", Texts("20", "3E6", "2", "1E30"), kComma, "", "", kNone}),
     [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });

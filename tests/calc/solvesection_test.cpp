@@ -181,6 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoAnswer{"DepthZero", Section(20, 0, 2, 700), kFailure},
         NoAnswer{"HeightZero", SectionInputs{10.7f, 434.8f, 20, -5, 5, 700, 2}, kFailure},
         NoAnswer{"SteelZeroDividesByEyd", SectionInputs{10.7f, 0, 20, 45, 5, 700, 2}, kFailure},
+        // Sections that cannot be built used to give a negative ratio or moment.
+        NoAnswer{"NegativeDepth", Section(20, -10, 2, 10), kFailure},
+        NoAnswer{"DepthAboveTopBars", Section(20, 3, 2, 10), kFailure},
+        NoAnswer{"DepthAtTopBars", Section(20, 5, 2, 10), kFailure},
+        NoAnswer{"NegativeWidth", Section(-20, 45, 2, 700), kFailure},
+        NoAnswer{"NegativeBarArea", Section(20, 45, -2, 700), kFailure},
+        NoAnswer{"NegativeCover", SectionInputs{10.7f, 434.8f, 20, 45, -1, 700, 2}, kFailure},
+        NoAnswer{"NegativeConcrete", SectionInputs{-10.7f, 434.8f, 20, 45, 5, 700, 2}, kFailure},
         NoAnswer{"OverflowingArea", Section(3e20f, 3e20f, 2, 700), kFailure},
         NoAnswer{"OverflowingForce", Section(20, 45, 3e37f, 700), kFailure}),
     [](const testing::TestParamInfo<NoAnswer>& info) { return info.param.name; });
@@ -190,6 +198,19 @@ TEST(SolveSection, HugeDepthEnds) {
   const modRun::Solution s = SolveSection(Section(20, 3e6f, 2, 1e30f));
   EXPECT_EQ(s.outcome, Outcome::NoSolution);
   EXPECT_GT(s.steps[1], 0);
+}
+
+// The smallest buildable depth still computes: bottom bars just below the top ones.
+TEST(SolveSection, DepthJustBelowTopBarsComputes) {
+  EXPECT_NE(SolveSection(Section(20, 5.1f, 2, 10)).outcome, Outcome::CalculationFailure);
+}
+
+TEST(TraceScans, RefusesASectionThatCannotBeBuilt) {
+  int rows = 0;
+  const modRun::Solution s = modRun::TraceScans(
+      Section(20, -10, 2, 10), [&](const modRun::SectionState&, Domain) { ++rows; });
+  EXPECT_EQ(s.outcome, Outcome::CalculationFailure);
+  EXPECT_EQ(rows, 0);
 }
 
 TEST(TraceScans, RunsEveryScanToItsEnd) {

@@ -41,17 +41,22 @@ inline const Case kCases[] = {
      Section(1e30f, 5, 1e30f),
      modRun::Outcome::CalculationFailure,
      {18073721, 0, 0}},
-    // A huge cover makes scan 3 the long one.
-    {"CoverTenMillion", Section(1, 1e7f, 3e38f), modRun::Outcome::NoSolution, {3, 8, 18073711}},
-    // The longest of all: scan 3 from x = d = -2^21 cm up to +2^21 cm.
-    {"NegativeDepthFullRange",
-     Section(-kTwoTo21, 1e7f, 3e38f),
+    // Scan 3 from d = 10^6 cm up to 2^21 cm: together the scans walk the whole range
+    // from 0 to 2^21 cm, the longest walk a buildable section can take.
+    {"CoverAlmostDepth",
+     Section(1e6f, 999999, 3e38f),
      modRun::Outcome::NoSolution,
-     {0, 0, 36147440}},
+     {2668966, 6627539, 8777217}},
+    // A negative depth once let scan 3 walk from -2^21 to 2^21 cm (36 million steps);
+    // such a section cannot be built and is refused before any step.
+    {"NegativeDepthRefused",
+     Section(-kTwoTo21, 1e7f, 3e38f),
+     modRun::Outcome::CalculationFailure,
+     {0, 0, 0}},
 };
 
-// No input takes more steps than the walk from -2^21 to 2^21 cm (36,147,440 steps),
-// with a margin for where a scan starts on the grid.
-inline constexpr long long kMostSteps = 36'200'000;
+// No input takes more steps than the walk from 0 to 2^21 cm (18,073,722 steps), with a
+// margin for where a scan starts on the grid.
+inline constexpr long long kMostSteps = 18'100'000;
 
 }  // namespace worstcase

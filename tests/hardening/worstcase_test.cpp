@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, WorstCases, testing::ValuesIn(worstcase::kCas
 // not end a scan early, or answers for real depths would change.
 TEST(WorstCase, GuardLeavesDepthsBelowTwoTo21Alone) {
   // Scan 3 from d = 2097150 cm: 2097150, 2097150.125, ..., 2^21, where it stops.
-  const modRun::Solution s = modRun::SolveSection(worstcase::Section(2097150.0f, 1e7f, 3e38f));
+  const modRun::Solution s = modRun::SolveSection(worstcase::Section(2097150.0f, 5, 3e38f));
   EXPECT_EQ(s.steps[2], 17);
   EXPECT_EQ(s.stepX, worstcase::kTwoTo21);
 }

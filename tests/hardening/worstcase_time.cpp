@@ -14,8 +14,9 @@ int main() {
     const modRun::Solution s = modRun::SolveSection(c.inputs);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const long long steps = static_cast<long long>(s.steps[0]) + s.steps[1] + s.steps[2];
-    std::printf("%-24s %10lld steps  %.3f s  %.1f ns/step\n", c.name.c_str(), steps, took.count(),
-                1e9 * took.count() / static_cast<double>(steps));
+    std::printf("%-24s %10lld steps  %.3f s", c.name.c_str(), steps, took.count());
+    if (steps > 0) std::printf("  %.1f ns/step", 1e9 * took.count() / static_cast<double>(steps));
+    std::printf("\n");
     if (took.count() > slowest) slowest = took.count();
   }
   std::printf("slowest: %.3f s\n", slowest);
