@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "batchtable.h"
-#include "clilocale.h"
+#include "commandstart.h"
 #include "linereader.h"
 #include "options.h"
 #include "progress.h"
@@ -18,8 +18,7 @@ namespace {
 constexpr std::size_t kMaxLineLength = 4096;
 
 int UsageError(const CommandIo& io, const std::string& problem) {
-  io.err << "talpex24-cli batch: " << problem << "\nTry 'talpex24-cli batch --help'.\n";
-  return kExitBadInput;
+  return cli::UsageError(io, "batch", problem);
 }
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
@@ -67,20 +66,12 @@ int ProcessTable(std::istream& in, const BatchSettings& settings,
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, const CommandIo& io) {
-  const OptionSpec accepted{{"sep", "locale"}, {"exact", "help"}};
-  const auto parsed = ParseOptions(args, accepted);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
-  const ParsedOptions& options = std::get<ParsedOptions>(parsed);
-  if (options.has("help")) {
-    io.out << kBatchHelp;
-    return kExitDone;
-  }
-  if (options.positional.size() > 1) return UsageError(io, "give at most one table file");
-  const auto localeFormat = NumberFormatFor(options.value("locale"));
-  if (const auto* problem = std::get_if<std::string>(&localeFormat)) {
-    return UsageError(io, *problem);
-  }
-  const modRun::NumberFormat& format = std::get<modRun::NumberFormat>(localeFormat);
+  // At most one table file; standard input without one.
+  const CommandShape kShape{"batch", kBatchHelp, {{"sep", "locale"}, {"exact", "help"}}, {}, 1};
+  const auto started = StartCommand(args, kShape, io);
+  if (const int* exitCode = std::get_if<int>(&started)) return *exitCode;
+  const ParsedOptions& options = std::get<CommandStart>(started).options;
+  const modRun::NumberFormat& format = std::get<CommandStart>(started).format;
 
   BatchSettings settings;
   settings.separator = options.value("sep").value_or(";");

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "calculate.h"
-#include "clilocale.h"
+#include "commandstart.h"
 #include "exactroot.h"
 #include "options.h"
 #include "sectiontexts.h"
@@ -14,36 +14,17 @@
 #include "writeresults.h"
 
 namespace cli {
-namespace {
-
-int UsageError(const CommandIo& io, const std::string& problem) {
-  io.err << "talpex24-cli calc: " << problem << "\nTry 'talpex24-cli calc --help'.\n";
-  return kExitBadInput;
-}
-
-}  // namespace
 
 int RunCalc(const std::vector<std::string>& args, const CommandIo& io) {
-  const OptionSpec accepted{{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "locale", "report"},
-                            {"trace", "exact", "help"}};
-  const auto parsed = ParseOptions(args, accepted);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
-  const ParsedOptions& options = std::get<ParsedOptions>(parsed);
-  if (options.has("help")) {
-    io.out << kCalcHelp;
-    return kExitDone;
-  }
-  if (!options.positional.empty()) {
-    return UsageError(io, "unexpected argument \"" + options.positional.front() + "\"");
-  }
-  for (const char* required : {"b", "d", "as1", "nd"}) {
-    if (!options.value(required)) return UsageError(io, std::string("missing --") + required);
-  }
-  const auto localeFormat = NumberFormatFor(options.value("locale"));
-  if (const auto* problem = std::get_if<std::string>(&localeFormat)) {
-    return UsageError(io, *problem);
-  }
-  const modRun::NumberFormat& format = std::get<modRun::NumberFormat>(localeFormat);
+  const CommandShape kShape{
+      "calc",
+      kCalcHelp,
+      {{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "locale", "report"}, {"trace", "exact", "help"}},
+      {"b", "d", "as1", "nd"}};
+  const auto started = StartCommand(args, kShape, io);
+  if (const int* exitCode = std::get_if<int>(&started)) return *exitCode;
+  const ParsedOptions& options = std::get<CommandStart>(started).options;
+  const modRun::NumberFormat& format = std::get<CommandStart>(started).format;
 
   const modRun::InputTexts texts = InputTextsOf(
       {*options.value("b"), *options.value("d"), *options.value("as1"), *options.value("nd"),

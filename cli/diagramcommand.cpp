@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "calculate.h"
-#include "clilocale.h"
+#include "commandstart.h"
 #include "formatsignificant.h"
 #include "interactionplot.h"
 #include "options.h"
@@ -23,8 +23,7 @@ namespace {
 constexpr double kMaxPlotPoints = 20000;
 
 int UsageError(const CommandIo& io, const std::string& problem) {
-  io.err << "talpex24-cli diagram: " << problem << "\nTry 'talpex24-cli diagram --help'.\n";
-  return kExitBadInput;
+  return cli::UsageError(io, "diagram", problem);
 }
 
 std::vector<std::string> CaptionOf(const modRun::SectionInputs& in, float Ro,
@@ -47,26 +46,15 @@ bool WriteFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
-  const OptionSpec accepted{
-      {"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"}, {"help"}};
-  const auto parsed = ParseOptions(args, accepted);
-  if (const auto* problem = std::get_if<std::string>(&parsed)) return UsageError(io, *problem);
-  const ParsedOptions& options = std::get<ParsedOptions>(parsed);
-  if (options.has("help")) {
-    io.out << kDiagramHelp;
-    return kExitDone;
-  }
-  if (!options.positional.empty()) {
-    return UsageError(io, "unexpected argument \"" + options.positional.front() + "\"");
-  }
-  for (const char* required : {"b", "d", "as1"}) {
-    if (!options.value(required)) return UsageError(io, std::string("missing --") + required);
-  }
-  const auto localeFormat = NumberFormatFor(options.value("locale"));
-  if (const auto* problem = std::get_if<std::string>(&localeFormat)) {
-    return UsageError(io, *problem);
-  }
-  const modRun::NumberFormat& format = std::get<modRun::NumberFormat>(localeFormat);
+  const CommandShape kShape{
+      "diagram",
+      kDiagramHelp,
+      {{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"}, {"help"}},
+      {"b", "d", "as1"}};
+  const auto started = StartCommand(args, kShape, io);
+  if (const int* exitCode = std::get_if<int>(&started)) return *exitCode;
+  const ParsedOptions& options = std::get<CommandStart>(started).options;
+  const modRun::NumberFormat& format = std::get<CommandStart>(started).format;
   const std::string separator = options.value("sep").value_or(";");
   if (separator.empty() || separator == format.decimal) {
     return UsageError(io, "the separator must be non-empty and differ from the decimal one");
