@@ -5,8 +5,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "appicon.h"
-#include "frmio.h"
+#include "ui/appicon.h"
+#include "ui/frmio.h"
 
 int main(int argc, char* argv[]) {
   // Answered before the application starts, so it works without a display.
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   // No application display name: Qt would append it to every window title.
   QApplication::setApplicationName(QStringLiteral("talpex24"));
   QApplication::setApplicationVersion(QStringLiteral(TALPEX24_VERSION));
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIconImage())));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ui::AppIconImage())));
 
   // The program speaks Portuguese; Qt's own texts (a field's context menu) should too.
   QTranslator qtTexts;
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
-  frmIO window(QLocale::system());
+  ui::frmIO window(QLocale::system());
   window.show();
   return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "solvesection.h"
+#include "calc/solvesection.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "calculate.h"
+#include "calc/calculate.h"
 
-#include "formatpattern.h"
-#include "parsesingle.h"
+#include "calc/formatpattern.h"
+#include "calc/parsesingle.h"
 
 namespace modRun {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "numberformat.h"
-#include "solvesection.h"
+#include "calc/numberformat.h"
+#include "calc/solvesection.h"
 
 namespace modRun {
 

@@ -1,9 +1,9 @@
-#include "exactroot.h"
+#include "calc/exactroot.h"
 
 #include <cmath>
 
-#include "checkedarithmetic.h"
-#include "scanstep.h"
+#include "calc/checkedarithmetic.h"
+#include "calc/scanstep.h"
 
 namespace modRun {
 namespace {

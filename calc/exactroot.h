@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "domain.h"
-#include "solvesection.h"
+#include "calc/domain.h"
+#include "calc/solvesection.h"
 
 namespace modRun {
 

@@ -1,4 +1,4 @@
-#include "formatpattern.h"
+#include "calc/formatpattern.h"
 
 #include <charconv>
 #include <cmath>

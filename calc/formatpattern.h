@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "numberformat.h"
+#include "calc/numberformat.h"
 
 namespace modRun {
 

@@ -1,4 +1,4 @@
-#include "formatsignificant.h"
+#include "calc/formatsignificant.h"
 
 #include <charconv>
 #include <cmath>

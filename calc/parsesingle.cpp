@@ -1,4 +1,4 @@
-#include "parsesingle.h"
+#include "calc/parsesingle.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "checkedarithmetic.h"
-#include "domain.h"
-#include "sectionstate.h"
+#include "calc/checkedarithmetic.h"
+#include "calc/domain.h"
+#include "calc/sectionstate.h"
 
 namespace modRun {
 

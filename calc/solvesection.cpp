@@ -1,7 +1,7 @@
-#include "solvesection.h"
+#include "calc/solvesection.h"
 
-#include "checkedarithmetic.h"
-#include "scanstep.h"
+#include "calc/checkedarithmetic.h"
+#include "calc/scanstep.h"
 
 namespace modRun {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "domain.h"
-#include "sectionstate.h"
+#include "calc/domain.h"
+#include "calc/sectionstate.h"
 
 namespace modRun {
 

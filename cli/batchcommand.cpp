@@ -1,15 +1,15 @@
-#include "batchcommand.h"
+#include "cli/batchcommand.h"
 
 #include <filesystem>
 #include <fstream>
 #include <variant>
 
-#include "batchtable.h"
-#include "commandstart.h"
-#include "linereader.h"
-#include "options.h"
-#include "progress.h"
-#include "usage.h"
+#include "cli/batchtable.h"
+#include "cli/commandstart.h"
+#include "cli/linereader.h"
+#include "cli/options.h"
+#include "cli/progress.h"
+#include "cli/usage.h"
 
 namespace cli {
 namespace {

@@ -1,15 +1,15 @@
-#include "batchtable.h"
+#include "cli/batchtable.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "calculate.h"
-#include "checkedarithmetic.h"
-#include "exactroot.h"
-#include "formatpattern.h"
-#include "parsesingle.h"
-#include "sectiontexts.h"
-#include "shortestnumber.h"
+#include "calc/calculate.h"
+#include "calc/checkedarithmetic.h"
+#include "calc/exactroot.h"
+#include "calc/formatpattern.h"
+#include "calc/parsesingle.h"
+#include "cli/sectiontexts.h"
+#include "cli/shortestnumber.h"
 
 namespace cli {
 namespace {

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "numberformat.h"
+#include "calc/numberformat.h"
 
 namespace cli {
 

@@ -1,17 +1,17 @@
-#include "calccommand.h"
+#include "cli/calccommand.h"
 
 #include <optional>
 #include <variant>
 
-#include "calculate.h"
-#include "commandstart.h"
-#include "exactroot.h"
-#include "options.h"
-#include "sectiontexts.h"
-#include "shortestnumber.h"
-#include "tracereport.h"
-#include "usage.h"
-#include "writeresults.h"
+#include "calc/calculate.h"
+#include "calc/exactroot.h"
+#include "cli/commandstart.h"
+#include "cli/options.h"
+#include "cli/sectiontexts.h"
+#include "cli/shortestnumber.h"
+#include "cli/tracereport.h"
+#include "cli/usage.h"
+#include "report/writeresults.h"
 
 namespace cli {
 

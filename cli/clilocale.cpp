@@ -1,22 +1,22 @@
-#include "clilocale.h"
+#include "cli/clilocale.h"
 
 #include <QLocale>
 #include <QString>
 
-#include "localenumberformat.h"
+#include "report/localenumberformat.h"
 
 namespace cli {
 
 std::variant<modRun::NumberFormat, std::string> NumberFormatFor(
     const std::optional<std::string>& localeName) {
-  if (!localeName) return NumberFormatOf(QLocale::system());
+  if (!localeName) return modPrint::NumberFormatOf(QLocale::system());
   const QLocale locale(QString::fromStdString(*localeName));
   // QLocale falls back to C for names it does not know; only "C" and "POSIX" mean it.
   const bool asksForC = *localeName == "C" || *localeName == "POSIX";
   if (locale.language() == QLocale::C && !asksForC) {
     return "unknown locale \"" + *localeName + "\" (try pt_BR, en_US or C)";
   }
-  return NumberFormatOf(locale);
+  return modPrint::NumberFormatOf(locale);
 }
 
 }  // namespace cli

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "numberformat.h"
+#include "calc/numberformat.h"
 
 namespace cli {
 

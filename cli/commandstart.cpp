@@ -1,6 +1,6 @@
-#include "commandstart.h"
+#include "cli/commandstart.h"
 
-#include "clilocale.h"
+#include "cli/clilocale.h"
 
 namespace cli {
 

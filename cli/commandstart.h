@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "commandio.h"
-#include "numberformat.h"
-#include "options.h"
+#include "calc/numberformat.h"
+#include "cli/commandio.h"
+#include "cli/options.h"
 
 namespace cli {
 

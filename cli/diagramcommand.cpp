@@ -1,4 +1,4 @@
-#include "diagramcommand.h"
+#include "cli/diagramcommand.h"
 
 #include <cmath>
 #include <filesystem>
@@ -6,15 +6,15 @@
 #include <optional>
 #include <variant>
 
-#include "calculate.h"
-#include "commandstart.h"
-#include "formatsignificant.h"
-#include "interactionplot.h"
-#include "options.h"
-#include "sectiontexts.h"
-#include "shortestnumber.h"
-#include "solvesection.h"
-#include "usage.h"
+#include "calc/calculate.h"
+#include "calc/formatsignificant.h"
+#include "calc/solvesection.h"
+#include "cli/commandstart.h"
+#include "cli/interactionplot.h"
+#include "cli/options.h"
+#include "cli/sectiontexts.h"
+#include "cli/shortestnumber.h"
+#include "cli/usage.h"
 
 namespace cli {
 namespace {

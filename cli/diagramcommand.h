@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "commandio.h"
+#include "cli/commandio.h"
 
 namespace cli {
 

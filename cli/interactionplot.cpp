@@ -1,12 +1,12 @@
-#include "interactionplot.h"
+#include "cli/interactionplot.h"
 
 #include <algorithm>
 
-#include "calculate.h"
-#include "formatpattern.h"
-#include "formatsignificant.h"
-#include "nicescale.h"
-#include "svgwriter.h"
+#include "calc/calculate.h"
+#include "calc/formatpattern.h"
+#include "calc/formatsignificant.h"
+#include "cli/nicescale.h"
+#include "cli/svgwriter.h"
 
 namespace cli {
 namespace {

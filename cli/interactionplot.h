@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "domain.h"
-#include "numberformat.h"
+#include "calc/domain.h"
+#include "calc/numberformat.h"
 
 namespace cli {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "batchcommand.h"
-#include "calccommand.h"
-#include "commandio.h"
-#include "diagramcommand.h"
-#include "usage.h"
+#include "cli/batchcommand.h"
+#include "cli/calccommand.h"
+#include "cli/commandio.h"
+#include "cli/diagramcommand.h"
+#include "cli/usage.h"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,4 +1,4 @@
-#include "nicescale.h"
+#include "cli/nicescale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "sectiontexts.h"
+#include "cli/sectiontexts.h"
 
 #include <utility>
 
-#include "parsesingle.h"
-#include "shortestnumber.h"
+#include "calc/parsesingle.h"
+#include "cli/shortestnumber.h"
 
 namespace cli {
 

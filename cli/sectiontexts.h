@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "calculate.h"
-#include "numberformat.h"
+#include "calc/calculate.h"
+#include "calc/numberformat.h"
 
 namespace cli {
 

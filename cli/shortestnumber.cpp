@@ -1,4 +1,4 @@
-#include "shortestnumber.h"
+#include "cli/shortestnumber.h"
 
 #include <array>
 #include <charconv>

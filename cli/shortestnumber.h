@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "numberformat.h"
+#include "calc/numberformat.h"
 
 namespace cli {
 

@@ -1,4 +1,4 @@
-#include "svgwriter.h"
+#include "cli/svgwriter.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "tracereport.h"
+#include "cli/tracereport.h"
 
-#include "shortestnumber.h"
+#include "cli/shortestnumber.h"
 
 namespace cli {
 

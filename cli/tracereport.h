@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "numberformat.h"
-#include "solvesection.h"
+#include "calc/numberformat.h"
+#include "calc/solvesection.h"
 
 namespace cli {
 

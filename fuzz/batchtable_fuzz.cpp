@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "batchcommand.h"
-#include "calculate.h"
-#include "commandio.h"
-#include "properties.h"
+#include "calc/calculate.h"
+#include "cli/batchcommand.h"
+#include "cli/commandio.h"
+#include "fuzz/properties.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <variant>
 
-#include "calculate.h"
-#include "parsesingle.h"
-#include "properties.h"
-#include "readback.h"
+#include "calc/calculate.h"
+#include "calc/parsesingle.h"
+#include "fuzz/properties.h"
+#include "fuzz/readback.h"
 
 namespace {
 

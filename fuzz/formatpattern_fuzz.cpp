@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "formatpattern.h"
-#include "formatsignificant.h"
-#include "properties.h"
+#include "calc/formatpattern.h"
+#include "calc/formatsignificant.h"
+#include "fuzz/properties.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 5) return 0;

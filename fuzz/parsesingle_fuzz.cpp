@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "parsesingle.h"
-#include "properties.h"
-#include "readback.h"
+#include "calc/parsesingle.h"
+#include "fuzz/properties.h"
+#include "fuzz/readback.h"
 
 namespace {
 

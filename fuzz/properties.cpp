@@ -1,14 +1,14 @@
-#include "properties.h"
+#include "fuzz/properties.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include "formatpattern.h"
-#include "formatsignificant.h"
-#include "parsesingle.h"
-#include "readback.h"
+#include "calc/formatpattern.h"
+#include "calc/formatsignificant.h"
+#include "calc/parsesingle.h"
+#include "fuzz/readback.h"
 
 namespace fuzzing {
 

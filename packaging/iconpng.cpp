@@ -7,7 +7,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "appicon.h"
+#include "ui/appicon.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   // QImage painting and the built-in PNG writer need no application object.
-  if (!AppIconImage(size).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+  if (!ui::AppIconImage(size).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::cerr << "talpex24-iconpng: cannot write " << argv[2] << '\n';
     return 1;
   }

@@ -2,7 +2,11 @@
 
 #include <QLocale>
 
-#include "numberformat.h"
+#include "calc/numberformat.h"
+
+namespace modPrint {
 
 // The separators of a Qt locale, for the calculation core (which has no Qt).
 modRun::NumberFormat NumberFormatOf(const QLocale& locale);
+
+}  // namespace modPrint

@@ -1,4 +1,4 @@
-#include "writeresults.h"
+#include "report/writeresults.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "formatsignificant.h"
+#include "calc/formatsignificant.h"
 
 namespace modPrint {
 namespace {

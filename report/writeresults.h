@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "calculate.h"
-#include "numberformat.h"
+#include "calc/calculate.h"
+#include "calc/numberformat.h"
 
 namespace modPrint {
 

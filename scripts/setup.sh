@@ -16,7 +16,7 @@ esac
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream groff-base)
 if [ "$mode" = test ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-dev)
 fi
 if [ "$mode" = run ]; then
   packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0 qt6-translations-l10n)
@@ -34,6 +34,10 @@ fi
 
 jobs=$(nproc)
 
+banner() {
+  printf '\n==== %s ====\n\n' "$1"
+}
+
 if [ "$mode" = run ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j "$jobs"
@@ -43,20 +47,20 @@ if [ "$mode" = run ]; then
   exec build/cli/talpex24-cli calc --b 20 --d 45 --as1 2 --nd 700
 fi
 
-# Every test, with warnings as errors.
+banner "Build 1 of 3: g++, warnings as errors, every test"
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALPEX24_WERROR=ON
 cmake --build build-ci -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$jobs"
 
-# The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+banner "Build 2 of 3: g++ with AddressSanitizer and UndefinedBehaviorSanitizer, every test"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALPEX24_WERROR=ON \
   -DTALPEX24_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# With clang: the fuzz targets for their short fixed budget, and every core and
-# command-line test again under a second compiler.
+# A second compiler, and the fuzz targets for their short fixed budget.
+banner "Build 3 of 3: clang, the fuzz targets and every core and command-line test"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTALPEX24_FUZZ=ON -DTALPEX24_GUI=OFF -DTALPEX24_CLI=ON -DTALPEX24_WERROR=ON
 cmake --build build-fuzz -j "$jobs"

@@ -1,7 +1,9 @@
-#include "appicon.h"
+#include "ui/appicon.h"
 
 #include <QColor>
 #include <algorithm>
+
+namespace ui {
 
 namespace {
 
@@ -39,3 +41,5 @@ QImage AppIconImage(int size) {
   if (size == kGrid) return grid;
   return grid.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
+
+}  // namespace ui

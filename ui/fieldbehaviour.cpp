@@ -1,4 +1,4 @@
-#include "fieldbehaviour.h"
+#include "ui/fieldbehaviour.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <algorithm>
 #include <memory>
+
+namespace ui {
 
 ShortcutsFirst::ShortcutsFirst(QList<QAction*> actions, QObject* parent)
     : QObject(parent), actions_(std::move(actions)) {}
@@ -40,3 +42,5 @@ void ShortcutsFirst::showContextMenu(QLineEdit& field, const QPoint& position) c
   }
   menu->exec(field.mapToGlobal(position));
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 class QAction;
 class QLineEdit;
 
+namespace ui {
+
 // Gives the window's menu shortcuts precedence over a text field's own keys: a field
 // claims Ctrl+C for copying, but here Ctrl+C calculates. Copying stays available
 // through the field's context menu, which then shows no Ctrl+C beside "Copy".
@@ -25,3 +27,5 @@ class ShortcutsFirst : public QObject {
 
   QList<QAction*> actions_;
 };
+
+}  // namespace ui

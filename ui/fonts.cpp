@@ -1,9 +1,11 @@
-#include "fonts.h"
+#include "ui/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <algorithm>
+
+namespace ui {
 
 namespace {
 
@@ -58,3 +60,5 @@ QFont FieldFont() {
                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   return Plain(family, QFont::SansSerif, 12);
 }
+
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "frmio.h"
+#include "ui/frmio.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,14 +9,16 @@
 #include <algorithm>
 #include <array>
 
-#include "appicon.h"
-#include "fieldbehaviour.h"
-#include "fonts.h"
-#include "formatsignificant.h"
-#include "infotexts.h"
-#include "localenumberformat.h"
-#include "sectionpicture.h"
-#include "writeresults.h"
+#include "calc/formatsignificant.h"
+#include "report/localenumberformat.h"
+#include "report/writeresults.h"
+#include "ui/appicon.h"
+#include "ui/fieldbehaviour.h"
+#include "ui/fonts.h"
+#include "ui/infotexts.h"
+#include "ui/sectionpicture.h"
+
+namespace ui {
 
 namespace {
 
@@ -90,7 +92,7 @@ QString FromUtf8(std::string_view text) {
 
 frmIO::frmIO(const QLocale& locale, QWidget* parent)
     : QMainWindow(parent),
-      format_(NumberFormatOf(locale)),
+      format_(modPrint::NumberFormatOf(locale)),
       presenter_([this](const MessageRequest& request) { ShowMessageBox(request, this); }) {
   // A minimise button and a resizable frame, but no maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -228,3 +230,5 @@ void frmIO::showAbout() { presenter_({AboutText(), MessageIcon::None, QStringLit
 
 // The only window: closing it ends the program, with no question and nothing saved.
 void frmIO::exitProgram() { close(); }
+
+}  // namespace ui

@@ -9,12 +9,14 @@
 #include <QMainWindow>
 #include <optional>
 
-#include "calculate.h"
-#include "messagebox.h"
-#include "numberformat.h"
+#include "calc/calculate.h"
+#include "calc/numberformat.h"
+#include "ui/messagebox.h"
 
 class QAction;
 class QLineEdit;
+
+namespace ui {
 
 class frmIO : public QMainWindow {
   Q_OBJECT
@@ -52,3 +54,5 @@ class frmIO : public QMainWindow {
   QAction* mnuContents = nullptr;
   QAction* mnuAbout = nullptr;
 };
+
+}  // namespace ui

@@ -1,6 +1,8 @@
-#include "infotexts.h"
+#include "ui/infotexts.h"
 
 #include <QStringList>
+
+namespace ui {
 
 QString HelpText() {
   return QStringList{
@@ -35,3 +37,5 @@ QString AboutText() {
   }
       .join(QLatin1Char('\n'));
 }
+
+}  // namespace ui

@@ -1,6 +1,8 @@
-#include "messagebox.h"
+#include "ui/messagebox.h"
 
 #include <QMessageBox>
+
+namespace ui {
 
 namespace {
 
@@ -28,3 +30,5 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidg
 void ShowMessageBox(const MessageRequest& request, QWidget* parent) {
   MakeMessageBox(request, parent)->exec();
 }
+
+}  // namespace ui

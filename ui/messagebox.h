@@ -7,6 +7,8 @@
 class QMessageBox;
 class QWidget;
 
+namespace ui {
+
 // The application title: the title of every message box that names none. It differs
 // from the window caption on purpose.
 inline const QString kAppTitle = QStringLiteral("KARVEL");
@@ -30,3 +32,5 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidg
 
 // Shows the box and returns when the user closes it.
 void ShowMessageBox(const MessageRequest& request, QWidget* parent);
+
+}  // namespace ui

@@ -1,8 +1,10 @@
-#include "sectionpicture.h"
+#include "ui/sectionpicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+
+namespace ui {
 
 namespace {
 
@@ -156,3 +158,5 @@ void SectionPicture::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   painter.drawImage(0, 0, drawing_);
 }
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace ui {
+
 // The cross-section drawing that explains the symbols: outline, centre lines, stirrup,
 // corner bars, dimensions b, d, d' and the moment MRdx. 281 x 263 pixels.
 QImage SectionDrawing();
@@ -19,3 +21,5 @@ class SectionPicture : public QWidget {
  private:
   QImage drawing_;
 };
+
+}  // namespace ui

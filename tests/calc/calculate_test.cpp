@@ -1,4 +1,4 @@
-#include "calculate.h"
+#include "calc/calculate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solvesection.h"
+#include "calc/solvesection.h"
 
 #include <gtest/gtest.h>
 

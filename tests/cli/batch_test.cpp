@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "batchcommand.h"
-#include "batchtable.h"
-#include "runcommand.h"
+#include "cli/batchcommand.h"
+#include "cli/batchtable.h"
+#include "tests/cli/runcommand.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calccommand.h"
+#include "cli/calccommand.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "runcommand.h"
+#include "tests/cli/runcommand.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "batchtable.h"
-#include "diagramcommand.h"
-#include "interactionplot.h"
-#include "runcommand.h"
-#include "solvesection.h"
+#include "calc/solvesection.h"
+#include "cli/batchtable.h"
+#include "cli/diagramcommand.h"
+#include "cli/interactionplot.h"
+#include "tests/cli/runcommand.h"
 
 namespace {
 

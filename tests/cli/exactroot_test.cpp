@@ -1,4 +1,4 @@
-#include "exactroot.h"
+#include "calc/exactroot.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "solvesection.h"
+#include "calc/solvesection.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runcommand.h"
+#include "tests/cli/runcommand.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "runcommand.h"
+#include "tests/cli/runcommand.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "solvesection.h"
+#include "calc/solvesection.h"
 
 namespace {
 

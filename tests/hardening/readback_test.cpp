@@ -2,7 +2,7 @@
 // rounded to the pattern's places: the float's 7-significant-digit decimal form,
 // rounded to the pattern's decimals with halves away from zero (readback.h).
 
-#include "readback.h"
+#include "fuzz/readback.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "formatpattern.h"
-#include "formatsignificant.h"
-#include "numberformat.h"
-#include "parsesingle.h"
+#include "calc/formatpattern.h"
+#include "calc/formatsignificant.h"
+#include "calc/numberformat.h"
+#include "calc/parsesingle.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "solvesection.h"
+#include "calc/solvesection.h"
 
 namespace worstcase {
 

@@ -2,11 +2,11 @@
 // moves x, so no input takes more than kMostSteps steps. Counted in steps, not seconds,
 // so the test holds under the sanitizers and on a busy machine.
 
-#include "worstcase.h"
+#include "tests/hardening/worstcase.h"
 
 #include <gtest/gtest.h>
 
-#include "solvesection.h"
+#include "calc/solvesection.h"
 
 namespace worstcase {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

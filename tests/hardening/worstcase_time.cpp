@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "solvesection.h"
-#include "worstcase.h"
+#include "calc/solvesection.h"
+#include "tests/hardening/worstcase.h"
 
 int main() {
   double slowest = 0;

@@ -1,4 +1,4 @@
-#include "writeresults.h"
+#include "report/writeresults.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <variant>
 
-#include "calculate.h"
+#include "calc/calculate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frmio.h"
+#include "ui/frmio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +17,14 @@
 #include <memory>
 #include <vector>
 
-#include "appicon.h"
-#include "infotexts.h"
-#include "messagebox.h"
-#include "sectionpicture.h"
+#include "ui/appicon.h"
+#include "ui/infotexts.h"
+#include "ui/messagebox.h"
+#include "ui/sectionpicture.h"
+
+using ui::frmIO;
+using ui::MessageIcon;
+using ui::MessageRequest;
 
 namespace {
 
@@ -35,7 +39,7 @@ const QString kNoSolution = QStringLiteral("Sem solução para as dimensões e a
 }  // namespace
 
 Q_DECLARE_METATYPE(FontKind)
-Q_DECLARE_METATYPE(MessageIcon)
+Q_DECLARE_METATYPE(ui::MessageIcon)
 
 class FrmIOTest : public QObject {
   Q_OBJECT
@@ -325,8 +329,8 @@ class FrmIOTest : public QObject {
                << QString::fromLatin1(focus) << QKeySequence(QString::fromLatin1(keys));
       };
       // Empty fields: Calculate reports them.
-      row("Ctrl+C") << kAppTitle << MessageIcon::Critical;
-      row("Ctrl+I") << kAppTitle << MessageIcon::Information;
+      row("Ctrl+C") << ui::kAppTitle << MessageIcon::Critical;
+      row("Ctrl+I") << ui::kAppTitle << MessageIcon::Information;
       row("F1") << QStringLiteral("Ajuda") << MessageIcon::None;
       row("F2") << QStringLiteral("Sobre") << MessageIcon::None;
       row("Ctrl+S") << QString() << MessageIcon::None;
@@ -563,7 +567,7 @@ class FrmIOTest : public QObject {
     QFETCH(MessageIcon, icon);
     QFETCH(QMessageBox::Icon, qtIcon);
     const QString text = QStringLiteral("Versão 1\n  Es=210GPa\n<b>x</b>");
-    const auto box = MakeMessageBox({text, icon}, nullptr);
+    const auto box = ui::MakeMessageBox({text, icon}, nullptr);
     QCOMPARE(box->windowTitle(), QStringLiteral("KARVEL"));
     QCOMPARE(box->icon(), qtIcon);
     QCOMPARE(box->text(), text);
@@ -641,7 +645,7 @@ class FrmIOTest : public QObject {
     QFETCH(int, size);
     QFETCH(QPoint, pixel);
     QFETCH(QColor, colour);
-    const QImage image = AppIconImage(size);
+    const QImage image = ui::AppIconImage(size);
     QCOMPARE(image.size(), QSize(size, size));
     const int scale = size / 32;
     QCOMPARE(image.pixelColor(pixel * scale), colour);
@@ -666,7 +670,7 @@ class FrmIOTest : public QObject {
   void drawing() {
     QFETCH(QPoint, pixel);
     QFETCH(QColor, colour);
-    const QImage image = SectionDrawing();
+    const QImage image = ui::SectionDrawing();
     QCOMPARE(image.size(), QSize(281, 263));
     QCOMPARE(image.pixelColor(pixel), colour);
   }
@@ -675,7 +679,7 @@ class FrmIOTest : public QObject {
   void pictureTopIsCutOff() {
     open();
     const QImage shown = window_->centralWidget()->grab().toImage();
-    const QImage drawing = SectionDrawing();
+    const QImage drawing = ui::SectionDrawing();
     for (const QPoint& at : {QPoint(100, 72), QPoint(140, 126), QPoint(140, 196)}) {
       QCOMPARE(shown.pixelColor(QPoint(400, -16) + at), drawing.pixelColor(at));
     }
