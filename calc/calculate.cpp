@@ -1,9 +1,13 @@
 #include "calc/calculate.h"
 
 #include "calc/formatpattern.h"
-#include "calc/parsesingle.h"
 
 namespace modRun {
+
+const std::string& InputTexts::of(Field field) const {
+  const std::string* texts[] = {&fcdMPa, &fydMPa, &b, &d, &dl, &Nd, &As1};
+  return *texts[static_cast<int>(field)];
+}
 
 std::string_view MessageText(Message message) {
   switch (message) {
@@ -15,17 +19,16 @@ std::string_view MessageText(Message message) {
   return "";
 }
 
-std::optional<SectionInputs> ParseInputs(const InputTexts& texts, const NumberFormat& format) {
+std::variant<SectionInputs, Unreadable> ParseInputs(const InputTexts& texts,
+                                                    const NumberFormat& format) {
   SectionInputs inputs;
-  const std::pair<const std::string*, float*> fields[] = {
-      {&texts.fcdMPa, &inputs.fcdMPa}, {&texts.fydMPa, &inputs.fydMPa}, {&texts.b, &inputs.b},
-      {&texts.d, &inputs.d},           {&texts.dl, &inputs.dl},         {&texts.Nd, &inputs.Nd},
-      {&texts.As1, &inputs.As1},
-  };
-  for (const auto& [text, value] : fields) {
-    const std::optional<float> parsed = ParseSingle(*text, format);
-    if (!parsed) return std::nullopt;
-    *value = *parsed;
+  for (const Field field : kInputFields) {
+    const std::string& text = texts.of(field);
+    const auto read = ReadSingle(text, format);
+    if (const auto* error = std::get_if<ParseError>(&read)) {
+      return Unreadable{field, text, *error};
+    }
+    inputs.of(field) = std::get<float>(read);
   }
   return inputs;
 }
@@ -38,15 +41,22 @@ std::string FormatMRd(float MRd, const NumberFormat& format) {
   return FormatPattern(MRd, "######0", format);
 }
 
-std::variant<Results, Message> Calculate(const InputTexts& texts, const NumberFormat& format) {
-  const std::optional<SectionInputs> inputs = ParseInputs(texts, format);
-  if (!inputs) return Message::FillAllFields;
-  Solution solution = SolveSection(*inputs);
+std::variant<Results, Failure> Calculate(const InputTexts& texts, const NumberFormat& format) {
+  const auto parsed = ParseInputs(texts, format);
+  if (const auto* unreadable = std::get_if<Unreadable>(&parsed)) {
+    return Failure{Message::FillAllFields, *unreadable};
+  }
+  const SectionInputs& inputs = std::get<SectionInputs>(parsed);
+  Solution solution = SolveSection(inputs);
   switch (solution.outcome) {
     case Outcome::CalculationFailure:
-      return Message::FillAllFields;
+      if (const auto problem = FirstBuildProblem(inputs)) {
+        return Failure{Message::FillAllFields, *problem};
+      }
+      return Failure{Message::FillAllFields, ArithmeticFailure{}};
     case Outcome::NoSolution:
-      return Message::NoSolution;
+      if (!(inputs.Nd > 0)) return Failure{Message::NoSolution, NotCompression{inputs.Nd}};
+      return Failure{Message::NoSolution, NotReached{}};
     case Outcome::Solved:
       break;
   }

@@ -6,28 +6,6 @@
 #include "calc/scanstep.h"
 
 namespace modRun {
-namespace {
-
-BasicSectionState<double> DoubleCopy(const SectionState& s) {
-  BasicSectionState<double> d;
-  d.fcdMPa = s.fcdMPa;
-  d.fydMPa = s.fydMPa;
-  d.b = s.b;
-  d.d = s.d;
-  d.dl = s.dl;
-  d.Nd = s.Nd;
-  d.As1 = s.As1;
-  d.h = s.h;
-  d.Ac = s.Ac;
-  d.As = s.As;
-  d.Ro = s.Ro;
-  d.fcd = s.fcd;
-  d.fyd = s.fyd;
-  d.eyd = s.eyd;
-  return d;
-}
-
-}  // namespace
 
 std::optional<RootBracket> BracketOf(const Solution& solved) {
   const int stepsInAll = solved.steps[0] + solved.steps[1] + solved.steps[2];
@@ -38,7 +16,7 @@ std::optional<RootBracket> BracketOf(const Solution& solved) {
 std::optional<ExactRoot> FindExactRoot(const Solution& solved) {
   const std::optional<RootBracket> bracket = BracketOf(solved);
   if (!bracket) return std::nullopt;
-  const BasicSectionState<double> prepared = DoubleCopy(solved.state);
+  const BasicSectionState<double> prepared = ConvertState<double>(solved.state);
   const double Nd = prepared.Nd;
   // Points from the solving scan's start on take its formulas, points before it the
   // formulas of the scan below.

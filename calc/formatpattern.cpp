@@ -1,9 +1,9 @@
 #include "calc/formatpattern.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "calc/sevendigits.h"
 
 namespace modRun {
 namespace {
@@ -32,31 +32,13 @@ PatternShape ShapeOf(std::string_view pattern) {
   return shape;
 }
 
-// The value as 7 significant decimal digits and the power of ten of the first one.
-struct DecimalForm {
-  std::string digits;
-  int exponent = 0;
-};
-
-DecimalForm SevenDigits(float magnitude) {
-  char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 6);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  DecimalForm form;
-  form.digits += text[0];
-  form.digits += text.substr(2, 6);
-  form.exponent = std::atoi(std::string(text.substr(9)).c_str());
-  return form;
-}
-
 }  // namespace
 
 std::string FormatPattern(float value, std::string_view pattern, const NumberFormat& format) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value < 0 ? "-inf" : "inf";
   const PatternShape shape = ShapeOf(pattern);
   const bool negative = value < 0;
-  const DecimalForm form = SevenDigits(std::fabs(value));
+  const SevenDigits form = SevenDigitsOf(value);
 
   // Lay the digits on a fixed grid: integer digits, then exactly maxDecimals places.
   // Rounding works on the 7-digit decimal form, half away from zero, so a float

@@ -1,8 +1,8 @@
 #include "calc/formatsignificant.h"
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
+
+#include "calc/sevendigits.h"
 
 namespace modRun {
 
@@ -10,19 +10,9 @@ std::string FormatSignificant(float value, const NumberFormat& format) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value < 0 ? "-inf" : "inf";
   if (value == 0) return "0";  // also for -0, which reads as an odd "-0"
 
-  // d.dddddde±XX: the 7 significant digits and the power of ten of the first one.
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, 6);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  std::string digits;
-  digits += text[0];
-  digits += text.substr(2, 6);
-  int exponent = 0;
-  const std::string_view exponentText = text.substr(text.find('e') + 1);
-  std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
-                  exponentText.data() + exponentText.size(), exponent);
-
+  const SevenDigits form = SevenDigitsOf(value);
+  std::string digits = form.digits;
+  const int exponent = form.exponent;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   const int digitCount = static_cast<int>(digits.size());
   std::string integer;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace modRun {
 namespace {
@@ -39,29 +40,40 @@ std::string_view Trim(std::string_view text) {
 }
 
 // Rewrites the user's notation into the plain form from_chars reads ("-123.45e6").
-std::optional<std::string> Normalise(std::string_view text, const NumberFormat& format) {
+std::variant<std::string, ParseError> Normalise(std::string_view text, const NumberFormat& format) {
+  if (text.empty()) return ParseError::Empty;
   std::string plain;
   std::size_t pos = 0;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
     if (text[pos] == '-') plain += '-';
     ++pos;
   }
-  bool anyDigit = false;
+  // The integer digits, split at the group separators: groups of three after a first
+  // group of one to three that does not start with zero, or no separator at all.
+  std::vector<std::size_t> groups{0};
+  const std::size_t integerStart = plain.size();
   while (pos < text.size()) {
     if (IsDigit(text[pos])) {
       plain += text[pos++];
-      anyDigit = true;
+      ++groups.back();
       continue;
     }
     const std::size_t groupLength = GroupAt(text, pos, format.group);
-    // A group separator only counts between two integer digits.
-    if (groupLength > 0 && anyDigit && pos + groupLength < text.size() &&
-        IsDigit(text[pos + groupLength])) {
-      pos += groupLength;
-      continue;
+    if (groupLength == 0) break;
+    if (groups.back() == 0 || pos + groupLength >= text.size() ||
+        !IsDigit(text[pos + groupLength])) {
+      return ParseError::MisplacedGroup;
     }
-    break;
+    pos += groupLength;
+    groups.push_back(0);
   }
+  if (groups.size() > 1) {
+    const bool firstFits = groups.front() <= 3 && plain[integerStart] != '0';
+    const bool restAreThrees =
+        std::all_of(groups.begin() + 1, groups.end(), [](std::size_t n) { return n == 3; });
+    if (!firstFits || !restAreThrees) return ParseError::MisplacedGroup;
+  }
+  bool anyDigit = groups.front() > 0;
   if (StartsWith(text, pos, format.decimal)) {
     pos += format.decimal.size();
     plain += '.';
@@ -70,15 +82,18 @@ std::optional<std::string> Normalise(std::string_view text, const NumberFormat& 
       anyDigit = true;
     }
   }
-  if (!anyDigit) return std::nullopt;
+  if (!anyDigit) return ParseError::NotANumber;
   if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
     ++pos;
     plain += 'e';
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) plain += text[pos++];
-    if (pos == text.size() || !IsDigit(text[pos])) return std::nullopt;
+    if (pos == text.size() || !IsDigit(text[pos])) return ParseError::NotANumber;
     while (pos < text.size() && IsDigit(text[pos])) plain += text[pos++];
   }
-  if (pos != text.size()) return std::nullopt;
+  if (pos != text.size()) {
+    return GroupAt(text, pos, format.group) > 0 ? ParseError::MisplacedGroup
+                                                : ParseError::NotANumber;
+  }
   return plain;
 }
 
@@ -112,21 +127,42 @@ long long DecimalMagnitude(std::string_view plain) {
 
 }  // namespace
 
-std::optional<float> ParseSingle(std::string_view text, const NumberFormat& format) {
-  const std::optional<std::string> plain = Normalise(Trim(text), format);
-  if (!plain) return std::nullopt;
-  const char* first = plain->data();
-  const char* last = first + plain->size();
+std::variant<float, ParseError> ReadSingle(std::string_view text, const NumberFormat& format) {
+  const auto normalised = Normalise(Trim(text), format);
+  if (const auto* error = std::get_if<ParseError>(&normalised)) return *error;
+  const std::string& plain = std::get<std::string>(normalised);
+  const char* first = plain.data();
+  const char* last = first + plain.size();
 
   float value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
-  if (end != last) return std::nullopt;
+  if (end != last) return ParseError::NotANumber;
   if (error == std::errc{}) return value;
-  if (error != std::errc::result_out_of_range) return std::nullopt;
+  if (error != std::errc::result_out_of_range) return ParseError::NotANumber;
 
   // Out of range is either too large (a failure) or too small (rounds to zero).
-  if (DecimalMagnitude(*plain) >= 0) return std::nullopt;
-  return plain->front() == '-' ? -0.0f : 0.0f;
+  if (DecimalMagnitude(plain) >= 0) return ParseError::TooLarge;
+  return plain.front() == '-' ? -0.0f : 0.0f;
+}
+
+std::optional<float> ParseSingle(std::string_view text, const NumberFormat& format) {
+  const auto read = ReadSingle(text, format);
+  if (const float* value = std::get_if<float>(&read)) return *value;
+  return std::nullopt;
+}
+
+std::string_view ParseErrorText(ParseError error) {
+  switch (error) {
+    case ParseError::Empty:
+      return "está vazio";
+    case ParseError::NotANumber:
+      return "não é um número";
+    case ParseError::MisplacedGroup:
+      return "tem um separador de milhar fora do lugar";
+    case ParseError::TooLarge:
+      return "é grande demais (além do alcance de um float)";
+  }
+  return "";
 }
 
 }  // namespace modRun

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
+
+#include "calc/fields.h"
+
 namespace modRun {
 
 // The seven inputs of a section, in the units of the window: MPa, cm, cm², kN.
@@ -11,6 +17,9 @@ struct SectionInputs {
   float dl = 0;
   float Nd = 0;
   float As1 = 0;
+
+  float& of(Field field);
+  float of(Field field) const;
 };
 
 // Every working quantity of one calculation. The grid answer uses float, and each
@@ -29,5 +38,18 @@ struct BasicSectionState {
 };
 
 using SectionState = BasicSectionState<float>;
+
+// The same record in another width, every quantity converted. The record holds nothing
+// but quantities, so it converts as an array and a new quantity cannot be left out.
+template <typename To, typename From>
+BasicSectionState<To> ConvertState(const BasicSectionState<From>& from) {
+  constexpr std::size_t kCount = sizeof(BasicSectionState<From>) / sizeof(From);
+  static_assert(sizeof(BasicSectionState<From>) == kCount * sizeof(From));
+  static_assert(sizeof(BasicSectionState<To>) == kCount * sizeof(To));
+  const auto values = std::bit_cast<std::array<From, kCount>>(from);
+  std::array<To, kCount> converted{};
+  for (std::size_t i = 0; i < kCount; ++i) converted[i] = static_cast<To>(values[i]);
+  return std::bit_cast<BasicSectionState<To>>(converted);
+}
 
 }  // namespace modRun

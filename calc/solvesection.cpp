@@ -1,5 +1,6 @@
 #include "calc/solvesection.h"
 
+#include "calc/buildable.h"
 #include "calc/checkedarithmetic.h"
 #include "calc/scanstep.h"
 
@@ -10,13 +11,6 @@ struct ScanBounds {
   float x0;
   float xLim;
 };
-
-// A section that concrete and bars can form: positive width and strengths, the bottom
-// bars below the top ones, no negative cover or bar area. Anything else would come out
-// as a negative ratio or moment, which is no answer at all.
-bool IsBuildable(const SectionInputs& in) {
-  return in.b > 0 && in.dl >= 0 && in.d > in.dl && in.As1 >= 0 && in.fcdMPa > 0 && in.fydMPa > 0;
-}
 
 // Derives the section quantities in their fixed order; false on a failure.
 bool Prepare(SectionState& s, Checked<float>& c) {
@@ -57,7 +51,7 @@ Solution RunScans(const SectionInputs& in, bool stopAtNd, const StepObserver& ob
   s.As1 = in.As1;
 
   Checked<float> c;
-  if (!IsBuildable(in) || !Prepare(s, c)) {
+  if (FirstBuildProblem(in) || !Prepare(s, c)) {
     result.outcome = Outcome::CalculationFailure;
     return result;
   }

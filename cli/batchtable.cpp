@@ -4,10 +4,11 @@
 #include <cctype>
 
 #include "calc/calculate.h"
-#include "calc/checkedarithmetic.h"
 #include "calc/exactroot.h"
+#include "calc/failuretext.h"
 #include "calc/formatpattern.h"
 #include "calc/parsesingle.h"
+#include "calc/utilisation.h"
 #include "cli/sectiontexts.h"
 #include "cli/shortestnumber.h"
 
@@ -138,11 +139,12 @@ std::vector<std::string> ProcessRow(const BatchHeader& header,
   // A moment that is given but cannot be read makes the row bad input, as any field.
   std::optional<float> Md;
   if (const auto text = field(Column::Md); text && !Trimmed(*text).empty()) {
-    Md = modRun::ParseSingle(*text, format);
-    if (!Md) {
-      status = modRun::MessageText(modRun::Message::FillAllFields);
+    const auto read = modRun::ReadSingle(*text, format);
+    if (const auto* error = std::get_if<modRun::ParseError>(&read)) {
+      status = "Md = \"" + *text + "\" " + std::string(modRun::ParseErrorText(*error));
       return row;
     }
+    Md = std::get<float>(read);
   }
 
   const modRun::InputTexts texts =
@@ -150,8 +152,8 @@ std::vector<std::string> ProcessRow(const BatchHeader& header,
                     field(Column::fcd), field(Column::fyd), field(Column::dl)},
                    format);
   const auto outcome = modRun::Calculate(texts, format);
-  if (const auto* message = std::get_if<modRun::Message>(&outcome)) {
-    status = modRun::MessageText(*message);
+  if (const auto* failure = std::get_if<modRun::Failure>(&outcome)) {
+    status = modRun::DescribeFailure(*failure, format);
     return row;
   }
   const modRun::Results& solved = std::get<modRun::Results>(outcome);
@@ -164,9 +166,9 @@ std::vector<std::string> ProcessRow(const BatchHeader& header,
   row[next++] = std::string(modRun::DomainName(solution.domain));
   row[next++] = "ok";
   if (header.at(Column::Md)) {
-    modRun::Checked<float> c;
-    const float util = Md ? c.store(c.div(*Md, solution.state.MRd)) : 0;
-    if (Md && !c.failed()) row[next] = modRun::FormatPattern(util, "0.#0", format);
+    if (const auto util = Md ? modRun::Utilisation(*Md, solution.state.MRd) : std::nullopt) {
+      row[next] = modRun::FormatPattern(*util, "0.#0", format);
+    }
     ++next;
   }
   if (settings.exact) {

@@ -5,6 +5,7 @@
 
 #include "calc/calculate.h"
 #include "calc/exactroot.h"
+#include "calc/failuretext.h"
 #include "cli/commandstart.h"
 #include "cli/options.h"
 #include "cli/sectiontexts.h"
@@ -31,11 +32,10 @@ int RunCalc(const std::vector<std::string>& args, const CommandIo& io) {
        options.value("fcd"), options.value("fyd"), options.value("dl")},
       format);
   const auto outcome = modRun::Calculate(texts, format);
-  if (const auto* message = std::get_if<modRun::Message>(&outcome)) {
-    io.err << modRun::MessageText(*message);
-    if (const auto unreadable = FirstUnreadable(texts, format)) io.err << ": " << *unreadable;
-    io.err << '\n';
-    return *message == modRun::Message::NoSolution ? kExitNoSolution : kExitBadInput;
+  if (const auto* failure = std::get_if<modRun::Failure>(&outcome)) {
+    io.err << modRun::DescribeFailure(*failure, format) << '\n';
+    return std::holds_alternative<modRun::NotReached>(failure->problem) ? kExitNoSolution
+                                                                        : kExitBadInput;
   }
   const modRun::Results& results = std::get<modRun::Results>(outcome);
   const modRun::Solution& solution = results.solution;

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "calc/calculate.h"
+#include "calc/failuretext.h"
 #include "calc/formatsignificant.h"
 #include "calc/solvesection.h"
 #include "cli/commandstart.h"
@@ -66,12 +67,13 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
                     options.value("nd").value_or("1"), options.value("fcd"), options.value("fyd"),
                     options.value("dl")},
                    format);
-  const std::optional<modRun::SectionInputs> inputs = modRun::ParseInputs(texts, format);
-  if (!inputs) {
-    io.err << modRun::MessageText(modRun::Message::FillAllFields) << ": "
-           << FirstUnreadable(texts, format).value_or("") << '\n';
+  const auto parsed = modRun::ParseInputs(texts, format);
+  if (const auto* unreadable = std::get_if<modRun::Unreadable>(&parsed)) {
+    io.err << modRun::DescribeFailure({modRun::Message::FillAllFields, *unreadable}, format)
+           << '\n';
     return kExitBadInput;
   }
+  const modRun::SectionInputs* inputs = &std::get<modRun::SectionInputs>(parsed);
 
   const std::optional<std::string> csvPath = options.value("csv");
   const std::optional<std::string> svgPath = options.value("svg");

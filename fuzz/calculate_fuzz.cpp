@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "calc/calculate.h"
+#include "calc/failuretext.h"
 #include "calc/parsesingle.h"
 #include "fuzz/properties.h"
 #include "fuzz/readback.h"
@@ -82,17 +83,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const modRun::InputTexts texts =
       SplitTexts(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
-  const std::variant<modRun::Results, modRun::Message> outcome = modRun::Calculate(texts, format);
-  const std::optional<modRun::SectionInputs> inputs = modRun::ParseInputs(texts, format);
+  const std::variant<modRun::Results, modRun::Failure> outcome = modRun::Calculate(texts, format);
+  const auto parsed = modRun::ParseInputs(texts, format);
+  const auto* inputs = std::get_if<modRun::SectionInputs>(&parsed);
 
-  if (const auto* message = std::get_if<modRun::Message>(&outcome)) {
-    Require(*message == modRun::Message::NoSolution || *message == modRun::Message::FillAllFields,
+  if (const auto* failure = std::get_if<modRun::Failure>(&outcome)) {
+    const modRun::Message message = failure->message;
+    Require(message == modRun::Message::NoSolution || message == modRun::Message::FillAllFields,
             "one of the two messages");
-    Require(inputs.has_value() || *message == modRun::Message::FillAllFields,
+    Require(inputs != nullptr || message == modRun::Message::FillAllFields,
             "a text that is not a number asks to fill the fields");
+    Require(inputs != nullptr || std::holds_alternative<modRun::Unreadable>(failure->problem),
+            "an unreadable text is named as such");
+    Require(!modRun::DescribeFailure(*failure, format).empty(), "every failure is described");
     return 0;
   }
-  Require(inputs.has_value(), "results only from seven numbers");
+  Require(inputs != nullptr, "results only from seven numbers");
   RequireSolvedResults(std::get<modRun::Results>(outcome), *inputs, format);
   return 0;
 }

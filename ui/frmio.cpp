@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "calc/formatsignificant.h"
 #include "report/localenumberformat.h"
@@ -33,53 +33,37 @@ constexpr qreal kBlockTitlePoints = 11.25;
 
 struct LabelSpec {
   const char* name;
-  const char* text;
+  std::string_view text;
   QRect geometry;
   const char* tooltip;  // empty: none
   qreal points;
 };
 
+std::string_view LabelOf(modRun::Field field) { return modRun::InfoOf(field).label; }
+
 const std::array<LabelSpec, 11> kLabels = {{
     {"Label24", "Input", Twips(120, 120, 1695, 255), "", kBlockTitlePoints},
-    {"Label3", "fcd(MPa)", Twips(840, 600, 1095, 375),
+    {"Label3", LabelOf(modRun::Field::fcdMPa), Twips(840, 600, 1095, 375),
      "resistência de cálculo do concreto à compressão", kLabelPoints},
-    {"Label5", "fyd(MPa)", Twips(3720, 600, 1095, 375), "Resistência de cálculo do aço à tração",
+    {"Label5", LabelOf(modRun::Field::fydMPa), Twips(3720, 600, 1095, 375),
+     "Resistência de cálculo do aço à tração", kLabelPoints},
+    {"Label6", LabelOf(modRun::Field::b), Twips(1200, 1200, 735, 375), "Largura da seção",
      kLabelPoints},
-    {"Label6", "b(cm)", Twips(1200, 1200, 735, 375), "Largura da seção", kLabelPoints},
-    {"Label8", "d(cm)", Twips(4080, 1200, 735, 375), "Altura útil da seção", kLabelPoints},
-    {"Label19", "d'(cm)", Twips(1080, 1800, 855, 375), "Distância da face ao cg da armadura",
+    {"Label8", LabelOf(modRun::Field::d), Twips(4080, 1200, 735, 375), "Altura útil da seção",
      kLabelPoints},
-    {"Label1", "As1(cm²)", Twips(3720, 1800, 1095, 375), "Área de 1 barra de armadura",
-     kLabelPoints},
-    {"Label35", "Nd(kN)", Twips(1080, 2400, 855, 375), "Força normal de cálculo de compressão ",
-     kLabelPoints},
+    {"Label19", LabelOf(modRun::Field::dl), Twips(1080, 1800, 855, 375),
+     "Distância da face ao cg da armadura", kLabelPoints},
+    {"Label1", LabelOf(modRun::Field::As1), Twips(3720, 1800, 1095, 375),
+     "Área de 1 barra de armadura", kLabelPoints},
+    {"Label35", LabelOf(modRun::Field::Nd), Twips(1080, 2400, 855, 375),
+     "Força normal de cálculo de compressão ", kLabelPoints},
     {"Label26", "Output", Twips(120, 2880, 1695, 255), "", kBlockTitlePoints},
-    {"Label25_0", "ρ(%)", Twips(1320, 3360, 735, 375), "Taxa de armadura", kLabelPoints},
-    {"Label25_1", "MRdx(kN.cm)", Twips(3240, 3360, 1575, 375), "Momento resistente de cálculo",
+    {"Label25_0", modRun::kLabelRo, Twips(1320, 3360, 735, 375), "Taxa de armadura", kLabelPoints},
+    {"Label25_1", modRun::kLabelMRdx, Twips(3240, 3360, 1575, 375), "Momento resistente de cálculo",
      kLabelPoints},
-}};
-
-struct FieldSpec {
-  const char* name;
-  QPoint position;
-  std::optional<float> preset;  // the fixed material data, shown in the user's format
-};
-
-// In tab order; the fields with a preset and the outputs are read-only.
-const std::array<FieldSpec, 9> kFields = {{
-    {"txtfcdMPa", Twips(1920, 480, 0, 0).topLeft(), 10.7f},
-    {"txtfydMPa", Twips(4800, 480, 0, 0).topLeft(), 434.8f},
-    {"txtb", Twips(1920, 1080, 0, 0).topLeft(), std::nullopt},
-    {"txtd", Twips(4800, 1080, 0, 0).topLeft(), std::nullopt},
-    {"txtdl", Twips(1920, 1680, 0, 0).topLeft(), 5.0f},
-    {"txtAs1", Twips(4800, 1680, 0, 0).topLeft(), std::nullopt},
-    {"txtNd", Twips(1920, 2280, 0, 0).topLeft(), std::nullopt},
-    {"txtMRdx", Twips(4800, 3240, 0, 0).topLeft(), std::nullopt},
-    {"txtRo", Twips(1920, 3240, 0, 0).topLeft(), std::nullopt},
 }};
 
 constexpr QSize kFieldSize(855 / 15, 390 / 15);
-const std::array<const char*, 4> kTypedFields = {"txtb", "txtd", "txtAs1", "txtNd"};
 
 // Its top 240 twips lie above the client area, so the drawing's top is cut off.
 constexpr QRect kPicture = Twips(6000, -240, 4215, 3855);
@@ -152,7 +136,7 @@ void frmIO::createMenus() {
 void frmIO::createControls(QWidget& client) {
   // Labels first: where a label and its field overlap, the field lies on top.
   for (const LabelSpec& entry : kLabels) {
-    auto* label = new QLabel(QString::fromUtf8(entry.text), &client);
+    auto* label = new QLabel(FromUtf8(entry.text), &client);
     label->setObjectName(QLatin1String(entry.name));
     label->setGeometry(entry.geometry);
     label->setFont(LabelFont(entry.points));
@@ -160,57 +144,76 @@ void frmIO::createControls(QWidget& client) {
     label->setToolTip(QString::fromUtf8(entry.tooltip));
   }
 
+  // In tab order; the fields the user types into take Tab, the fixed data and the
+  // outputs are read-only.
+  struct FieldSpec {
+    QLineEdit* frmIO::*member;
+    const char* name;
+    QPoint position;
+    std::optional<modRun::Field> input;
+    bool typed;
+  };
+  using modRun::Field;
+  const FieldSpec fields[] = {
+      {&frmIO::txtfcdMPa, "txtfcdMPa", Twips(1920, 480, 0, 0).topLeft(), Field::fcdMPa, false},
+      {&frmIO::txtfydMPa, "txtfydMPa", Twips(4800, 480, 0, 0).topLeft(), Field::fydMPa, false},
+      {&frmIO::txtb, "txtb", Twips(1920, 1080, 0, 0).topLeft(), Field::b, true},
+      {&frmIO::txtd, "txtd", Twips(4800, 1080, 0, 0).topLeft(), Field::d, true},
+      {&frmIO::txtdl, "txtdl", Twips(1920, 1680, 0, 0).topLeft(), Field::dl, false},
+      {&frmIO::txtAs1, "txtAs1", Twips(4800, 1680, 0, 0).topLeft(), Field::As1, true},
+      {&frmIO::txtNd, "txtNd", Twips(1920, 2280, 0, 0).topLeft(), Field::Nd, true},
+      {&frmIO::txtMRdx, "txtMRdx", Twips(4800, 3240, 0, 0).topLeft(), std::nullopt, false},
+      {&frmIO::txtRo, "txtRo", Twips(1920, 3240, 0, 0).topLeft(), std::nullopt, false},
+  };
+
   auto* shortcutsFirst = new ShortcutsFirst(actions(), this);
   QPalette blueText = client.palette();
   blueText.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
-  for (const FieldSpec& entry : kFields) {
+  std::vector<QWidget*> typedFields;
+  for (const FieldSpec& entry : fields) {
     auto* field = new QLineEdit(&client);
+    this->*entry.member = field;
     field->setObjectName(QLatin1String(entry.name));
     field->setGeometry(QRect(entry.position, kFieldSize));
     field->setFont(FieldFont());
     field->setPalette(blueText);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const bool typed = std::find(kTypedFields.begin(), kTypedFields.end(),
-                                 std::string_view(entry.name)) != kTypedFields.end();
     // Read-only fields can be clicked and their text selected, but Tab passes them by.
-    field->setReadOnly(!typed);
-    field->setFocusPolicy(typed ? Qt::StrongFocus : Qt::ClickFocus);
-    if (entry.preset) field->setText(FromUtf8(modRun::FormatSignificant(*entry.preset, format_)));
+    field->setReadOnly(!entry.typed);
+    field->setFocusPolicy(entry.typed ? Qt::StrongFocus : Qt::ClickFocus);
+    const std::optional<float> fixed =
+        entry.input ? modRun::InfoOf(*entry.input).fixed : std::nullopt;
+    if (fixed) field->setText(FromUtf8(modRun::FormatSignificant(*fixed, format_)));
     shortcutsFirst->attach(*field);
+    if (entry.typed) typedFields.push_back(field);
   }
 
   auto* picture = new SectionPicture(&client);
   picture->setObjectName(QStringLiteral("Picture1"));
   picture->setGeometry(kPicture);
-
   QWidget* previous = picture;
-  for (const char* name : kTypedFields) {
-    QWidget::setTabOrder(previous, field(name));
-    previous = field(name);
+  for (QWidget* field : typedFields) {
+    QWidget::setTabOrder(previous, field);
+    previous = field;
   }
   QWidget::setTabOrder(previous, picture);
-  field("txtb")->setFocus();
-}
-
-QLineEdit* frmIO::field(const char* name) const {
-  return findChild<QLineEdit*>(QLatin1String(name));
+  txtb->setFocus();
 }
 
 void frmIO::calculate() {
   const modRun::InputTexts texts{
-      field("txtfcdMPa")->text().toStdString(), field("txtfydMPa")->text().toStdString(),
-      field("txtb")->text().toStdString(),      field("txtd")->text().toStdString(),
-      field("txtdl")->text().toStdString(),     field("txtNd")->text().toStdString(),
-      field("txtAs1")->text().toStdString(),
+      txtfcdMPa->text().toStdString(), txtfydMPa->text().toStdString(), txtb->text().toStdString(),
+      txtd->text().toStdString(),      txtdl->text().toStdString(),     txtNd->text().toStdString(),
+      txtAs1->text().toStdString(),
   };
   auto outcome = modRun::Calculate(texts, format_);
-  if (const auto* message = std::get_if<modRun::Message>(&outcome)) {
-    presenter_({FromUtf8(modRun::MessageText(*message)), MessageIcon::Critical});
+  if (const auto* failure = std::get_if<modRun::Failure>(&outcome)) {
+    presenter_({FromUtf8(modRun::MessageText(failure->message)), MessageIcon::Critical});
     return;
   }
   auto& results = std::get<modRun::Results>(outcome);
-  field("txtRo")->setText(QString::fromStdString(results.Ro));
-  field("txtMRdx")->setText(QString::fromStdString(results.MRdx));
+  txtRo->setText(QString::fromStdString(results.Ro));
+  txtMRdx->setText(QString::fromStdString(results.MRdx));
   lastResults_ = std::move(results);
 }
 

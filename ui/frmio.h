@@ -36,7 +36,6 @@ class frmIO : public QMainWindow {
   void createActions();
   void createMenus();
   void createControls(QWidget& client);
-  QLineEdit* field(const char* name) const;
 
   void calculate();
   void print();
@@ -53,6 +52,16 @@ class frmIO : public QMainWindow {
   QAction* mnuStart = nullptr;
   QAction* mnuContents = nullptr;
   QAction* mnuAbout = nullptr;
+
+  QLineEdit* txtfcdMPa = nullptr;
+  QLineEdit* txtfydMPa = nullptr;
+  QLineEdit* txtb = nullptr;
+  QLineEdit* txtd = nullptr;
+  QLineEdit* txtdl = nullptr;
+  QLineEdit* txtAs1 = nullptr;
+  QLineEdit* txtNd = nullptr;
+  QLineEdit* txtMRdx = nullptr;
+  QLineEdit* txtRo = nullptr;
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "tests/common/workedexamples.h"
+
 namespace {
 
 using modRun::Domain;
@@ -17,23 +19,12 @@ SectionInputs Section(float b, float d, float As1, float Nd) {
   return {10.7f, 434.8f, b, d, 5.0f, Nd, As1};
 }
 
-struct WorkedExample {
-  std::string name;
-  SectionInputs inputs;
-  Outcome outcome;
-  Domain domain;
-  std::array<int, 3> steps;
-  double x, NRd, MRd;  // at the last step, to the digits the examples give
-};
+class ScanWorkedExamples : public testing::TestWithParam<testdata::WorkedExample> {};
 
-void PrintTo(const WorkedExample& e, std::ostream* os) { *os << e.name; }
-
-class WorkedExamples : public testing::TestWithParam<WorkedExample> {};
-
-TEST_P(WorkedExamples, StopAtTheDocumentedStep) {
-  const WorkedExample& e = GetParam();
-  const modRun::Solution s = SolveSection(e.inputs);
-  EXPECT_EQ(s.outcome, e.outcome);
+TEST_P(ScanWorkedExamples, StopAtTheDocumentedStep) {
+  const testdata::WorkedExample& e = GetParam();
+  const modRun::Solution s = SolveSection(testdata::InputsOf(e));
+  EXPECT_EQ(s.outcome, e.solved ? Outcome::Solved : Outcome::NoSolution);
   EXPECT_EQ(s.domain, e.domain);
   EXPECT_EQ(s.steps, e.steps);
   EXPECT_NEAR(s.stepX, e.x, 0.005);
@@ -41,93 +32,10 @@ TEST_P(WorkedExamples, StopAtTheDocumentedStep) {
   EXPECT_NEAR(s.state.MRd, e.MRd, 0.5);
 }
 
-const Outcome kSolved = Outcome::Solved;
-const Outcome kNone = Outcome::NoSolution;
+INSTANTIATE_TEST_SUITE_P(Window, ScanWorkedExamples, testing::ValuesIn(testdata::kWorkedExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Section20x50, WorkedExamples,
-    testing::Values(WorkedExample{"Nd700",
-                                  Section(20, 45, 2, 700),
-                                  kSolved,
-                                  Domain::ThreeFour,
-                                  {117, 276, 0},
-                                  39.19,
-                                  700.59,
-                                  9668},
-                    WorkedExample{"Nd150",
-                                  Section(20, 45, 2, 150),
-                                  kSolved,
-                                  Domain::Two,
-                                  {115, 0, 0},
-                                  11.40,
-                                  151.97,
-                                  10069},
-                    WorkedExample{"Nd1000",
-                                  Section(20, 45, 2, 1000),
-                                  kSolved,
-                                  Domain::FourAFive,
-                                  {117, 334, 87},
-                                  53.60,
-                                  1001.08,
-                                  5312},
-                    WorkedExample{"Nd1200",
-                                  Section(20, 45, 2, 1200),
-                                  kNone,
-                                  Domain::FourAFive,
-                                  {117, 334, 176},
-                                  62.4997,
-                                  1165.74,
-                                  1832},
-                    WorkedExample{"Nd1165_7",
-                                  Section(20, 45, 2, 1165.7f),
-                                  kSolved,
-                                  Domain::FourAFive,
-                                  {117, 334, 176},
-                                  62.4997,
-                                  1165.74,
-                                  1832},
-                    WorkedExample{"Nd1165_8",
-                                  Section(20, 45, 2, 1165.8f),
-                                  kNone,
-                                  Domain::FourAFive,
-                                  {117, 334, 176},
-                                  62.4997,
-                                  1165.74,
-                                  1832},
-                    WorkedExample{"PlainConcrete",
-                                  Section(20, 45, 0, 50),
-                                  kSolved,
-                                  Domain::Two,
-                                  {36, 0, 0},
-                                  3.50,
-                                  50.93,
-                                  1202},
-                    // NRd equals Nd exactly here: reaching Nd counts as solved.
-                    WorkedExample{"EqualityNd2551",
-                                  Section(26.6f, 81.8f, 5.323f, 2551),
-                                  kSolved,
-                                  Domain::FourAFive,
-                                  {213, 606, 187},
-                                  100.40,
-                                  2551,
-                                  18504},
-                    WorkedExample{"Nd2550_9",
-                                  Section(26.6f, 81.8f, 5.323f, 2550.9f),
-                                  kSolved,
-                                  Domain::FourAFive,
-                                  {213, 606, 187},
-                                  100.40,
-                                  2551,
-                                  18504},
-                    WorkedExample{"Nd2551_1",
-                                  Section(26.6f, 81.8f, 5.323f, 2551.1f),
-                                  kSolved,
-                                  Domain::FourAFive,
-                                  {213, 606, 188},
-                                  100.50,
-                                  2553.57,
-                                  18409}),
-    [](const testing::TestParamInfo<WorkedExample>& info) { return info.param.name; });
+const Outcome kNone = Outcome::NoSolution;
 
 TEST(SolveSection, EqualityIsExactInFloat) {
   const modRun::Solution s = SolveSection(Section(26.6f, 81.8f, 5.323f, 2551));

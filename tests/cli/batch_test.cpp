@@ -15,7 +15,6 @@ using clitest::Lines;
 using clitest::RunIn;
 
 constexpr const char* kNoSolution = "Sem solução para as dimensões e armadura dadas";
-constexpr const char* kFillAll = "Preencha todas as caixas de texto";
 
 // One output row as a map from column name to cell.
 struct Table {
@@ -111,12 +110,13 @@ TEST(Batch, ABadRowGetsItsStatusAndLaterRowsAreStillComputed) {
       "20;45;2;150\n");
   ASSERT_EQ(table.rows.size(), 8u);
   EXPECT_EQ(table.cell(0, "status"), "ok");
-  EXPECT_EQ(table.cell(1, "status"), kFillAll);
-  EXPECT_EQ(table.cell(2, "status"), kFillAll);  // b = 0 divides by zero
+  EXPECT_EQ(table.cell(1, "status"), "d = \"abc\" não é um número");
+  EXPECT_EQ(table.cell(2, "status"), "b = 0 cm: deve ser maior que zero");
   EXPECT_EQ(table.cell(3, "status"), "Linha com 3 campos em vez de 4");
   EXPECT_EQ(table.cell(4, "status"), "Linha com 5 campos em vez de 4");
   EXPECT_EQ(table.cell(5, "status"), kNoSolution);
-  EXPECT_EQ(table.cell(6, "status"), kNoSolution);  // only compression is designed
+  EXPECT_EQ(table.cell(6, "status"),
+            "Nd = -5 kN: só a compressão é calculada, Nd deve ser maior que zero");
   EXPECT_EQ(table.cell(7, "status"), "ok");
   EXPECT_EQ(table.cell(7, "MRdx"), "10069");
   // Every output row has the header's width, bad ones included.
@@ -189,7 +189,7 @@ TEST(Batch, MdGivesUtilForSolvedRowsOnly) {
   EXPECT_EQ(table.cell(2, "util"), "1.24");
   EXPECT_EQ(table.cell(3, "status"), kNoSolution);
   EXPECT_EQ(table.cell(3, "util"), "");
-  EXPECT_EQ(table.cell(4, "status"), kFillAll);
+  EXPECT_EQ(table.cell(4, "status"), "Md = \"abc\" não é um número");
   EXPECT_EQ(table.cell(4, "MRdx"), "");
   // A blank moment is no moment: the row is solved, without util.
   EXPECT_EQ(table.cell(5, "status"), "ok");

@@ -76,22 +76,28 @@ TEST_P(CalcExits, WithTheMessageOnStandardError) {
 }
 
 const std::string kNone = "Sem solução para as dimensões e armadura dadas";
-const std::string kFill = "Preencha todas as caixas de texto";
 
 INSTANTIATE_TEST_SUITE_P(
     Calc, CalcExits,
     testing::Values(
         ExitCase{"Nd1200NoSolution", With(kSection20x45, {"--nd", "1200"}), 1, kNone},
-        ExitCase{"NdZeroNoSolution", With(kSection20x45, {"--nd", "0"}), 1, kNone},
-        ExitCase{"NdNegativeNoSolution", With(kSection20x45, {"--nd", "-5"}), 1, kNone},
+        // Only compression is designed: a tensile or zero Nd is bad input, said so.
+        ExitCase{"NdZeroRefused", With(kSection20x45, {"--nd", "0"}), 2,
+                 "Nd = 0 kN: só a compressão é calculada, Nd deve ser maior que zero"},
+        ExitCase{"NdNegativeRefused", With(kSection20x45, {"--nd", "-5"}), 2,
+                 "Nd = -5 kN: só a compressão é calculada"},
         ExitCase{
             "HugeDepthEnds", {"--b", "20", "--d", "3e6", "--as1", "2", "--nd", "1e30"}, 1, kNone},
         ExitCase{"UnreadableNumber", With(kSection20x45, {"--nd", "7OO"}), 2,
-                 kFill + ": Nd = \"7OO\""},
-        ExitCase{
-            "ZeroWidthFails", {"--b", "0", "--d", "45", "--as1", "2", "--nd", "700"}, 2, kFill},
-        ExitCase{
-            "OverflowFails", {"--b", "3e38", "--d", "3e38", "--as1", "2", "--nd", "7"}, 2, kFill},
+                 "Nd = \"7OO\" não é um número"},
+        ExitCase{"ZeroWidthFails",
+                 {"--b", "0", "--d", "45", "--as1", "2", "--nd", "700"},
+                 2,
+                 "b = 0 cm: deve ser maior que zero"},
+        ExitCase{"OverflowFails",
+                 {"--b", "3e38", "--d", "3e38", "--as1", "2", "--nd", "7"},
+                 2,
+                 "O cálculo excede o alcance dos números de 32 bits"},
         ExitCase{"MissingOption", {"--b", "20", "--d", "45", "--nd", "700"}, 2, "missing --as1"},
         ExitCase{"UnknownOption", With(kSection20x45, {"--nd", "700", "--h", "50"}), 2,
                  "unknown option --h"},

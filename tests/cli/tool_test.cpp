@@ -59,7 +59,7 @@ TEST(Tool, ExitCodesAndMessages) {
   EXPECT_EQ(none.err, "Sem solução para as dimensões e armadura dadas\n");
   const clitest::Run bad = RunTool("LC_ALL=C", "calc --b 20 --d 45 --as1 x --nd 700");
   EXPECT_EQ(bad.code, 2);
-  EXPECT_EQ(bad.err.rfind("Preencha todas as caixas de texto", 0), 0u);
+  EXPECT_EQ(bad.err, "As1 = \"x\" não é um número\n");
   EXPECT_EQ(RunTool("", "frobnicate").code, 2);
   EXPECT_EQ(RunTool("", "").code, 2);
 }
