@@ -19,7 +19,7 @@ namespace cli {
 int RunCalc(const std::vector<std::string>& args, const CommandIo& io) {
   const CommandShape kShape{
       "calc",
-      kCalcHelp,
+      CalcHelp,
       {{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "locale", "report"}, {"trace", "exact", "help"}},
       {"b", "d", "as1", "nd"}};
   const auto started = StartCommand(args, kShape, io);
@@ -49,7 +49,7 @@ int RunCalc(const std::vector<std::string>& args, const CommandIo& io) {
       io.out << "x_exact: " << FormatShortest(root->x, format) << '\n'
              << "MRd_exact: " << FormatShortest(root->MRd, format) << '\n';
     } else {
-      io.err << "no step below Nd to bracket the exact root\n";
+      io.err << "não há passo abaixo de Nd para cercar a raiz exata\n";
     }
   }
   if (options.has("trace")) {

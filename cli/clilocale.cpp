@@ -14,7 +14,7 @@ std::variant<modRun::NumberFormat, std::string> NumberFormatFor(
   // QLocale falls back to C for names it does not know; only "C" and "POSIX" mean it.
   const bool asksForC = *localeName == "C" || *localeName == "POSIX";
   if (locale.language() == QLocale::C && !asksForC) {
-    return "unknown locale \"" + *localeName + "\" (try pt_BR, en_US or C)";
+    return "localidade desconhecida \"" + *localeName + "\" (tente pt_BR, en_US ou C)";
   }
   return modPrint::NumberFormatOf(locale);
 }

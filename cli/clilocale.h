@@ -9,7 +9,7 @@
 namespace cli {
 
 // The number format of the named locale (e.g. "pt_BR", "C"), or of the user's locale
-// when no name is given. An unknown name gives the problem as text.
+// when no name is given. An unknown name gives the problem, in Portuguese.
 std::variant<modRun::NumberFormat, std::string> NumberFormatFor(
     const std::optional<std::string>& localeName);
 

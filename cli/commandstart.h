@@ -14,25 +14,32 @@ namespace cli {
 // What a command takes on its command line.
 struct CommandShape {
   std::string_view name;  // as typed after talpex24-cli
-  std::string_view help;
+  // The --help text, with the defaults written in the user's number format.
+  std::string (*help)(const modRun::NumberFormat& format);
   OptionSpec accepted;
   std::vector<std::string> required;
   std::size_t maxPositional = 0;
 };
 
-// A command's options and the user's number format, once its command line is sound.
+// A command's options, the user's number format, and the table settings decided once
+// for every command: the column separator (--sep) and the jobs (--jobs).
 struct CommandStart {
   ParsedOptions options;
   modRun::NumberFormat format;
+  char separator = ';';
+  unsigned jobs = 1;
 };
 
 // Prints the problem with a hint to the command's --help; returns the bad-input code.
 int UsageError(const CommandIo& io, std::string_view command, const std::string& problem);
 
-// The start every command shares: parses the options, answers --help, refuses stray
-// arguments and missing options, and decides the locale. Either the command's start
-// or the exit code it already ends with.
+// The start every command shares: parses the options, decides the locale, answers
+// --help, refuses stray arguments, missing options and a bad separator or job count.
+// Either the command's start or the exit code it already ends with.
 std::variant<CommandStart, int> StartCommand(const std::vector<std::string>& args,
                                              const CommandShape& shape, const CommandIo& io);
+
+// The machine's cores: the default of --jobs.
+unsigned DefaultJobs();
 
 }  // namespace cli

@@ -1,11 +1,10 @@
 #include "cli/diagramcommand.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <variant>
 
+#include "calc/buildable.h"
 #include "calc/calculate.h"
 #include "calc/failuretext.h"
 #include "calc/formatsignificant.h"
@@ -13,6 +12,7 @@
 #include "cli/commandstart.h"
 #include "cli/interactionplot.h"
 #include "cli/options.h"
+#include "cli/outputfile.h"
 #include "cli/sectiontexts.h"
 #include "cli/shortestnumber.h"
 #include "cli/usage.h"
@@ -23,10 +23,6 @@ namespace {
 // A plot needs no more points than this to look smooth; enormous sections are thinned.
 constexpr double kMaxPlotPoints = 20000;
 
-int UsageError(const CommandIo& io, const std::string& problem) {
-  return cli::UsageError(io, "diagram", problem);
-}
-
 std::vector<std::string> CaptionOf(const modRun::SectionInputs& in, float Ro,
                                    const modRun::NumberFormat& format) {
   const auto num = [&](float value) { return modRun::FormatSignificant(value, format); };
@@ -34,14 +30,7 @@ std::vector<std::string> CaptionOf(const modRun::SectionInputs& in, float Ro,
               " cm; 4 barras de As1 = " + num(in.As1) +
               " cm² (ρ = " + modRun::FormatRo(Ro, format) + " %)",
           "Materiais: fcd = " + num(in.fcdMPa) + " MPa, fyd = " + num(in.fydMPa) +
-              " MPa; NBR 6118:2014, passos de 0,1 cm em x"};
-}
-
-bool WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << content;
-  file.close();
-  return static_cast<bool>(file);
+              " MPa; NBR 6118:2014, passos de " + num(0.1f) + " cm em x"};
 }
 
 }  // namespace
@@ -49,17 +38,17 @@ bool WriteFile(const std::string& path, const std::string& content) {
 int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
   const CommandShape kShape{
       "diagram",
-      kDiagramHelp,
+      DiagramHelp,
       {{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"}, {"help"}},
       {"b", "d", "as1"}};
   const auto started = StartCommand(args, kShape, io);
   if (const int* exitCode = std::get_if<int>(&started)) return *exitCode;
-  const ParsedOptions& options = std::get<CommandStart>(started).options;
-  const modRun::NumberFormat& format = std::get<CommandStart>(started).format;
-  const std::string separator = options.value("sep").value_or(";");
-  if (separator.empty() || separator == format.decimal) {
-    return UsageError(io, "the separator must be non-empty and differ from the decimal one");
-  }
+  const CommandStart& start = std::get<CommandStart>(started);
+  const ParsedOptions& options = start.options;
+  const modRun::NumberFormat& format = start.format;
+  const auto usage = [&](const std::string& problem) {
+    return UsageError(io, kShape.name, problem);
+  };
 
   // The curve does not depend on Nd; it only places the design point.
   const modRun::InputTexts texts =
@@ -73,31 +62,45 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
            << '\n';
     return kExitBadInput;
   }
-  const modRun::SectionInputs* inputs = &std::get<modRun::SectionInputs>(parsed);
-
-  const std::optional<std::string> csvPath = options.value("csv");
-  const std::optional<std::string> svgPath = options.value("svg");
-  std::ofstream csvFile;
-  if (csvPath) {
-    csvFile.open(*csvPath, std::ios::binary | std::ios::trunc);
-    if (!csvFile) return UsageError(io, "cannot write \"" + *csvPath + "\"");
+  const modRun::SectionInputs& inputs = std::get<modRun::SectionInputs>(parsed);
+  // Everything is checked before anything is written: a failure leaves no header behind.
+  const modRun::Solution checked = modRun::TraceScans(inputs, {});
+  if (checked.outcome == modRun::Outcome::CalculationFailure) {
+    const auto problem = modRun::FirstBuildProblem(inputs);
+    const modRun::Problem why =
+        problem ? modRun::Problem{*problem} : modRun::Problem{modRun::ArithmeticFailure{}};
+    io.err << modRun::DescribeFailure({modRun::Message::FillAllFields, why}, format) << '\n';
+    return kExitBadInput;
   }
-  std::ostream* table = csvPath ? &csvFile : (svgPath ? nullptr : &io.out);
-  if (table) *table << "x" << separator << "NRd" << separator << "MRd" << separator << "domain\n";
+
+  const std::optional<std::string> svgPath = options.value("svg");
+  if (svgPath == "-" && options.value("csv") == "-") {
+    return usage("--csv e --svg não podem ir ambos para a saída padrão");
+  }
+  const std::optional<std::string> csvPath =
+      options.value("csv") ? options.value("csv") : (svgPath ? std::nullopt : std::optional("-"));
+  std::optional<OutputFile> table;
+  if (csvPath) {
+    auto opened = OutputFile::Open(*csvPath, io.out);
+    if (const auto* problem = std::get_if<std::string>(&opened)) return usage(*problem);
+    table = std::move(std::get<OutputFile>(opened));
+  }
+  const char sep = start.separator;
+  if (table) table->stream() << "x" << sep << "NRd" << sep << "MRd" << sep << "domain\n";
 
   // Thins the plotted points of enormous sections (12.5 steps per cm of h).
-  const double expectedSteps = (double{inputs->d} + inputs->dl) * 12.5;
+  const double expectedSteps = (double{inputs.d} + inputs.dl) * 12.5;
   const long long stride =
       std::max(1LL, static_cast<long long>(std::ceil(expectedSteps / kMaxPlotPoints)));
   std::vector<CurvePoint> curve;
   long long step = 0;
   std::optional<modRun::Domain> lastDomain;
   const modRun::Solution traced =
-      modRun::TraceScans(*inputs, [&](const modRun::SectionState& s, modRun::Domain domain) {
+      modRun::TraceScans(inputs, [&](const modRun::SectionState& s, modRun::Domain domain) {
         if (table) {
-          *table << FormatShortest(s.x, format) << separator << FormatShortest(s.NRd, format)
-                 << separator << FormatShortest(s.MRd, format) << separator
-                 << modRun::DomainName(domain) << '\n';
+          table->stream() << FormatShortest(s.x, format) << sep << FormatShortest(s.NRd, format)
+                          << sep << FormatShortest(s.MRd, format) << sep
+                          << modRun::DomainName(domain) << '\n';
         }
         if (svgPath && (step % stride == 0 || domain != lastDomain)) {
           curve.push_back({s.x, s.NRd, s.MRd, domain});
@@ -105,33 +108,29 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
         lastDomain = domain;
         ++step;
       });
-  if (traced.outcome == modRun::Outcome::CalculationFailure) {
-    io.err << modRun::MessageText(modRun::Message::FillAllFields) << '\n';
-    if (csvPath) {
-      csvFile.close();
-      std::filesystem::remove(*csvPath);
-    }
-    return kExitBadInput;
-  }
-  if (csvPath) {
-    csvFile.close();
-    if (!csvFile) return UsageError(io, "writing \"" + *csvPath + "\" failed");
+  if (table) {
+    if (const auto problem = table->commit()) return usage(*problem);
   }
 
   std::optional<DesignPoint> design;
   if (options.value("nd")) {
-    const modRun::Solution solved = modRun::SolveSection(*inputs);
+    const modRun::Solution solved = modRun::SolveSection(inputs);
     if (solved.outcome == modRun::Outcome::Solved) {
-      design = DesignPoint{inputs->Nd, solved.state.MRd};
+      design = DesignPoint{inputs.Nd, solved.state.MRd};
     } else {
-      io.err << "Nd = " << modRun::FormatSignificant(inputs->Nd, format) << ": "
-             << modRun::MessageText(modRun::Message::NoSolution) << '\n';
+      io.err << "Nd = " << modRun::FormatSignificant(inputs.Nd, format)
+             << " kN: " << modRun::MessageText(modRun::Message::NoSolution)
+             << "; o gráfico sai sem o ponto de cálculo\n";
     }
   }
   if (svgPath) {
     const std::string svg =
-        InteractionPlotSvg(curve, design, CaptionOf(*inputs, traced.state.Ro, format), format);
-    if (!WriteFile(*svgPath, svg)) return UsageError(io, "cannot write \"" + *svgPath + "\"");
+        InteractionPlotSvg(curve, design, CaptionOf(inputs, traced.state.Ro, format), format);
+    auto opened = OutputFile::Open(*svgPath, io.out);
+    if (const auto* problem = std::get_if<std::string>(&opened)) return usage(*problem);
+    OutputFile& file = std::get<OutputFile>(opened);
+    file.stream() << svg;
+    if (const auto problem = file.commit()) return usage(*problem);
   }
   return kExitDone;
 }

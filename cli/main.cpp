@@ -13,26 +13,50 @@
 #include "cli/diagramcommand.h"
 #include "cli/usage.h"
 
+namespace {
+
+using Command = int (*)(const std::vector<std::string>&, const cli::CommandIo&);
+
+Command CommandNamed(const std::string& name) {
+  if (name == "calc") return cli::RunCalc;
+  if (name == "batch") return cli::RunBatch;
+  if (name == "diagram") return cli::RunDiagram;
+  return nullptr;
+}
+
+int UnknownCommand(const std::string& name) {
+  std::cerr << "talpex24-cli: comando desconhecido \"" << name
+            << "\"\nUse 'talpex24-cli --help' para ver os comandos.\n";
+  return cli::kExitBadInput;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const cli::CommandIo io{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
   if (args.empty()) {
-    std::cerr << cli::kToolHelp;
+    std::cerr << cli::ToolHelp();
     return cli::kExitBadInput;
   }
   const std::string& command = args.front();
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << cli::kToolHelp;
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h" || (command == "help" && rest.empty())) {
+    std::cout << cli::ToolHelp();
     return cli::kExitDone;
   }
   if (command == "--version") {
     std::cout << "talpex24-cli " << TALPEX24_VERSION << '\n';
     return cli::kExitDone;
   }
-  if (command == "calc") return cli::RunCalc(rest, io);
-  if (command == "batch") return cli::RunBatch(rest, io);
-  if (command == "diagram") return cli::RunDiagram(rest, io);
-  std::cerr << "talpex24-cli: unknown command \"" << command << "\"\nTry 'talpex24-cli --help'.\n";
-  return cli::kExitBadInput;
+  // "help calc" is "calc --help", in the locale the rest of the line asks for.
+  if (command == "help") {
+    const Command helped = CommandNamed(rest.front());
+    if (!helped) return UnknownCommand(rest.front());
+    rest.erase(rest.begin());
+    rest.push_back("--help");
+    return helped(rest, io);
+  }
+  if (const Command run = CommandNamed(command)) return run(rest, io);
+  return UnknownCommand(command);
 }

@@ -24,7 +24,7 @@ std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::str
         continue;
       }
       if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg != "-") {
-        return "unknown option " + arg;
+        return "opção desconhecida " + arg;
       }
       parsed.positional.push_back(arg);
       continue;
@@ -32,18 +32,18 @@ std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::str
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
     if (accepted.switches.count(name)) {
-      if (equals != std::string::npos) return "option --" + name + " takes no value";
+      if (equals != std::string::npos) return "a opção --" + name + " não leva valor";
       parsed.switches.insert(name);
       continue;
     }
-    if (!accepted.valued.count(name)) return "unknown option --" + name;
-    if (parsed.values.count(name)) return "option --" + name + " given twice";
+    if (!accepted.valued.count(name)) return "opção desconhecida --" + name;
+    if (parsed.values.count(name)) return "a opção --" + name + " foi dada duas vezes";
     if (equals != std::string::npos) {
       parsed.values[name] = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
       parsed.values[name] = args[++i];
     } else {
-      return "option --" + name + " needs a value";
+      return "a opção --" + name + " precisa de um valor";
     }
   }
   return parsed;

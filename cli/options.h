@@ -26,7 +26,7 @@ struct ParsedOptions {
 };
 
 // Reads "--name value", "--name=value" and "--switch"; "--" ends the options. A value
-// may start with a minus sign ("--nd -5"). Returns the problem as text on a misuse.
+// may start with a minus sign ("--nd -5"). Returns the problem, in Portuguese, on a misuse.
 std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::string>& args,
                                                       const OptionSpec& accepted);
 

@@ -5,7 +5,7 @@
 
 namespace cli {
 
-// A "rows: N" line on standard error, rewritten in place, for tables that take a
+// A "linhas: N" line on standard error, rewritten in place, for tables that take a
 // while; silent unless enabled (standard error is a terminal) and the table has run
 // for at least `delay`.
 class Progress {
@@ -15,7 +15,8 @@ class Progress {
   Progress(std::ostream& err, bool enabled, Clock::duration delay = std::chrono::seconds(1))
       : err_(err), enabled_(enabled), delay_(delay), start_(Clock::now()), last_(start_) {}
 
-  void rowDone(long long rows);
+  // Called as rows are written, with the count so far.
+  void rowsDone(long long rows);
   // Ends the progress line, if one was shown.
   void finish();
 

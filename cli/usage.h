@@ -1,13 +1,16 @@
 #pragma once
 
-#include <string_view>
+#include <string>
+
+#include "calc/numberformat.h"
 
 namespace cli {
 
-// The --help texts of the tool and of each command.
-extern const std::string_view kToolHelp;
-extern const std::string_view kCalcHelp;
-extern const std::string_view kBatchHelp;
-extern const std::string_view kDiagramHelp;
+// The --help texts of the tool and of each command, in Portuguese, with the defaults
+// written in the user's number format.
+std::string ToolHelp();
+std::string CalcHelp(const modRun::NumberFormat& format);
+std::string BatchHelp(const modRun::NumberFormat& format);
+std::string DiagramHelp(const modRun::NumberFormat& format);
 
 }  // namespace cli

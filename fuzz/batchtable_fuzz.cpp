@@ -2,6 +2,7 @@
 // column separator ('c', 'p', 'f': pt_BR, C, fr_FR with ";"; upper case: with a tab);
 // the rest is the table.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -9,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculate.h"
 #include "cli/batchcommand.h"
 #include "cli/commandio.h"
+#include "cli/csvrecords.h"
+#include "cli/utf8.h"
 #include "fuzz/properties.h"
 
 namespace {
@@ -41,40 +43,33 @@ Setting SettingOfByte(unsigned char byte) {
   }
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  while (true) {
-    const std::size_t at = text.find(separator);
-    if (at == std::string_view::npos) break;
-    parts.emplace_back(text.substr(0, at));
-    text.remove_prefix(at + separator.size());
-  }
-  parts.emplace_back(text);
-  return parts;
-}
-
 // "ok", or a sentence that says what was wrong.
 bool IsKnownStatus(std::string_view status) { return status == "ok" || status.size() > 3; }
 
-// A written table: one header, then rows as wide as the header, each with a status
-// that is "ok" (with both results) or names what was wrong.
-void RequireWellFormedTable(const std::string& out, std::string_view separator,
-                            std::size_t inputLines) {
+// A written table: valid UTF-8, one header, then rows as wide as the header, each with a
+// status that is "ok" (with both results) or says what was wrong.
+void RequireWellFormedTable(const std::string& out, char separator, std::size_t inputLines) {
   Require(!out.empty() && out.back() == '\n', "the table ends with a line end");
-  const std::vector<std::string> lines =
-      Split(std::string_view(out).substr(0, out.size() - 1), "\n");
-  Require(lines.size() <= inputLines, "no more rows than lines read");
-  const std::vector<std::string> header = Split(lines.front(), separator);
-  std::size_t status = 0;
-  while (status < header.size() && header[status] != "status") ++status;
-  Require(status < header.size() && status >= 5, "the header has a status column");
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::vector<std::string> row = Split(lines[i], separator);
-    Require(row.size() == header.size(), "every row as wide as the header", lines[i]);
+  Require(cli::IsUtf8(out), "the output is UTF-8");
+  std::istringstream in(out);
+  cli::CsvReader reader(in, separator, out.size() + 1);
+  std::vector<std::vector<std::string>> records;
+  while (auto record = reader.next()) {
+    Require(record->problem == cli::CsvRecord::Problem::None, "the output reads back");
+    records.push_back(record->fields);
+  }
+  Require(records.size() <= inputLines, "no more rows than lines read");
+  const std::vector<std::string>& header = records.front();
+  const auto statusAt = std::find(header.begin(), header.end(), "status");
+  Require(statusAt != header.end(), "the header has a status column");
+  const auto status = static_cast<std::size_t>(statusAt - header.begin());
+  Require(status >= 5, "the results come before the status");
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const std::vector<std::string>& row = records[i];
+    Require(row.size() == header.size(), "every row as wide as the header");
     Require(IsKnownStatus(row[status]), "a known status", row[status]);
     if (row[status] == "ok") {
-      Require(!row[status - 5].empty() && !row[status - 4].empty(), "ok rows have results",
-              lines[i]);
+      Require(!row[status - 5].empty() && !row[status - 4].empty(), "ok rows have results");
     }
   }
 }
@@ -86,11 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Setting setting = SettingOfByte(data[0]);
   const std::string table(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  std::istringstream in(table);
-  std::ostringstream out;
-  std::ostringstream err;
-  const cli::CommandIo io{in, out, err, false};
-  const int code = cli::RunBatch({"--locale", setting.locale, "--sep", setting.separator}, io);
+  const auto run = [&](const char* jobs, std::ostringstream& out, std::ostringstream& err) {
+    std::istringstream in(table);
+    const cli::CommandIo io{in, out, err, false};
+    return cli::RunBatch(
+        {"--locale", setting.locale, "--sep", setting.separator, "--jobs", jobs}, io);
+  };
+  std::ostringstream out, err, outTwo, errTwo;
+  const int code = run("1", out, err);
+  Require(run("2", outTwo, errTwo) == code && outTwo.str() == out.str(),
+          "two jobs write the same bytes");
 
   Require(code == cli::kExitDone || code == cli::kExitBadInput, "exit code 0 or 2");
   if (code == cli::kExitBadInput) {
@@ -99,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::size_t inputLines = 1;
   for (const char ch : table) inputLines += ch == '\n' ? 1 : 0;
-  RequireWellFormedTable(out.str(), setting.separator, inputLines);
+  RequireWellFormedTable(out.str(), setting.separator[0], inputLines);
   return 0;
 }

@@ -1,22 +1,37 @@
 #include "report/writeresults.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QSaveFile>
 #include <QString>
 #include <QStringEncoder>
 #include <array>
 #include <filesystem>
 #include <string_view>
 
+#include "calc/fields.h"
 #include "calc/formatsignificant.h"
+#include "report/savefile.h"
 
 namespace modPrint {
 namespace {
 
+using modRun::Field;
+
+constexpr std::string_view LabelOf(Field field) { return modRun::InfoOf(field).label; }
+
+// The window's labels for what it shows, and the derived section quantities.
 constexpr std::array<std::string_view, 12> kLabels = {
-    "fcd(MPa)", "fyd(MPa)", "b(cm)",   "d(cm)",   "d'(cm)", "As1(cm²)",
-    "Nd(kN)",   "h(cm)",    "Ac(cm²)", "As(cm²)", "ρ(%)",   "MRdx(kN.cm)",
+    LabelOf(Field::fcdMPa),
+    LabelOf(Field::fydMPa),
+    LabelOf(Field::b),
+    LabelOf(Field::d),
+    LabelOf(Field::dl),
+    LabelOf(Field::As1),
+    LabelOf(Field::Nd),
+    "h(cm)",
+    "Ac(cm²)",
+    "As(cm²)",
+    modRun::kLabelRo,
+    modRun::kLabelMRdx,
 };
 
 constexpr int kEmptyLines = 3;
@@ -40,12 +55,6 @@ QByteArray Encoded(const std::vector<std::string>& lines) {
   return encoder.encode(text);
 }
 
-std::string FailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("Não foi possível escrever o arquivo %1: %2")
-      .arg(QDir::toNativeSeparators(path), reason)
-      .toStdString();
-}
-
 }  // namespace
 
 std::string DefaultResultsPath() {
@@ -67,20 +76,9 @@ std::vector<std::string> ResultsLines(const std::optional<modRun::Results>& last
 std::optional<std::string> WriteResults(const std::optional<modRun::Results>& last,
                                         const modRun::NumberFormat& format,
                                         const std::string& path) {
-  const QString fileName = QString::fromStdString(path);
   const QByteArray bytes = Encoded(ResultsLines(last, format));
-  // QSaveFile writes a temporary file beside the target and renames it over the
-  // target only on commit(), so a failure leaves any earlier file as it was. Its
-  // direct-write fallback stays off: it would truncate the earlier file first.
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return FailureMessage(fileName, file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return FailureMessage(fileName, reason);
-  }
-  if (!file.commit()) return FailureMessage(fileName, file.errorString());
-  return std::nullopt;
+  return SaveBytes(path,
+                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace modPrint

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/batchcommand.h"
-#include "cli/batchtable.h"
+#include "cli/utf8.h"
 #include "tests/cli/runcommand.h"
+#include "tests/common/workedexamples.h"
 
 namespace {
 
@@ -16,7 +20,7 @@ using clitest::RunIn;
 
 constexpr const char* kNoSolution = "Sem solução para as dimensões e armadura dadas";
 
-// One output row as a map from column name to cell.
+// The output table as names and rows, read back as the tool reads tables.
 struct Table {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;
@@ -29,63 +33,41 @@ struct Table {
   }
 };
 
-Table RunBatch(const std::string& input, std::vector<std::string> args = {"--locale", "C"}) {
+Table RunBatch(const std::string& input, std::vector<std::string> args = {"--locale", "C"},
+               char separator = ';') {
   const clitest::Run run = RunIn(cli::RunBatch, args, input);
   EXPECT_EQ(run.code, 0) << run.err;
   Table table;
-  const std::vector<std::string> lines = Lines(run.out);
-  if (lines.empty()) return table;
-  table.header = cli::SplitFields(lines.front(), ";");
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    table.rows.push_back(cli::SplitFields(lines[i], ";"));
+  auto records = clitest::Records(run.out, separator);
+  if (records.empty()) return table;
+  table.header = records.front();
+  table.rows.assign(records.begin() + 1, records.end());
   return table;
 }
 
 double Number(const std::string& text) { return std::stod(text); }
 
-struct WorkedRow {
-  std::string name;
-  std::string row;  // b;d;As1;Nd
-  std::string status;
-  std::string domain;
-  double x, NRd;
-  std::string MRdx;
-};
-
-void PrintTo(const WorkedRow& r, std::ostream* os) { *os << r.name; }
-
-const WorkedRow kWorked[] = {
-    {"Nd700", "20;45;2;700", "ok", "3-4", 39.19, 700.59, "9668"},
-    {"Nd150", "20;45;2;150", "ok", "2", 11.40, 151.97, "10069"},
-    {"Nd1000", "20;45;2;1000", "ok", "4a-5", 53.60, 1001.08, "5312"},
-    {"Nd1200NoSolution", "20;45;2;1200", kNoSolution, "", 0, 0, ""},
-    {"Nd1165_7LastStep", "20;45;2;1165.7", "ok", "4a-5", 62.4997, 1165.74, "1832"},
-    {"Nd1165_8NoSolution", "20;45;2;1165.8", kNoSolution, "", 0, 0, ""},
-    {"PlainConcreteNd50", "20;45;0;50", "ok", "2", 3.50, 50.93, "1202"},
-    {"EqualityNd2551Solved", "26.6;81.8;5.323;2551", "ok", "4a-5", 100.40, 2551, "18504"},
-    {"Nd2550_9", "26.6;81.8;5.323;2550.9", "ok", "4a-5", 100.40, 2551, "18504"},
-    {"Nd2551_1NextStep", "26.6;81.8;5.323;2551.1", "ok", "4a-5", 100.50, 2553.57, "18409"},
-};
-
-class BatchWorkedExamples : public testing::TestWithParam<WorkedRow> {};
+class BatchWorkedExamples : public testing::TestWithParam<testdata::WorkedExample> {};
 
 TEST_P(BatchWorkedExamples, GiveTheDocumentedStep) {
-  const WorkedRow& e = GetParam();
-  const Table table = RunBatch("b;d;As1;Nd\n" + e.row + "\n");
+  const testdata::WorkedExample& e = GetParam();
+  const Table table = RunBatch("b;d;As1;Nd\n" + testdata::RowOf(e) + "\n");
   ASSERT_EQ(table.rows.size(), 1u);
-  EXPECT_EQ(table.cell(0, "status"), e.status);
-  EXPECT_EQ(table.cell(0, "domain"), e.domain);
-  EXPECT_EQ(table.cell(0, "MRdx"), e.MRdx);
-  if (e.status != "ok") {
+  if (!e.solved) {
+    EXPECT_EQ(table.cell(0, "status"), kNoSolution);
     EXPECT_EQ(table.cell(0, "x"), "");
+    EXPECT_EQ(table.cell(0, "MRdx"), "");
     return;
   }
+  EXPECT_EQ(table.cell(0, "status"), "ok");
+  EXPECT_EQ(table.cell(0, "domain"), modRun::DomainName(e.domain));
+  EXPECT_EQ(table.cell(0, "MRdx"), e.MRdx);
   EXPECT_NEAR(Number(table.cell(0, "x")), e.x, 0.06);
   EXPECT_NEAR(Number(table.cell(0, "NRd")), e.NRd, 0.06);
 }
 
-INSTANTIATE_TEST_SUITE_P(Section, BatchWorkedExamples, testing::ValuesIn(kWorked),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Window, BatchWorkedExamples, testing::ValuesIn(testdata::kWorkedExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Batch, EqualityGivesNRdExactlyNdAndTheNextForceTheNextStep) {
   const Table table = RunBatch(
@@ -123,6 +105,42 @@ TEST(Batch, ABadRowGetsItsStatusAndLaterRowsAreStillComputed) {
   for (const auto& row : table.rows) EXPECT_EQ(row.size(), table.header.size());
 }
 
+// Numbers typed in the other notation are refused, named, never silently misread.
+struct MisreadCase {
+  std::string name;
+  std::string locale;
+  std::string row;  // b;d;As1;Nd;fcd
+  std::string status;
+};
+
+void PrintTo(const MisreadCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchMisreads : public testing::TestWithParam<MisreadCase> {};
+
+TEST_P(BatchMisreads, AreNamedInTheStatus) {
+  const MisreadCase& c = GetParam();
+  const Table table = RunBatch("b;d;As1;Nd;fcd\n" + c.row + "\n", {"--locale", c.locale});
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.cell(0, "status"), c.status);
+  EXPECT_EQ(table.cell(0, "MRdx"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLocales, BatchMisreads,
+    testing::Values(MisreadCase{"PointLocaleCommaAs1", "C", "20;45;0,8;700;10.7",
+                                "As1 = \"0,8\" tem um separador de milhar fora do lugar"},
+                    MisreadCase{"PointLocaleCommaHundredths", "C", "20;45;1,25;700;10.7",
+                                "As1 = \"1,25\" tem um separador de milhar fora do lugar"},
+                    MisreadCase{"PointLocaleCommaFcd", "C", "20;45;2;700;10,7",
+                                "fcd = \"10,7\" tem um separador de milhar fora do lugar"},
+                    MisreadCase{"CommaLocalePointAs1", "pt_BR", "20;45;0.8;700;10,7",
+                                "As1 = \"0.8\" tem um separador de milhar fora do lugar"},
+                    MisreadCase{"CommaLocaleDottedNd", "pt_BR", "20;45;2;1.2.3;10,7",
+                                "Nd = \"1.2.3\" tem um separador de milhar fora do lugar"},
+                    MisreadCase{"CommaLocaleTooLarge", "pt_BR", "20;45;2;1e39;10,7",
+                                "Nd = \"1e39\" é grande demais (além do alcance de um float)"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(Batch, EchoesTheInputColumnsInTheirOrderWithTheOptionalMaterials) {
   const Table table =
       RunBatch("Nd;dl;As1;d;fyd;b;fcd\n700;5;2;45;434.8;20;10.7\n700;4;2;45;500;20;20\n");
@@ -145,13 +163,6 @@ TEST(Batch, PtBrReadsAndWritesCommasLikeCWithPoints) {
   std::replace(expected.begin(), expected.end(), '.', ',');
   EXPECT_EQ(ptBr.out, expected);
   EXPECT_NE(ptBr.out.find("0,80;9668;39,18828;700,5868;3-4;ok"), std::string::npos) << ptBr.out;
-}
-
-TEST(Batch, PointLocaleReadsTheCommaAsAGroupSeparator) {
-  // "10,7" under a point locale is 107 MPa: a different, stronger section.
-  const Table table = RunBatch("b;d;As1;Nd;fcd\n20;45;2;700;10,7\n20;45;2;700;10.7\n");
-  EXPECT_EQ(table.cell(1, "MRdx"), "9668");
-  EXPECT_NE(table.cell(0, "MRdx"), "9668");
 }
 
 TEST(Batch, CrLfByteOrderMarkAndEmptyLines) {
@@ -181,8 +192,9 @@ TEST(Batch, MdGivesUtilForSolvedRowsOnly) {
       "20;45;2;700;12000\n"
       "20;45;2;1200;100\n"
       "20;45;2;700;abc\n"
-      "20;45;2;700;\n");
-  ASSERT_EQ(table.rows.size(), 6u);
+      "20;45;2;700;\n"
+      "20;45;2;700;-9000\n");
+  ASSERT_EQ(table.rows.size(), 7u);
   EXPECT_EQ(table.header.back(), "util");
   EXPECT_EQ(table.cell(0, "util"), "1.00");
   EXPECT_EQ(table.cell(1, "util"), "0.50");
@@ -194,6 +206,8 @@ TEST(Batch, MdGivesUtilForSolvedRowsOnly) {
   // A blank moment is no moment: the row is solved, without util.
   EXPECT_EQ(table.cell(5, "status"), "ok");
   EXPECT_EQ(table.cell(5, "util"), "");
+  // A moment of either sign uses the section alike: 9000 / 9668 = 0.93.
+  EXPECT_EQ(table.cell(6, "util"), "0.93");
 }
 
 TEST(Batch, ExactAddsTheRootColumnsAndKeepsTheGridAnswer) {
@@ -209,53 +223,209 @@ TEST(Batch, ExactAddsTheRootColumnsAndKeepsTheGridAnswer) {
   EXPECT_EQ(exact.cell(1, "x_exact"), "");
 }
 
-TEST(Batch, OtherSeparator) {
-  const clitest::Run run =
-      RunIn(cli::RunBatch, {"--locale", "pt_BR", "--sep", "\t"}, "b\td\tAs1\tNd\n20\t45\t2\t700\n");
-  EXPECT_EQ(Lines(run.out).at(1), "20\t45\t2\t700\t0,80\t9668\t39,18828\t700,5868\t3-4\tok");
+// Tables as spreadsheets write them.
+TEST(Batch, UnknownColumnsPassThroughUnchanged) {
+  const Table table = RunBatch("pilar;b;d;As1;Nd;obs\nP1;20;45;2;700;térreo\nP2;20;45;2;150;\n");
+  EXPECT_EQ(table.header, (std::vector<std::string>{"pilar", "b", "d", "As1", "Nd", "obs", "ro",
+                                                    "MRdx", "x", "NRd", "domain", "status"}));
+  EXPECT_EQ(table.cell(0, "pilar"), "P1");
+  EXPECT_EQ(table.cell(0, "obs"), "térreo");
+  EXPECT_EQ(table.cell(0, "MRdx"), "9668");
+  EXPECT_EQ(table.cell(1, "pilar"), "P2");
+  EXPECT_EQ(table.cell(1, "MRdx"), "10069");
 }
 
-struct HeaderCase {
+struct HeaderNamesCase {
   std::string name;
+  std::string header;
+};
+
+void PrintTo(const HeaderNamesCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchHeaderNames : public testing::TestWithParam<HeaderNamesCase> {};
+
+TEST_P(BatchHeaderNames, AreReadWithTheirUnits) {
+  const HeaderNamesCase& c = GetParam();
+  const Table table = RunBatch(c.header + "\n20;45;2;700;5;9000\n");
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.cell(0, "status"), "ok");
+  EXPECT_EQ(table.cell(0, "MRdx"), "9668");
+  EXPECT_EQ(table.cell(0, "util"), "0.93");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, BatchHeaderNames,
+    testing::Values(HeaderNamesCase{"WindowLabels", "b(cm);d(cm);As1(cm²);Nd(kN);d'(cm);Md(kN.cm)"},
+                    HeaderNamesCase{"BlankBeforeUnit",
+                                    "b (cm);d (cm);As1 (cm2);Nd (kN);dl (cm);Md (kN·cm)"},
+                    HeaderNamesCase{"OtherCase", "B;D;as1;ND;DL;md"},
+                    HeaderNamesCase{"Quoted", "\"b (cm)\";\"d\";\"As1\";\"Nd\";\"dl\";\"Md\""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Batch, QuotedCellsAreReadAsSpreadsheetsMeanThem) {
+  const Table table = RunBatch(
+      "pilar;b;d;As1;Nd\n"
+      "\"P1; canto\";\"20\";45;\"2\";700\n"
+      "\"diz \"\"P2\"\"\";20;45;2;150\n",
+      {"--locale", "C"});
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.cell(0, "pilar"), "P1; canto");
+  EXPECT_EQ(table.cell(0, "MRdx"), "9668");
+  EXPECT_EQ(table.cell(1, "pilar"), "diz \"P2\"");
+  EXPECT_EQ(table.cell(1, "MRdx"), "10069");
+  // The cell holding the separator goes out quoted again.
+  const clitest::Run run =
+      RunIn(cli::RunBatch, {"--locale", "C"}, "pilar;b;d;As1;Nd\n\"P1; canto\";20;45;2;700\n");
+  EXPECT_EQ(Lines(run.out).at(1).rfind("\"P1; canto\";20;45;2;700;", 0), 0u) << run.out;
+}
+
+TEST(Batch, QuotedCommaNumberUnderPtBr) {
+  const Table table =
+      RunBatch("b;d;As1;Nd\n\"20,0\";\"45\";\"2,0\";\"700\"\n", {"--locale", "pt_BR"});
+  EXPECT_EQ(table.cell(0, "MRdx"), "9668");
+}
+
+TEST(Batch, TrailingSeparatorsOnHeaderAndRowsAreIgnored) {
+  const Table table = RunBatch("b;d;As1;Nd;\n20;45;2;700;\n20;45;2;150\n");
+  EXPECT_EQ(table.header, (std::vector<std::string>{"b", "d", "As1", "Nd", "ro", "MRdx", "x", "NRd",
+                                                    "domain", "status"}));
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.cell(0, "status"), "ok");
+  EXPECT_EQ(table.cell(1, "status"), "ok");
+}
+
+TEST(Batch, BlankOptionalCellsTakeTheWindowsValues) {
+  const Table table = RunBatch("b;d;As1;Nd;fcd;fyd;dl\n20;45;2;700;;;\n20;45;2;700; ;10.7e1;\n");
+  EXPECT_EQ(table.cell(0, "MRdx"), "9668");
+  EXPECT_EQ(table.cell(1, "status"), "ok");
+  EXPECT_NE(table.cell(1, "MRdx"), "9668");  // fyd 107 MPa is another steel
+}
+
+TEST(Batch, BytesThatAreNotUtf8GetTheirStatusAndTheOutputStaysUtf8) {
+  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"},
+                                 "pilar;b;d;As1;Nd\nP\xE9;20;45;2;700\nP2;20;45;2;700\n");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(cli::IsUtf8(run.out));
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1].front(), "P\uFFFD");
+  EXPECT_EQ(records[1].back(), "Linha com bytes que não são UTF-8");
+  EXPECT_EQ(records[2].back(), "ok");
+}
+
+TEST(Batch, AnUnclosedQuoteIsNamed) {
+  const Table table = RunBatch("b;d;As1;Nd\n20;45;2;\"700\n");
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.cell(0, "status"), "Linha com aspas sem fechamento");
+}
+
+struct SeparatorCase {
+  std::string name;
+  std::string typed;
+  char separator;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchSeparators : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(BatchSeparators, SplitTheColumns) {
+  const SeparatorCase& c = GetParam();
+  const std::string sep(1, c.separator);
+  const clitest::Run run = RunIn(
+      cli::RunBatch, {"--locale", "pt_BR", "--sep", c.typed},
+      "b" + sep + "d" + sep + "As1" + sep + "Nd\n20" + sep + "45" + sep + "2" + sep + "700\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::string expected = "20;45;2;700;0,80;9668;39,18828;700,5868;3-4;ok";
+  std::replace(expected.begin(), expected.end(), ';', c.separator);
+  EXPECT_EQ(Lines(run.out).at(1), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, BatchSeparators,
+                         testing::Values(SeparatorCase{"TabCharacter", "\t", '\t'},
+                                         SeparatorCase{"TabWord", "tab", '\t'},
+                                         SeparatorCase{"TabEscape", "\\t", '\t'},
+                                         SeparatorCase{"Pipe", "|", '|'}),
+                         [](const auto& info) { return info.param.name; });
+
+struct UsageCase {
+  std::string name;
+  std::vector<std::string> args;
   std::string input;
   std::string error;  // a part of the message
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 
-class BatchHeaderErrors : public testing::TestWithParam<HeaderCase> {};
+class BatchRefusals : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(BatchHeaderErrors, StopWithAClearMessage) {
-  const HeaderCase& c = GetParam();
-  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"}, c.input);
+TEST_P(BatchRefusals, StopWithAClearMessage) {
+  const UsageCase& c = GetParam();
+  const clitest::Run run = RunIn(cli::RunBatch, c.args, c.input);
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Use 'talpex24-cli batch --help'"), std::string::npos) << run.err;
 }
+
+const std::vector<std::string> kC = {"--locale", "C"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Header, BatchHeaderErrors,
+    Usage, BatchRefusals,
     testing::Values(
-        HeaderCase{"UnknownColumn", "b;d;As1;Nd;fck\n", "unknown column \"fck\""},
-        HeaderCase{"MissingRequired", "b;d;Nd\n20;45;700\n", "missing required column \"As1\""},
-        HeaderCase{"Duplicate", "b;d;As1;Nd;B\n", "column \"b\" appears twice"},
-        HeaderCase{"EmptyName", "b;;d;As1;Nd\n", "column 2 of the header has no name"},
-        HeaderCase{"NoHeader", "\n\r\n  \n", "no header row"},
-        HeaderCase{"WrongSeparator", "b,d,As1,Nd\n", "unknown column \"b,d,As1,Nd\""},
-        HeaderCase{"TooLongHeader", std::string(5000, 'b') + "\n", "header row is too long"}),
+        UsageCase{"MissingRequired", kC, "b;d;Nd\n20;45;700\n",
+                  "falta a coluna obrigatória \"As1\""},
+        UsageCase{"Duplicate", kC, "b;d;As1;Nd;B\n", "a coluna \"b\" aparece duas vezes"},
+        UsageCase{"WrongUnit", kC, "b(mm);d;As1;Nd\n",
+                  "a coluna \"b(mm)\" está em mm, mas b é lido em cm"},
+        UsageCase{"NoHeader", kC, "\n\r\n  \n", "a tabela não tem linha de cabeçalho"},
+        UsageCase{"WrongSeparator", kC, "b,d,As1,Nd\n", "falta a coluna obrigatória \"b\""},
+        UsageCase{"TooLongHeader", kC, std::string(5000, 'b') + "\n",
+                  "a linha de cabeçalho é longa demais"},
+        UsageCase{"SeparatorIsTheDecimal",
+                  {"--locale", "pt_BR", "--sep", ","},
+                  "b,d,As1,Nd\n",
+                  "é o separador decimal desta localidade"},
+        UsageCase{"SeparatorOfTwoCharacters",
+                  {"--sep", ";;"},
+                  "",
+                  "o separador deve ser um único caractere (ou tab), não \";;\""},
+        UsageCase{"SeparatorADigit", {"--sep", "5"}, "", "o separador \"5\" não serve"},
+        UsageCase{"JobsZero", {"--jobs", "0"}, "", "--jobs precisa de um número inteiro"},
+        UsageCase{"JobsNotANumber", {"--jobs", "two"}, "", "--jobs precisa de um número inteiro"},
+        UsageCase{"MissingFile",
+                  {"/nonexistent/table.csv"},
+                  "",
+                  "o arquivo \"/nonexistent/table.csv\" não existe"},
+        UsageCase{"Folder", {"/tmp"}, "", "\"/tmp\" é uma pasta, não um arquivo"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Batch, SeparatorEqualToTheDecimalSeparatorIsRefused) {
-  const clitest::Run run =
-      RunIn(cli::RunBatch, {"--locale", "pt_BR", "--sep", ","}, "b,d,As1,Nd\n");
+TEST(Batch, UnreadableFileIsNamed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+  const std::string path = clitest::TempPath("unreadable.csv");
+  std::ofstream(path) << "b;d;As1;Nd\n";
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  const clitest::Run run = RunIn(cli::RunBatch, {path});
   EXPECT_EQ(run.code, 2);
-  EXPECT_NE(run.err.find("decimal separator"), std::string::npos);
+  EXPECT_NE(run.err.find("sem permissão de leitura"), std::string::npos) << run.err;
 }
 
-TEST(Batch, MissingFileIsAnError) {
-  const clitest::Run run = RunIn(cli::RunBatch, {"/nonexistent/table.csv"});
-  EXPECT_EQ(run.code, 2);
-  EXPECT_NE(run.err.find("cannot open"), std::string::npos);
+// Many rows of every kind: the output must not depend on how many are computed at once.
+TEST(Batch, JobsGiveTheSameBytesInInputOrder) {
+  std::string input = "pilar;b;d;As1;Nd;Md\n";
+  const char* kinds[] = {"20;45;2;700;9000",           "20;45;2;1200;10", "20;x;2;700;1",
+                         "26.6;81.8;5.323;2551;15000", "20;45;0;50;",     "12;30;1;400;3000"};
+  for (int i = 0; i < 3000; ++i) {
+    input += "P" + std::to_string(i) + ";" + kinds[i % 6] + "\n";
+    if (i % 97 == 0) input += "\n";
+  }
+  const clitest::Run one = RunIn(cli::RunBatch, {"--locale", "C", "--jobs", "1"}, input);
+  const clitest::Run three = RunIn(cli::RunBatch, {"--locale", "C", "--jobs", "3"}, input);
+  ASSERT_EQ(one.code, 0);
+  EXPECT_EQ(three.out, one.out);
+  const auto records = clitest::Records(one.out);
+  ASSERT_EQ(records.size(), 3001u);
+  EXPECT_EQ(records[2999].front(), "P2998");
 }
 
 }  // namespace

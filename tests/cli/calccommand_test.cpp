@@ -98,18 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--b", "3e38", "--d", "3e38", "--as1", "2", "--nd", "7"},
                  2,
                  "O cálculo excede o alcance dos números de 32 bits"},
-        ExitCase{"MissingOption", {"--b", "20", "--d", "45", "--nd", "700"}, 2, "missing --as1"},
+        ExitCase{"MissingOption",
+                 {"--b", "20", "--d", "45", "--nd", "700"},
+                 2,
+                 "talpex24-cli calc: falta --as1\nUse 'talpex24-cli calc --help' para ver as "
+                 "opções.\n"},
         ExitCase{"UnknownOption", With(kSection20x45, {"--nd", "700", "--h", "50"}), 2,
-                 "unknown option --h"},
+                 "opção desconhecida --h"},
         ExitCase{"StrayArgument", With(kSection20x45, {"--nd", "700", "extra"}), 2,
-                 "unexpected argument \"extra\""}),
+                 "argumento inesperado \"extra\""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Calc, UnknownLocaleIsAUsageError) {
   const clitest::Run run =
       RunIn(cli::RunCalc, With(kSection20x45, {"--nd", "700", "--locale", "xx_YY"}));
   EXPECT_EQ(run.code, 2);
-  EXPECT_NE(run.err.find("unknown locale"), std::string::npos);
+  EXPECT_NE(run.err.find("localidade desconhecida \"xx_YY\""), std::string::npos);
 }
 
 TEST(Calc, TraceOfNd700) {
@@ -118,18 +122,18 @@ TEST(Calc, TraceOfNd700) {
   ASSERT_EQ(run.code, 0) << run.err;
   std::map<std::string, std::string> v = Values(run.out);
   EXPECT_EQ(v["domain"], "3-4");
-  EXPECT_EQ(v["steps 2"], "117");
-  EXPECT_EQ(v["steps 3-4"], "276");
-  EXPECT_EQ(v["steps 4a-5"], "0");
+  EXPECT_EQ(v["passos 2"], "117");
+  EXPECT_EQ(v["passos 3-4"], "276");
+  EXPECT_EQ(v["passos 4a-5"], "0");
   EXPECT_NEAR(std::stod(v["x"]), 39.19, 0.005);
   // Scan 2 combines the forces as Rcc - Rst + Rsc.
   const double sum = std::stod(v["Rcc"]) - std::stod(v["Rst"]) + std::stod(v["Rsc"]);
   EXPECT_NEAR(sum, std::stod(v["NRd"]), 1e-3);
   EXPECT_NEAR(std::stod(v["NRd"]), 700.59, 0.005);
   EXPECT_NEAR(std::stod(v["MRd"]), 9668, 0.5);
-  // Every quantity with its unit, and the rows this scan does not evaluate marked.
+  // Every quantity with its unit; the top strain is the one scan 2 holds fixed.
   for (const char* line : {"  ss: 10.900238 kN/cm²", "  MRd: 9667.988 kN·cm", "  y: 31.350622 cm",
-                           "  ec: 0 % (not evaluated in this scan)"}) {
+                           "  ec: 0.35 % (fixo nesta varredura)"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "calc/solvesection.h"
-#include "cli/batchtable.h"
 #include "cli/diagramcommand.h"
 #include "cli/interactionplot.h"
 #include "tests/cli/runcommand.h"
@@ -36,7 +36,7 @@ TEST(Diagram, HasOneRowPerStepOfTheThreeScansRunToTheirEnds) {
   EXPECT_EQ(curve.steps, (std::array<int, 3>{117, 334, 176}));
   EXPECT_EQ(lines.size() - 1, 117u + 334u + 176u);
   EXPECT_EQ(lines.at(1), "0;-267.25333;1611.7333;2");
-  EXPECT_EQ(cli::SplitFields(lines.back(), ";").back(), "4a-5");
+  EXPECT_EQ(clitest::Records(lines.back()).at(0).back(), "4a-5");
 }
 
 struct StopCase {
@@ -57,7 +57,7 @@ TEST_P(DiagramAtWorkedExamples, ReproducesTheStoppingStep) {
   // The solving step is the step numbered by the steps of all scans so far.
   const std::size_t row =
       static_cast<std::size_t>(solved.steps[0] + solved.steps[1] + solved.steps[2]);
-  const std::vector<std::string> cells = cli::SplitFields(Lines(run.out).at(row), ";");
+  const std::vector<std::string> cells = clitest::Records(Lines(run.out).at(row)).at(0);
   ASSERT_EQ(cells.size(), 4u);
   EXPECT_EQ(std::stof(cells[0]), solved.stepX);
   EXPECT_EQ(std::stof(cells[1]), solved.state.NRd);
@@ -125,13 +125,72 @@ TEST(Diagram, DesignPointWithoutSolutionStillDrawsTheCurve) {
   EXPECT_NE(ReadFile(svg).find("<polyline"), std::string::npos);
 }
 
-TEST(Diagram, FailingSectionLeavesNoTable) {
+// Inputs are checked before anything is written: no file, and no header on standard
+// output either.
+struct DiagramRefusal {
+  std::string name;
+  std::vector<std::string> args;
+  std::string error;
+};
+
+void PrintTo(const DiagramRefusal& c, std::ostream* os) { *os << c.name; }
+
+class DiagramRefusals : public testing::TestWithParam<DiagramRefusal> {};
+
+TEST_P(DiagramRefusals, LeaveNothingBehind) {
+  const DiagramRefusal& c = GetParam();
   const std::string csv = clitest::TempPath("failed.csv");
-  const clitest::Run run = RunIn(
-      cli::RunDiagram, {"--b", "0", "--d", "45", "--as1", "2", "--locale", "C", "--csv", csv});
-  EXPECT_EQ(run.code, 2);
-  EXPECT_EQ(run.err, "Preencha todas as caixas de texto\n");
+  std::vector<std::string> toFile = c.args;
+  toFile.insert(toFile.end(), {"--csv", csv});
+  const clitest::Run file = RunIn(cli::RunDiagram, toFile);
+  EXPECT_EQ(file.code, 2);
+  EXPECT_EQ(file.err, c.error + "\n");
   EXPECT_FALSE(std::filesystem::exists(csv));
+  const clitest::Run out = RunIn(cli::RunDiagram, c.args);
+  EXPECT_EQ(out.code, 2);
+  EXPECT_EQ(out.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DiagramRefusals,
+    testing::Values(DiagramRefusal{"WidthZero",
+                                   {"--b", "0", "--d", "45", "--as1", "2", "--locale", "C"},
+                                   "b = 0 cm: deve ser maior que zero"},
+                    DiagramRefusal{"Unreadable",
+                                   {"--b", "20", "--d", "4x5", "--as1", "2", "--locale", "C"},
+                                   "d = \"4x5\" não é um número"},
+                    DiagramRefusal{"MisplacedGroup",
+                                   {"--b", "20", "--d", "45", "--as1", "0.8", "--locale", "pt_BR"},
+                                   "As1 = \"0.8\" tem um separador de milhar fora do lugar"},
+                    DiagramRefusal{
+                        "OverflowMidway",
+                        {"--b", "3e38", "--d", "3e38", "--as1", "2", "--locale", "C"},
+                        "O cálculo excede o alcance dos números de 32 bits (divisão por zero ou "
+                        "valor grande demais)"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Diagram, DashMeansStandardOutput) {
+  std::vector<std::string> args = kSection20x45;
+  args.insert(args.end(), {"--csv", "-"});
+  const clitest::Run csv = RunIn(cli::RunDiagram, args);
+  EXPECT_EQ(Lines(csv.out).size(), 628u);
+  args = kSection20x45;
+  args.insert(args.end(), {"--svg", "-"});
+  const clitest::Run svg = RunIn(cli::RunDiagram, args);
+  EXPECT_EQ(svg.out.rfind("<?xml", 0), 0u);
+  args.insert(args.end(), {"--csv", "-"});
+  EXPECT_EQ(RunIn(cli::RunDiagram, args).code, 2);
+}
+
+TEST(Diagram, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+  std::vector<std::string> args = kSection20x45;
+  args.insert(args.end(), {"--csv", "/nonexistent/folder/curve.csv"});
+  const clitest::Run run = RunIn(cli::RunDiagram, args);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find("Não foi possível escrever o arquivo /nonexistent/folder/curve.csv: a "
+                         "pasta \"/nonexistent/folder\" não existe"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace

@@ -47,11 +47,12 @@ TEST_P(OptionMisuse, IsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Misuse, OptionMisuse,
-    testing::Values(MisuseCase{"Unknown", {"--as2", "1"}, "unknown option --as2"},
-                    MisuseCase{"MissingValue", {"--b"}, "option --b needs a value"},
-                    MisuseCase{"Twice", {"--b", "1", "--b", "2"}, "option --b given twice"},
-                    MisuseCase{"SwitchWithValue", {"--exact=yes"}, "option --exact takes no value"},
-                    MisuseCase{"ShortOption", {"-x"}, "unknown option -x"}),
+    testing::Values(
+        MisuseCase{"Unknown", {"--as2", "1"}, "opção desconhecida --as2"},
+        MisuseCase{"MissingValue", {"--b"}, "a opção --b precisa de um valor"},
+        MisuseCase{"Twice", {"--b", "1", "--b", "2"}, "a opção --b foi dada duas vezes"},
+        MisuseCase{"SwitchWithValue", {"--exact=yes"}, "a opção --exact não leva valor"},
+        MisuseCase{"ShortOption", {"-x"}, "opção desconhecida -x"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

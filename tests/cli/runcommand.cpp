@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/csvrecords.h"
+
 namespace clitest {
 
 Run RunIn(Command command, const std::vector<std::string>& args, const std::string& input) {
@@ -28,8 +30,18 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::vector<std::vector<std::string>> Records(const std::string& text, char separator) {
+  std::istringstream stream(text);
+  cli::CsvReader reader(stream, separator, text.size() + 1);
+  std::vector<std::vector<std::string>> records;
+  while (auto record = reader.next()) records.push_back(record->fields);
+  return records;
+}
+
 std::string TempPath(const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / "talpex24_cli_tests";
+  // One folder per user: the tests of refused reads run again as nobody.
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("talpex24_cli_tests-" + std::to_string(getuid()));
   std::filesystem::create_directories(folder);
   const auto path = folder / name;
   std::filesystem::remove(path);

@@ -21,6 +21,9 @@ Run RunIn(Command command, const std::vector<std::string>& args, const std::stri
 // The output lines of a run, split at line feeds (no trailing empty line).
 std::vector<std::string> Lines(const std::string& text);
 
+// The records of a table the tool wrote, read back as the tool reads tables.
+std::vector<std::vector<std::string>> Records(const std::string& text, char separator = ';');
+
 // Runs the built talpex24-cli through the shell: `prefix` goes before the program
 // (e.g. "LC_ALL=pt_BR.UTF-8"), `arguments` after it, as shell text.
 Run RunTool(const std::string& prefix, const std::string& arguments);

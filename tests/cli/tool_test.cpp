@@ -34,11 +34,34 @@ TEST_P(ToolHelp, GoesToStandardOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Help, ToolHelp,
-    testing::Values(HelpCase{"Tool", "--help", "Usage: talpex24-cli COMMAND"},
-                    HelpCase{"Calc", "calc --help", "Usage: talpex24-cli calc"},
-                    HelpCase{"Batch", "batch -h", "Usage: talpex24-cli batch"},
-                    HelpCase{"Diagram", "diagram --help", "Usage: talpex24-cli diagram"}),
+    testing::Values(HelpCase{"Tool", "--help", "Uso: talpex24-cli COMANDO"},
+                    HelpCase{"HelpAlone", "help", "Uso: talpex24-cli COMANDO"},
+                    HelpCase{"Calc", "calc --help", "Uso: talpex24-cli calc"},
+                    HelpCase{"HelpCalc", "help calc", "Uso: talpex24-cli calc"},
+                    HelpCase{"Batch", "batch -h", "Uso: talpex24-cli batch"},
+                    HelpCase{"HelpBatch", "help batch", "Uso: talpex24-cli batch"},
+                    HelpCase{"Diagram", "diagram --help", "Uso: talpex24-cli diagram"}),
     [](const auto& info) { return info.param.name; });
+
+// The help shows the window's defaults as the user writes numbers.
+TEST(Tool, HelpShowsTheDefaultsInTheUsersLocale) {
+  const clitest::Run ptBr = RunTool("LC_ALL=pt_BR.UTF-8", "help calc");
+  EXPECT_NE(ptBr.out.find("padrão 10,7"), std::string::npos) << ptBr.out;
+  EXPECT_NE(ptBr.out.find("padrão 434,8"), std::string::npos);
+  const clitest::Run c = RunTool("LC_ALL=C", "calc --help");
+  EXPECT_NE(c.out.find("padrão 10.7"), std::string::npos) << c.out;
+  EXPECT_EQ(RunTool("LC_ALL=C", "help calc --locale pt_BR").out, ptBr.out);
+}
+
+// One language: every line the tool writes for a person is Portuguese.
+TEST(Tool, SpeaksPortuguese) {
+  for (const char* words : {"--help", "calc --help", "batch --help", "diagram --help"}) {
+    const std::string out = RunTool("LC_ALL=C", words).out;
+    for (const char* english : {"Usage", "default", "Options", "show this"}) {
+      EXPECT_EQ(out.find(english), std::string::npos) << words << ": " << english;
+    }
+  }
+}
 
 TEST(Tool, UserLocaleFromTheEnvironment) {
   const std::string calc = "calc --b 20 --d 45 --as1 2 --nd 700";
@@ -60,7 +83,12 @@ TEST(Tool, ExitCodesAndMessages) {
   const clitest::Run bad = RunTool("LC_ALL=C", "calc --b 20 --d 45 --as1 x --nd 700");
   EXPECT_EQ(bad.code, 2);
   EXPECT_EQ(bad.err, "As1 = \"x\" não é um número\n");
-  EXPECT_EQ(RunTool("", "frobnicate").code, 2);
+  const clitest::Run unknown = RunTool("", "frobnicate");
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_EQ(unknown.err,
+            "talpex24-cli: comando desconhecido \"frobnicate\"\nUse 'talpex24-cli --help' para ver "
+            "os comandos.\n");
+  EXPECT_EQ(RunTool("", "help frobnicate").code, 2);
   EXPECT_EQ(RunTool("", "").code, 2);
 }
 

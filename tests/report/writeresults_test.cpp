@@ -7,11 +7,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
 
 #include "calc/calculate.h"
+#include "tests/common/workingdirectory.h"
 
 namespace {
 
@@ -108,12 +110,11 @@ class ResultsFileTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(temp_.isValid());
     root_ = fs::path(temp_.path().toStdString());
-    previous_ = fs::current_path();
-    fs::current_path(root_);
+    inRoot_.emplace(root_);
   }
 
   void TearDown() override {
-    fs::current_path(previous_);
+    inRoot_.reset();
     // Give write permission back so the temporary folder can be removed.
     for (const auto& entry : fs::recursive_directory_iterator(root_)) {
       if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all);
@@ -128,7 +129,7 @@ class ResultsFileTest : public testing::Test {
 
   QTemporaryDir temp_;
   fs::path root_;
-  fs::path previous_;
+  std::optional<testdata::WorkingDirectory> inRoot_;
 };
 
 TEST_F(ResultsFileTest, DefaultPathIsRelativeToTheWorkingDirectory) {
@@ -183,6 +184,7 @@ struct FailureRow {
   const char* name;
   // Prepares the working directory; returns false when the failure cannot be staged.
   std::function<bool(const fs::path& root)> arrange;
+  const char* reason;
   const char* skipReason;
 };
 
@@ -200,9 +202,8 @@ TEST_P(WriteFailureTest, NamesFileAndReasonAndChangesNothing) {
   const std::optional<std::string> error = modPrint::WriteResults(WorkedExample(kComma), kComma);
 
   ASSERT_TRUE(error.has_value());
-  const std::string prefix = "Não foi possível escrever o arquivo D/ZEMPRA/ZEMPRA.TXT: ";
-  EXPECT_EQ(error->substr(0, prefix.size()), prefix) << *error;
-  EXPECT_GT(error->size(), prefix.size()) << "the reason is missing";
+  EXPECT_EQ(*error,
+            std::string("Não foi possível escrever o arquivo D/ZEMPRA/ZEMPRA.TXT: ") + row.reason);
   EXPECT_EQ(Snapshot(root_), before);
 }
 
@@ -233,11 +234,14 @@ bool ReadOnlyFolderWithEarlierFile(const fs::path& root) {
   return !writable;
 }
 
+// The reasons are the program's own Portuguese, whatever the system's language.
 const FailureRow kFailureRows[] = {
-    {"NoFolderD", NoFolders, ""},
-    {"NoFolderZempra", OnlyFolderD, ""},
-    {"TargetPathIsAFolder", TargetIsAFolder, ""},
+    {"NoFolderD", NoFolders, "a pasta \"D/ZEMPRA\" não existe", ""},
+    {"NoFolderZempra", OnlyFolderD, "a pasta \"D/ZEMPRA\" não existe", ""},
+    {"TargetPathIsAFolder", TargetIsAFolder, "já existe uma pasta com esse nome", ""},
+    // CI runs as root, which writes anywhere: ctest runs this row again as nobody.
     {"ReadOnlyFolderKeepsEarlierFile", ReadOnlyFolderWithEarlierFile,
+     "sem permissão de escrita na pasta \"D/ZEMPRA\"",
      "this user may write into a folder without write permission (running as root)"},
 };
 

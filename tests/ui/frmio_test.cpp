@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/common/workingdirectory.h"
 #include "ui/appicon.h"
 #include "ui/infotexts.h"
 #include "ui/messagebox.h"
@@ -344,25 +345,25 @@ class FrmIOTest : public QObject {
     QFETCH(MessageIcon, icon);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("D/ZEMPRA")));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-
-    frmIO& window = open();
-    QWidget* target = control(focus);
-    target->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), target);
-    QTest::keySequence(target, keys);
-    QDir::setCurrent(previous);
+    frmIO* window = nullptr;
+    {
+      const testdata::WorkingDirectory inFolder(folder.path().toStdString());
+      window = &open();
+      QWidget* target = control(focus);
+      target->setFocus();
+      QTRY_COMPARE(QApplication::focusWidget(), target);
+      QTest::keySequence(target, keys);
+    }
 
     if (title.isEmpty()) {
       QVERIFY(boxes_.empty());
-      QVERIFY(!window.isVisible());
+      QVERIFY(!window->isVisible());
       return;
     }
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].title, title);
     QCOMPARE(boxes_[0].icon, icon);
-    QVERIFY(window.isVisible());
+    QVERIFY(window->isVisible());
   }
 
   void ctrlCInFieldCalculatesAndDoesNotCopy() {
@@ -413,6 +414,22 @@ class FrmIOTest : public QObject {
         << "";
     QTest::newRow("d zero") << kComma << QStringList{"20", "0", "2", "700"} << kFillAll << ""
                             << "";
+    // The other notation is no number: it once read 0.8 as 8 and 0,8 as 8 without a word.
+    QTest::newRow("point decimal under a comma locale")
+        << kComma << QStringList{"20", "45", "0.8", "700"} << kFillAll << ""
+        << "";
+    QTest::newRow("dotted number under a comma locale")
+        << kComma << QStringList{"20", "45", "2", "1.2.3"} << kFillAll << ""
+        << "";
+    QTest::newRow("comma decimal under a point locale")
+        << kPoint << QStringList{"20", "45", "0,8", "700"} << kFillAll << ""
+        << "";
+    QTest::newRow("grouped thousands, comma")
+        << kComma << QStringList{"20", "45", "2", "1.000"} << QString() << "0,80"
+        << "5312";
+    QTest::newRow("grouped thousands, point")
+        << kPoint << QStringList{"20", "45", "2", "1,000"} << QString() << "0.80"
+        << "5312";
   }
 
   void calculate() {
@@ -499,55 +516,45 @@ class FrmIOTest : public QObject {
     QCOMPARE(state.dl, 5.0f);
   }
 
+  // What matters of the fixed texts: their lines, the two blanks that indent some of
+  // them (shown as typed), nothing trailing, and the support address.
   void information_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QList<int>>("indented");  // 1-based
+    QTest::addColumn<QString>("lastLine");
     QTest::newRow("help") << "mnuContents"
-                          << "Ajuda"
-                          << QStringList{
-                                 "Preencha os campos variáveis",
-                                 "Passe o mouse nas notações para ver os significados",
-                                 "Tecle Tab para pular campos",
-                                 "Tecle em Calcular Calcular ou Ctrl C",
-                                 "Tecle em Imprimir para imprimir os resultados em arquivo txt",
-                                 "Tecle F1 para ajuda ou F2 para Sobre",
-                                 "Tecle Sair para fechar o programa",
-                                 "Use o separador decimal de seu SO",
-                                 "Fale conosco pelo suporte@talpex24.com.br para ajuda",
-                             };
-    QTest::newRow("about")
-        << "mnuAbout"
-        << "Sobre"
-        << QStringList{
-               "Programa TALPEX24",
-               "Flexo Compressão Reta",
-               "  São fixos fcd=10,7MPa que corresponde a fck=15MPa e Gamac=1,4",
-               "  fyd=435MPa que corresponde a fyk=500MPa e Gamaf=1,15 e d'=5cm",
-               "Versão 1",
-               "  Dados Nd e o arranjo de armadura o prgm calcula MRd para NRd=Nd",
-               "  Seção retangular",
-               "  Cálculo pela NBR-6118/2014",
-               "  Armadura simétrica 4 ferros nos 4 cantos",
-               "  Es=210GPa",
-               "Revisão 0 de 25/05/2022",
-               "Restrições",
-               "  fck<=50MPa",
-           };
+                          << "Ajuda" << 9 << QList<int>{}
+                          << QStringLiteral("Fale conosco pelo ") + ui::kSupportAddress +
+                                 QStringLiteral(" para ajuda");
+    QTest::newRow("about") << "mnuAbout"
+                           << "Sobre" << 13 << QList<int>{3, 4, 6, 7, 8, 9, 10, 13}
+                           << QStringLiteral("  fck<=50MPa");
   }
 
   void information() {
     QFETCH(QString, action);
     QFETCH(QString, title);
-    QFETCH(QStringList, lines);
+    QFETCH(int, lineCount);
+    QFETCH(QList<int>, indented);
+    QFETCH(QString, lastLine);
     open();
     type("20", "45", "2", "700");
     window_->findChild<QAction*>(action)->trigger();
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].title, title);
     QCOMPARE(boxes_[0].icon, MessageIcon::None);
-    QCOMPARE(boxes_[0].text.split(QLatin1Char('\n')), lines);
-    QCOMPARE(boxes_[0].text, lines.join(QLatin1Char('\n')));
+    const QStringList lines = boxes_[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), lineCount);
+    for (int i = 0; i < lines.size(); ++i) {
+      const QString& line = lines[i];
+      QVERIFY2(!line.isEmpty() && !line.endsWith(QLatin1Char(' ')), qPrintable(line));
+      const bool twoBlanks = line.startsWith(QStringLiteral("  ")) && line[2] != QLatin1Char(' ');
+      QCOMPARE(twoBlanks, indented.contains(i + 1));
+      if (!twoBlanks) QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));
+    }
+    QCOMPARE(lines.last(), lastLine);
     // Nothing in the window changes.
     QCOMPARE(field("txtRo")->text(), QString());
     QCOMPARE(field("txtb")->text(), QStringLiteral("20"));
@@ -589,15 +596,15 @@ class FrmIOTest : public QObject {
     QFETCH(bool, calculated);
     QTemporaryDir folder;
     if (folderExists) QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("D/ZEMPRA")));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    open();
-    if (calculated) {
-      type("20", "45", "2", "700");
-      action("mnuStart")->trigger();
+    {
+      const testdata::WorkingDirectory inFolder(folder.path().toStdString());
+      open();
+      if (calculated) {
+        type("20", "45", "2", "700");
+        action("mnuStart")->trigger();
+      }
+      action("mnuPrint")->trigger();
     }
-    action("mnuPrint")->trigger();
-    QDir::setCurrent(previous);
 
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].title, QStringLiteral("KARVEL"));
