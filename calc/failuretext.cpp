@@ -17,7 +17,7 @@ struct Describe {
   std::string operator()(const Unreadable& u) const {
     if (u.error == ParseError::Empty)
       return Name(u.field) + " " + std::string(ParseErrorText(u.error));
-    return Name(u.field) + " = \"" + u.text + "\" " + std::string(ParseErrorText(u.error));
+    return Name(u.field) + " = “" + u.text + "” " + std::string(ParseErrorText(u.error));
   }
 
   std::string operator()(const BuildProblem& p) const {

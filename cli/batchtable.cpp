@@ -71,7 +71,7 @@ BatchAnswer Solve(const RowCells& cells, bool exact, const modRun::NumberFormat&
   if (const auto text = cells.given(Md)) {
     const auto read = modRun::ReadSingle(*text, format);
     if (const auto* error = std::get_if<modRun::ParseError>(&read)) {
-      answer.status = "Md = \"" + *text + "\" " + std::string(modRun::ParseErrorText(*error));
+      answer.status = "Md = “" + *text + "” " + std::string(modRun::ParseErrorText(*error));
       return answer;
     }
     answer.Md = std::get<float>(read);

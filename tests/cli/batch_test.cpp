@@ -92,7 +92,7 @@ TEST(Batch, ABadRowGetsItsStatusAndLaterRowsAreStillComputed) {
       "20;45;2;150\n");
   ASSERT_EQ(table.rows.size(), 8u);
   EXPECT_EQ(table.cell(0, "status"), "ok");
-  EXPECT_EQ(table.cell(1, "status"), "d = \"abc\" não é um número");
+  EXPECT_EQ(table.cell(1, "status"), "d = “abc” não é um número");
   EXPECT_EQ(table.cell(2, "status"), "b = 0 cm: deve ser maior que zero");
   EXPECT_EQ(table.cell(3, "status"), "Linha com 3 campos em vez de 4");
   EXPECT_EQ(table.cell(4, "status"), "Linha com 5 campos em vez de 4");
@@ -128,17 +128,17 @@ TEST_P(BatchMisreads, AreNamedInTheStatus) {
 INSTANTIATE_TEST_SUITE_P(
     BothLocales, BatchMisreads,
     testing::Values(MisreadCase{"PointLocaleCommaAs1", "C", "20;45;0,8;700;10.7",
-                                "As1 = \"0,8\" tem um separador de milhar fora do lugar"},
+                                "As1 = “0,8” tem um separador de milhar fora do lugar"},
                     MisreadCase{"PointLocaleCommaHundredths", "C", "20;45;1,25;700;10.7",
-                                "As1 = \"1,25\" tem um separador de milhar fora do lugar"},
+                                "As1 = “1,25” tem um separador de milhar fora do lugar"},
                     MisreadCase{"PointLocaleCommaFcd", "C", "20;45;2;700;10,7",
-                                "fcd = \"10,7\" tem um separador de milhar fora do lugar"},
+                                "fcd = “10,7” tem um separador de milhar fora do lugar"},
                     MisreadCase{"CommaLocalePointAs1", "pt_BR", "20;45;0.8;700;10,7",
-                                "As1 = \"0.8\" tem um separador de milhar fora do lugar"},
+                                "As1 = “0.8” tem um separador de milhar fora do lugar"},
                     MisreadCase{"CommaLocaleDottedNd", "pt_BR", "20;45;2;1.2.3;10,7",
-                                "Nd = \"1.2.3\" tem um separador de milhar fora do lugar"},
+                                "Nd = “1.2.3” tem um separador de milhar fora do lugar"},
                     MisreadCase{"CommaLocaleTooLarge", "pt_BR", "20;45;2;1e39;10,7",
-                                "Nd = \"1e39\" é grande demais (além do alcance de um float)"}),
+                                "Nd = “1e39” é grande demais (além do alcance de um float)"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Batch, EchoesTheInputColumnsInTheirOrderWithTheOptionalMaterials) {
@@ -201,7 +201,7 @@ TEST(Batch, MdGivesUtilForSolvedRowsOnly) {
   EXPECT_EQ(table.cell(2, "util"), "1.24");
   EXPECT_EQ(table.cell(3, "status"), kNoSolution);
   EXPECT_EQ(table.cell(3, "util"), "");
-  EXPECT_EQ(table.cell(4, "status"), "Md = \"abc\" não é um número");
+  EXPECT_EQ(table.cell(4, "status"), "Md = “abc” não é um número");
   EXPECT_EQ(table.cell(4, "MRdx"), "");
   // A blank moment is no moment: the row is solved, without util.
   EXPECT_EQ(table.cell(5, "status"), "ok");

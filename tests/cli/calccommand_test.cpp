@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{
             "HugeDepthEnds", {"--b", "20", "--d", "3e6", "--as1", "2", "--nd", "1e30"}, 1, kNone},
         ExitCase{"UnreadableNumber", With(kSection20x45, {"--nd", "7OO"}), 2,
-                 "Nd = \"7OO\" não é um número"},
+                 "Nd = “7OO” não é um número"},
         ExitCase{"ZeroWidthFails",
                  {"--b", "0", "--d", "45", "--as1", "2", "--nd", "700"},
                  2,

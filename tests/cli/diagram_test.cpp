@@ -158,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "b = 0 cm: deve ser maior que zero"},
                     DiagramRefusal{"Unreadable",
                                    {"--b", "20", "--d", "4x5", "--as1", "2", "--locale", "C"},
-                                   "d = \"4x5\" não é um número"},
+                                   "d = “4x5” não é um número"},
                     DiagramRefusal{"MisplacedGroup",
                                    {"--b", "20", "--d", "45", "--as1", "0.8", "--locale", "pt_BR"},
-                                   "As1 = \"0.8\" tem um separador de milhar fora do lugar"},
+                                   "As1 = “0.8” tem um separador de milhar fora do lugar"},
                     DiagramRefusal{
                         "OverflowMidway",
                         {"--b", "3e38", "--d", "3e38", "--as1", "2", "--locale", "C"},

@@ -82,7 +82,7 @@ TEST(Tool, ExitCodesAndMessages) {
   EXPECT_EQ(none.err, "Sem solução para as dimensões e armadura dadas\n");
   const clitest::Run bad = RunTool("LC_ALL=C", "calc --b 20 --d 45 --as1 x --nd 700");
   EXPECT_EQ(bad.code, 2);
-  EXPECT_EQ(bad.err, "As1 = \"x\" não é um número\n");
+  EXPECT_EQ(bad.err, "As1 = “x” não é um número\n");
   const clitest::Run unknown = RunTool("", "frobnicate");
   EXPECT_EQ(unknown.code, 2);
   EXPECT_EQ(unknown.err,
