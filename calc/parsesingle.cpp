@@ -125,16 +125,16 @@ long long DecimalMagnitude(std::string_view plain) {
   return negative ? magnitude - value : magnitude + value;
 }
 
-}  // namespace
-
-std::variant<float, ParseError> ReadSingle(std::string_view text, const NumberFormat& format) {
+// The plain form read into a float or a double, correctly rounded.
+template <typename Real>
+std::variant<Real, ParseError> ReadAs(std::string_view text, const NumberFormat& format) {
   const auto normalised = Normalise(Trim(text), format);
   if (const auto* error = std::get_if<ParseError>(&normalised)) return *error;
   const std::string& plain = std::get<std::string>(normalised);
   const char* first = plain.data();
   const char* last = first + plain.size();
 
-  float value = 0;
+  Real value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
   if (end != last) return ParseError::NotANumber;
   if (error == std::errc{}) return value;
@@ -142,7 +142,17 @@ std::variant<float, ParseError> ReadSingle(std::string_view text, const NumberFo
 
   // Out of range is either too large (a failure) or too small (rounds to zero).
   if (DecimalMagnitude(plain) >= 0) return ParseError::TooLarge;
-  return plain.front() == '-' ? -0.0f : 0.0f;
+  return plain.front() == '-' ? -Real{0} : Real{0};
+}
+
+}  // namespace
+
+std::variant<float, ParseError> ReadSingle(std::string_view text, const NumberFormat& format) {
+  return ReadAs<float>(text, format);
+}
+
+std::variant<double, ParseError> ReadDouble(std::string_view text, const NumberFormat& format) {
+  return ReadAs<double>(text, format);
 }
 
 std::optional<float> ParseSingle(std::string_view text, const NumberFormat& format) {
@@ -160,7 +170,7 @@ std::string_view ParseErrorText(ParseError error) {
     case ParseError::MisplacedGroup:
       return "tem um separador de milhar fora do lugar";
     case ParseError::TooLarge:
-      return "é grande demais (além do alcance de um float)";
+      return "é grande demais";
   }
   return "";
 }

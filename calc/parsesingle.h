@@ -15,7 +15,7 @@ enum class ParseError {
   // A group separator that does not separate groups of three integer digits, as in
   // "0.8" or "1.2.3" where the point groups thousands.
   MisplacedGroup,
-  TooLarge,  // beyond the float range
+  TooLarge,  // beyond the range of the type read
 };
 
 // Reads a number typed in the user's notation: blanks around it, an optional sign,
@@ -23,6 +23,9 @@ enum class ParseError {
 // an optional decimal separator and fraction, an optional exponent (E, sign, digits).
 // Rounds correctly to float; values too small for float become zero.
 std::variant<float, ParseError> ReadSingle(std::string_view text, const NumberFormat& format);
+
+// The same notation read into a double, for the NBR 6118 model.
+std::variant<double, ParseError> ReadDouble(std::string_view text, const NumberFormat& format);
 
 // ReadSingle without the reason: nullopt for any text that is not a number.
 std::optional<float> ParseSingle(std::string_view text, const NumberFormat& format);

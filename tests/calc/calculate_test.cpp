@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotANumber", Texts("vinte", "45", "2", "700"), kComma, kFill,
                     "b = “vinte” não é um número"},
         FailureCase{"TypedBeyondFloat", Texts("20", "45", "2", "1E39"), kComma, kFill,
-                    "Nd = “1E39” é grande demais (além do alcance de um float)"},
+                    "Nd = “1E39” é grande demais"},
         FailureCase{"WidthZero", Texts("0", "45", "2", "700"), kComma, kFill,
                     "b = 0 cm: deve ser maior que zero"},
         FailureCase{"NegativeWidth", Texts("-20", "45", "2", "700"), kComma, kFill,

@@ -123,3 +123,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// The NBR 6118 model reads the same notation into doubles: the same rules, double's range.
+struct DoubleCase {
+  std::string name;
+  NumberFormat format;
+  std::string text;
+  std::variant<double, modRun::ParseError> expected;
+};
+
+void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadDoubleTable : public testing::TestWithParam<DoubleCase> {};
+
+TEST_P(ReadDoubleTable, ReadsOrNamesTheReason) {
+  const DoubleCase& c = GetParam();
+  EXPECT_EQ(modRun::ReadDouble(c.text, c.format), c.expected) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadDoubleTable,
+    testing::Values(DoubleCase{"NearestDouble", kComma, "0,1", 0.1},
+                    DoubleCase{"BeyondFloatIsADouble", kPoint, "1e39", 1e39},
+                    DoubleCase{"Grouped", kComma, "12.345,678", 12345.678},
+                    DoubleCase{"BeyondDouble", kPoint, "1e309", modRun::ParseError::TooLarge},
+                    DoubleCase{"UnderflowToZero", kPoint, "1e-400", 0.0},
+                    DoubleCase{"MisplacedGroup", kComma, "0.8",
+                               modRun::ParseError::MisplacedGroup},
+                    DoubleCase{"Empty", kPoint, " ", modRun::ParseError::Empty}),
+    [](const testing::TestParamInfo<DoubleCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MisreadCase{"CommaLocaleDottedNd", "pt_BR", "20;45;2;1.2.3;10,7",
                                 "Nd = “1.2.3” tem um separador de milhar fora do lugar"},
                     MisreadCase{"CommaLocaleTooLarge", "pt_BR", "20;45;2;1e39;10,7",
-                                "Nd = “1e39” é grande demais (além do alcance de um float)"}),
+                                "Nd = “1e39” é grande demais"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Batch, EchoesTheInputColumnsInTheirOrderWithTheOptionalMaterials) {
