@@ -5,8 +5,8 @@
 #include "calc/calculate.h"
 #include "calc/formatpattern.h"
 #include "calc/formatsignificant.h"
-#include "cli/nicescale.h"
 #include "cli/svgwriter.h"
+#include "plot/nicescale.h"
 
 namespace cli {
 namespace {
@@ -71,8 +71,8 @@ std::string InteractionPlotSvg(const std::vector<CurvePoint>& curve,
     mLow = std::min<double>(mLow, design->MRd);
     mHigh = std::max<double>(mHigh, design->MRd);
   }
-  const NiceScale nScale = NiceScaleFor(nLow, nHigh, 8);
-  const NiceScale mScale = NiceScaleFor(mLow, mHigh, 8);
+  const plot::NiceScale nScale = plot::NiceScaleFor(nLow, nHigh, 8);
+  const plot::NiceScale mScale = plot::NiceScaleFor(mLow, mHigh, 8);
   const auto px = [&](double N) {
     return kLeft + (N - nScale.low) / (nScale.high - nScale.low) * (kRight - kLeft);
   };
