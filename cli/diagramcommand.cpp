@@ -11,11 +11,13 @@
 #include "calc/formatsignificant.h"
 #include "calc/solvesection.h"
 #include "cli/commandstart.h"
-#include "cli/interactionplot.h"
 #include "cli/options.h"
 #include "cli/sectiontexts.h"
 #include "cli/shortestnumber.h"
 #include "cli/usage.h"
+#include "plot/layout.h"
+#include "plot/scanchart.h"
+#include "plot/svgwriter.h"
 
 namespace cli {
 namespace {
@@ -23,18 +25,11 @@ namespace {
 // A plot needs no more points than this to look smooth; enormous sections are thinned.
 constexpr double kMaxPlotPoints = 20000;
 
+// The page of the SVG plot, in user units.
+constexpr plot::Size kSvgPage{960, 700};
+
 int UsageError(const CommandIo& io, const std::string& problem) {
   return cli::UsageError(io, "diagram", problem);
-}
-
-std::vector<std::string> CaptionOf(const modRun::SectionInputs& in, float Ro,
-                                   const modRun::NumberFormat& format) {
-  const auto num = [&](float value) { return modRun::FormatSignificant(value, format); };
-  return {"Seção b = " + num(in.b) + " cm, d = " + num(in.d) + " cm, d' = " + num(in.dl) +
-              " cm; 4 barras de As1 = " + num(in.As1) +
-              " cm² (ρ = " + modRun::FormatRo(Ro, format) + " %)",
-          "Materiais: fcd = " + num(in.fcdMPa) + " MPa, fyd = " + num(in.fydMPa) +
-              " MPa; NBR 6118:2014, passos de 0,1 cm em x"};
 }
 
 bool WriteFile(const std::string& path, const std::string& content) {
@@ -89,7 +84,7 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
   const double expectedSteps = (double{inputs->d} + inputs->dl) * 12.5;
   const long long stride =
       std::max(1LL, static_cast<long long>(std::ceil(expectedSteps / kMaxPlotPoints)));
-  std::vector<CurvePoint> curve;
+  std::vector<plot::ScanPoint> curve;
   long long step = 0;
   std::optional<modRun::Domain> lastDomain;
   const modRun::Solution traced =
@@ -100,7 +95,7 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
                  << modRun::DomainName(domain) << '\n';
         }
         if (svgPath && (step % stride == 0 || domain != lastDomain)) {
-          curve.push_back({s.x, s.NRd, s.MRd, domain});
+          curve.push_back({s.NRd, s.MRd, domain});
         }
         lastDomain = domain;
         ++step;
@@ -118,19 +113,19 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
     if (!csvFile) return UsageError(io, "writing \"" + *csvPath + "\" failed");
   }
 
-  std::optional<DesignPoint> design;
+  std::optional<plot::ScanAnswer> design;
   if (options.value("nd")) {
     const modRun::Solution solved = modRun::SolveSection(*inputs);
     if (solved.outcome == modRun::Outcome::Solved) {
-      design = DesignPoint{inputs->Nd, solved.state.MRd};
+      design = plot::ScanAnswer{inputs->Nd, solved.state.MRd};
     } else {
       io.err << "Nd = " << modRun::FormatSignificant(inputs->Nd, format) << ": "
              << modRun::MessageText(modRun::Message::NoSolution) << '\n';
     }
   }
   if (svgPath) {
-    const std::string svg =
-        InteractionPlotSvg(curve, design, CaptionOf(*inputs, traced.state.Ro, format), format);
+    const plot::Chart chart = plot::ScanChart(curve, design, *inputs, traced.state.Ro, format);
+    const std::string svg = plot::SvgDocument(plot::LayOut(chart, format, kSvgPage));
     if (!WriteFile(*svgPath, svg)) return UsageError(io, "cannot write \"" + *svgPath + "\"");
   }
   return kExitDone;
