@@ -30,6 +30,10 @@ constexpr double kTitledTop = 60;
 constexpr double kMinimumFrameHeight = 160;
 constexpr double kTickLength = 5;
 constexpr double kLabelGap = 9;  // from a moment label to its tick
+// About one tick per so many units along each axis, before rounding the step up to 1, 2
+// or 5 times a power of ten.
+constexpr double kForceTickSpacing = 70;
+constexpr double kMomentTickSpacing = 40;
 
 // Baselines under the frame's bottom edge, and the steps between text rows.
 constexpr double kForceLabelDrop = 20;
@@ -163,16 +167,25 @@ double EntryWidth(const LegendEntry& entry) {
 }
 
 // Places the entries in rows from `left`, starting a row where an entry asks for it or
-// would pass `right`. Returns the number of rows.
+// would pass `right`. Curve names stand at `left` and the samples line up in a column
+// after the widest of them, on wrapped rows too. Returns the number of rows.
 int FlowLegend(std::vector<LegendEntry>& entries, double left, double right) {
+  double indent = 0;
+  for (const LegendEntry& entry : entries) {
+    if (entry.sample == LegendEntry::Sample::None) {
+      indent = std::max(indent, EntryWidth(entry) + kEntryGap);
+    }
+  }
   int row = -1;
   double x = left;
   for (LegendEntry& entry : entries) {
+    const double column = entry.sample == LegendEntry::Sample::None ? left : left + indent;
     const double width = EntryWidth(entry);
-    if (row < 0 || entry.startsRow || (x > left && x + width > right)) {
+    if (row < 0 || entry.startsRow || (x > column && x + width > right)) {
       ++row;
       x = left;
     }
+    x = std::max(x, column);
     entry.x = x;
     entry.row = row;
     x += width + kEntryGap;
@@ -272,9 +285,9 @@ Plan PlanAt(double left, const Chart& chart, const Range& range, const modRun::N
   plan.legendY += plan.bottom;
   plan.captionY += plan.bottom;
 
-  plan.m = FittingScale(range.mLow, range.mHigh, plan.bottom - plan.top, 50,
+  plan.m = FittingScale(range.mLow, range.mHigh, plan.bottom - plan.top, kMomentTickSpacing,
                         [](const NiceScale&) { return kTickSize; });
-  plan.n = FittingScale(range.nLow, range.nHigh, plan.right - plan.left, 90,
+  plan.n = FittingScale(range.nLow, range.nHigh, plan.right - plan.left, kForceTickSpacing,
                         [&](const NiceScale& s) { return WidestTickLabel(s, format); });
   return plan;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,39 @@ TEST(Layout, TwoCurvesGetDistinctStylesAndLegendEntriesOfTheirOwn) {
   ASSERT_EQ(samples.size(), 9u);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     EXPECT_EQ(samples[i].stroke.dash, curves[i < 3 ? 0 : first].stroke.dash) << i;
+  }
+}
+
+// Curve names stand in a column of their own: no sample starts left of the widest
+// name's end, on wrapped rows too, and each row's samples start at the same x.
+TEST(Layout, NamedCurvesLineTheirSamplesUpAfterTheNames) {
+  for (const plot::Size page : {plot::Size{960, 700}, plot::Size{500, 420}}) {
+    const Drawing d =
+        plot::LayOut(testdata::TwoCurveChart(testdata::kCommaFormat), testdata::kCommaFormat, page);
+    double namesEnd = 0;
+    for (const plot::Text& t : All<plot::Text>(d, Role::Legend)) {
+      if (t.text.back() == ':') namesEnd = std::max(namesEnd, BoxOf(t).right);
+    }
+    ASSERT_GT(namesEnd, 0);
+    std::map<double, double> rowStart;  // by baseline
+    for (const plot::Primitive& p : d.primitives) {
+      const plot::Line* sample = std::get_if<plot::Line>(&p);
+      const plot::Circle* dot = std::get_if<plot::Circle>(&p);
+      double x = 0, y = 0;
+      if (sample && sample->role == Role::Legend) {
+        x = sample->from.x, y = sample->from.y;
+      } else if (dot && dot->role == Role::Legend) {
+        x = dot->centre.x - dot->radius - 9, y = dot->centre.y;
+      } else {
+        continue;
+      }
+      EXPECT_GT(x, namesEnd) << page.width;
+      rowStart.try_emplace(y, x);
+    }
+    ASSERT_GE(rowStart.size(), 3u);
+    for (const auto& [y, x] : rowStart) {
+      EXPECT_NEAR(x, rowStart.begin()->second, 1e-6) << "row at " << y << ", page " << page.width;
+    }
   }
 }
 
