@@ -1,6 +1,7 @@
 #include "plot/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -72,6 +73,9 @@ CurveStyle CurveStyleOf(std::size_t index) {
   return {1.8, {2, 3}};
 }
 
+// A point with an infinite or undefined coordinate has no place on the plot.
+bool IsPlottable(double N, double M) { return std::isfinite(N) && std::isfinite(M); }
+
 struct Range {
   double nLow = 0;
   double nHigh = 0;
@@ -79,6 +83,7 @@ struct Range {
   double mHigh = 0;
 
   void take(double N, double M) {
+    if (!IsPlottable(N, M)) return;
     nLow = std::min(nLow, N);
     nHigh = std::max(nHigh, N);
     mLow = std::min(mLow, M);
@@ -394,7 +399,9 @@ void DrawCurves(Painter& paint, const Chart& chart, const Mapping& map) {
     for (const Segment& segment : chart.curves[i].segments) {
       Polyline polyline{{}, {segment.colour, style.width, style.dash}, Role::Curve};
       if (previous) polyline.points.push_back(*previous);
-      for (const ChartPoint& p : segment.points) polyline.points.push_back(map.at(p.N, p.M));
+      for (const ChartPoint& p : segment.points) {
+        if (IsPlottable(p.N, p.M)) polyline.points.push_back(map.at(p.N, p.M));
+      }
       if (polyline.points.empty()) continue;
       previous = polyline.points.back();
       paint.add(std::move(polyline));
@@ -484,7 +491,9 @@ Drawing LayOut(const Chart& chart, const modRun::NumberFormat& format, Size page
   }
   DrawAxes(paint, chart, map, format);
   DrawCurves(paint, chart, map);
-  if (chart.design) DrawDesignPoint(paint, *chart.design, map);
+  if (chart.design && IsPlottable(chart.design->Nd, chart.design->MRd)) {
+    DrawDesignPoint(paint, *chart.design, map);
+  }
   DrawLegend(paint, plan);
   DrawCaption(paint, plan);
   return drawing;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/appendpoint.h"
 #include "plot/textwidth.h"
 #include "tests/common/samplecharts.h"
 
@@ -401,6 +402,31 @@ TEST(Layout, FollowsThePageSize) {
   EXPECT_GT(l.bottom - l.top, 2 * (s.bottom - s.top));
   EXPECT_DOUBLE_EQ(All<plot::Text>(small, Role::Title).at(0).size,
                    All<plot::Text>(large, Role::Title).at(0).size);
+}
+
+// An overflowed step must not stretch the axes to infinity or hang the tick loop.
+TEST(Layout, LeavesOutPointsThatAreNotFinite) {
+  plot::Chart chart = testdata::SmallNumbersChart();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const plot::ChartPoint p : {plot::ChartPoint{inf, 1}, {0.05, nan}, {-inf, -inf}}) {
+    plot::AppendPoint(chart.curves[0], "3-4", p);
+  }
+  chart.design = plot::DesignPoint{nan, 0.02, "Nd = ?"};
+  const Drawing d = plot::LayOut(chart, testdata::kPointFormat, {640, 480});
+  const Box frame = FrameOf(d);
+  std::size_t points = 0;
+  for (const plot::Polyline& curve : All<plot::Polyline>(d, Role::Curve)) {
+    for (const plot::Point& p : curve.points) {
+      EXPECT_TRUE(Inside(frame, p)) << p.x << ", " << p.y;
+      ++points;
+    }
+  }
+  EXPECT_EQ(points, 3u + 1u);  // the joint where the second segment starts
+  EXPECT_TRUE(All<plot::Circle>(d, Role::DesignPoint).empty());
+  const std::vector<plot::Text> n = All<plot::Text>(d, Role::NTickLabel);
+  ASSERT_FALSE(n.empty());
+  EXPECT_EQ(n.back().text, "0.10");
 }
 
 TEST(Layout, TheMomentAxisTitleReadsUpwards) {
