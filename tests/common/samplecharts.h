@@ -4,8 +4,11 @@
 // second curve over it, and odd ranges. Built here once so that the layout, SVG and
 // QPainter tests look at the same pictures.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/numberformat.h"
