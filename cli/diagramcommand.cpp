@@ -10,12 +10,14 @@
 #include "calc/formatsignificant.h"
 #include "calc/solvesection.h"
 #include "cli/commandstart.h"
-#include "cli/interactionplot.h"
 #include "cli/options.h"
 #include "cli/outputfile.h"
 #include "cli/sectiontexts.h"
 #include "cli/shortestnumber.h"
 #include "cli/usage.h"
+#include "plot/layout.h"
+#include "plot/scanchart.h"
+#include "plot/svgwriter.h"
 
 namespace cli {
 namespace {
@@ -23,15 +25,8 @@ namespace {
 // A plot needs no more points than this to look smooth; enormous sections are thinned.
 constexpr double kMaxPlotPoints = 20000;
 
-std::vector<std::string> CaptionOf(const modRun::SectionInputs& in, float Ro,
-                                   const modRun::NumberFormat& format) {
-  const auto num = [&](float value) { return modRun::FormatSignificant(value, format); };
-  return {"Seção b = " + num(in.b) + " cm, d = " + num(in.d) + " cm, d' = " + num(in.dl) +
-              " cm; 4 barras de As1 = " + num(in.As1) +
-              " cm² (ρ = " + modRun::FormatRo(Ro, format) + " %)",
-          "Materiais: fcd = " + num(in.fcdMPa) + " MPa, fyd = " + num(in.fydMPa) +
-              " MPa; NBR 6118:2014, passos de " + num(0.1f) + " cm em x"};
-}
+// The page of the SVG plot, in user units.
+constexpr plot::Size kSvgPage{960, 700};
 
 }  // namespace
 
@@ -92,7 +87,7 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
   const double expectedSteps = (double{inputs.d} + inputs.dl) * 12.5;
   const long long stride =
       std::max(1LL, static_cast<long long>(std::ceil(expectedSteps / kMaxPlotPoints)));
-  std::vector<CurvePoint> curve;
+  std::vector<plot::ScanPoint> curve;
   long long step = 0;
   std::optional<modRun::Domain> lastDomain;
   const modRun::Solution traced =
@@ -103,7 +98,7 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
                           << modRun::DomainName(domain) << '\n';
         }
         if (svgPath && (step % stride == 0 || domain != lastDomain)) {
-          curve.push_back({s.x, s.NRd, s.MRd, domain});
+          curve.push_back({s.NRd, s.MRd, domain});
         }
         lastDomain = domain;
         ++step;
@@ -112,11 +107,11 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
     if (const auto problem = table->commit()) return usage(*problem);
   }
 
-  std::optional<DesignPoint> design;
+  std::optional<plot::ScanAnswer> design;
   if (options.value("nd")) {
     const modRun::Solution solved = modRun::SolveSection(inputs);
     if (solved.outcome == modRun::Outcome::Solved) {
-      design = DesignPoint{inputs.Nd, solved.state.MRd};
+      design = plot::ScanAnswer{inputs.Nd, solved.state.MRd};
     } else {
       io.err << "Nd = " << modRun::FormatSignificant(inputs.Nd, format)
              << " kN: " << modRun::MessageText(modRun::Message::NoSolution)
@@ -124,8 +119,8 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
     }
   }
   if (svgPath) {
-    const std::string svg =
-        InteractionPlotSvg(curve, design, CaptionOf(inputs, traced.state.Ro, format), format);
+    const plot::Chart chart = plot::ScanChart(curve, design, inputs, traced.state.Ro, format);
+    const std::string svg = plot::SvgDocument(plot::LayOut(chart, format, kSvgPage));
     auto opened = OutputFile::Open(*svgPath, io.out);
     if (const auto* problem = std::get_if<std::string>(&opened)) return usage(*problem);
     OutputFile& file = std::get<OutputFile>(opened);

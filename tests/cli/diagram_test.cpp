@@ -8,7 +8,6 @@
 
 #include "calc/solvesection.h"
 #include "cli/diagramcommand.h"
-#include "cli/interactionplot.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
@@ -98,21 +97,26 @@ TEST(Diagram, CsvAndSvgFiles) {
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(polylines, 3);
   const QString all = texts.join('\n');
-  for (const char* expected :
-       {"NRd (kN)", "MRd (kN·cm)", "domínio 2", "domínios 3 e 4", "domínios 4a e 5",
-        "Nd = 700 kN; MRd = 9668 kN·cm", "fcd = 10.7 MPa", "b = 20 cm", "12000", "-400"}) {
+  for (const char* expected : {"NRd (kN)", "MRd (kN·cm)", "domínio 2", "domínios 3 e 4",
+                               "domínios 4a e 5", "Nd = 700 kN; MRd = 9668 kN·cm", "fcd = 10.7 MPa",
+                               "b = 20 cm", "12000", "-400", "passos de 0.1 cm em x"}) {
     EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
   }
+  // Drawn alike by every renderer: the halo is an element of its own.
+  EXPECT_EQ(text.find("paint-order"), std::string::npos);
 }
 
-TEST(Diagram, SvgEscapesText) {
-  const std::string svg =
-      cli::InteractionPlotSvg({{0, 0, 0, modRun::Domain::Two}, {1, 10, 5, modRun::Domain::Two}},
-                              std::nullopt, {"a < b & \"c\""}, {});
-  EXPECT_NE(svg.find("a &lt; b &amp; &quot;c&quot;"), std::string::npos);
-  QXmlStreamReader xml(QByteArray::fromStdString(svg));
-  while (!xml.atEnd()) xml.readNext();
-  EXPECT_FALSE(xml.hasError());
+// Every number of the plot follows the locale, the scan's step in the caption included.
+TEST(Diagram, PtBrSvgUsesCommasEverywhere) {
+  const std::string svg = clitest::TempPath("ptbr.svg");
+  const clitest::Run run = RunIn(cli::RunDiagram, {"--b", "20", "--d", "45", "--as1", "2", "--nd",
+                                                   "700", "--locale", "pt_BR", "--svg", svg});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string text = ReadFile(svg);
+  for (const char* expected : {"passos de 0,1 cm em x", "fcd = 10,7 MPa", "(ρ = 0,80 %)"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_EQ(text.find("0.1 cm"), std::string::npos);
 }
 
 TEST(Diagram, DesignPointWithoutSolutionStillDrawsTheCurve) {

@@ -1,9 +1,9 @@
-#include "cli/nicescale.h"
+#include "plot/nicescale.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace cli {
+namespace plot {
 namespace {
 
 // The 1-2-5 step nearest above a raw step.
@@ -40,4 +40,4 @@ NiceScale NiceScaleFor(double low, double high, int targetTicks) {
   return scale;
 }
 
-}  // namespace cli
+}  // namespace plot

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace cli {
+namespace plot {
 
 // An axis range widened to whole ticks of 1, 2 or 5 times a power of ten.
 struct NiceScale {
@@ -17,4 +17,4 @@ struct NiceScale {
 // About `targetTicks` ticks covering [low, high]; a degenerate range is widened.
 NiceScale NiceScaleFor(double low, double high, int targetTicks = 6);
 
-}  // namespace cli
+}  // namespace plot

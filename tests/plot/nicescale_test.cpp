@@ -1,4 +1,4 @@
-#include "cli/nicescale.h"
+#include "plot/nicescale.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class NiceScales : public testing::TestWithParam<ScaleCase> {};
 
 TEST_P(NiceScales, CoverTheRangeWithOneTwoFiveSteps) {
   const ScaleCase& c = GetParam();
-  const cli::NiceScale scale = cli::NiceScaleFor(c.low, c.high, c.target);
+  const plot::NiceScale scale = plot::NiceScaleFor(c.low, c.high, c.target);
   EXPECT_DOUBLE_EQ(scale.step, c.step);
   ASSERT_FALSE(scale.ticks.empty());
   EXPECT_DOUBLE_EQ(scale.ticks.front(), c.first);
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(NiceScale, ZeroTickIsNotNegativeZero) {
-  const cli::NiceScale scale = cli::NiceScaleFor(-0.3, 0.7, 5);
+  const plot::NiceScale scale = plot::NiceScaleFor(-0.3, 0.7, 5);
   bool hasZero = false;
   for (const double tick : scale.ticks) {
     if (tick == 0) {

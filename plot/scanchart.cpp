@@ -1,0 +1,35 @@
+#include "plot/scanchart.h"
+
+#include <string>
+
+#include "calc/calculate.h"
+#include "calc/formatsignificant.h"
+#include "plot/appendpoint.h"
+
+namespace plot {
+
+Chart ScanChart(const std::vector<ScanPoint>& points, const std::optional<ScanAnswer>& answer,
+                const modRun::SectionInputs& inputs, float Ro, const modRun::NumberFormat& format) {
+  const auto num = [&](float value) { return modRun::FormatSignificant(value, format); };
+  const std::string step = num(0.1f);
+
+  Curve curve{"passos de " + step + " cm", {}};
+  for (const ScanPoint& p : points) {
+    AppendPoint(curve, modRun::DomainName(p.domain), {p.NRd, p.MRd});
+  }
+  Chart chart;
+  chart.curves.push_back(std::move(curve));
+  if (answer) {
+    chart.design = DesignPoint{answer->Nd, answer->MRd,
+                               "Nd = " + num(answer->Nd) + " kN; MRd = " +
+                                   modRun::FormatMRd(answer->MRd, format) + " kN·cm"};
+  }
+  chart.caption = {"Seção b = " + num(inputs.b) + " cm, d = " + num(inputs.d) +
+                       " cm, d' = " + num(inputs.dl) + " cm; 4 barras de As1 = " + num(inputs.As1) +
+                       " cm² (ρ = " + modRun::FormatRo(Ro, format) + " %)",
+                   "Materiais: fcd = " + num(inputs.fcdMPa) + " MPa, fyd = " + num(inputs.fydMPa) +
+                       " MPa; NBR 6118:2014, passos de " + step + " cm em x"};
+  return chart;
+}
+
+}  // namespace plot
