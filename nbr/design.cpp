@@ -32,6 +32,10 @@ double MaximumForce(const PreparedColumn& column, double As) {
 // The smallest As that holds, or why none up to As,max does.
 std::variant<double, DesignShortfall> RequiredSteel(const PreparedColumn& column) {
   const double gammaN = column.gammaN;
+  if (column.AsMin > column.AsMax) {
+    return DesignShortfall{
+        ShortfallReason::MinimumAboveMaximum, column.AsMin, column.AsMax, 0, 0, gammaN};
+  }
   const double forceAtMax = MaximumForce(column, column.AsMax);
   if (column.Nd > forceAtMax) {
     return DesignShortfall{

@@ -11,11 +11,12 @@ namespace nbr {
 
 // Why the design has no acceptable four-bar answer.
 enum class ShortfallReason {
-  ForceAboveMaximum,   // even with As,max: value Nd, limit NRd,max, area As,max
-  MomentAboveMaximum,  // even with As,max: value Md,design, limit MRd, area As,max
-  NoBarLargeEnough,    // value As1 needed, limit the area of the largest bar
-  BarTooThick,         // value φ of the smallest bar large enough, limit bmin/8, area As1 needed
-  BarsAboveMaximum,    // value 4·As1 of the chosen bars, limit As,max, with their φ
+  MinimumAboveMaximum,  // value As,min (from a large Nd), limit As,max: no area meets both
+  ForceAboveMaximum,    // even with As,max: value Nd, limit NRd,max, area As,max
+  MomentAboveMaximum,   // even with As,max: value Md,design, limit MRd, area As,max
+  NoBarLargeEnough,     // value As1 needed, limit the area of the largest bar
+  BarTooThick,          // value φ of the smallest bar large enough, limit bmin/8, area As1 needed
+  BarsAboveMaximum,     // value 4·As1 of the chosen bars, limit As,max, with their φ
 };
 
 struct DesignShortfall {

@@ -171,6 +171,10 @@ std::string WarningText(const Warning& w, const NumberFormatter& number) {
 std::string ShortfallText(const DesignShortfall& s, const NumberFormatter& number) {
   const std::string withMaximum = " mesmo com " + Quantity("As,max", s.area, "cm²", number);
   switch (s.reason) {
+    case ShortfallReason::MinimumAboveMaximum:
+      return Quantity("As,min", s.value, "cm²", number) + " passa de " +
+             Quantity("As,max", s.limit, "cm²", number) +
+             ": nenhuma armadura atende aos dois limites (NBR 6118:2014, 17.3.5.3)";
     case ShortfallReason::ForceAboveMaximum:
       return Quantity(ForceSymbol(s.gammaN), s.value, "kN", number) + " excede " +
              Quantity("NRd,max", s.limit, "kN", number) + withMaximum;

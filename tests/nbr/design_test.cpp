@@ -124,6 +124,16 @@ TEST(Design, TheMinimumWhenItIsEnough) {
   EXPECT_TRUE(r.ok);
 }
 
+TEST(Design, MinimumSteelAboveTheMaximum) {
+  // 20 × 24: As,max = 0.04·480 = 19.2, and Nd = 6000 asks As,min = 0.15·6000/43.48 = 20.70.
+  const DesignResult r = Designed(Column(20, 19, 6000, 1000));
+  ASSERT_TRUE(r.shortfall.has_value());
+  EXPECT_EQ(r.shortfall->reason, ShortfallReason::MinimumAboveMaximum);
+  EXPECT_NEAR(r.shortfall->value, 0.15 * 6000 / 43.48, 1e-12);
+  EXPECT_DOUBLE_EQ(r.shortfall->limit, 19.2);
+  EXPECT_FALSE(r.AsRequired.has_value());
+}
+
 TEST(Design, ForceBeyondEvenTheMaximumSteel) {
   // NRd,max with As,max = 40: 0.85·1.07·20·50 + 40·(21000·0.002) = 909.5 + 1680 = 2589.5
   const DesignResult r = Designed(Column(20, 45, 2700, 1000));
