@@ -9,7 +9,7 @@ enum class Field { B, D, Dl, As1, Nd, Md, Fck, Fcd, GammaC, Fyk, Fyd, GammaS, St
 
 enum class RefusalReason {
   NotFinite,           // not a number, or infinite
-  OutOfScale,          // beyond any real column: |value| > limit
+  OutOfScale,          // no real column's size: |value| beyond limit, above or below
   NotPositive,         // zero or negative where only a positive value makes sense
   Negative,            // below zero (bar area)
   BelowOne,            // a partial factor below 1

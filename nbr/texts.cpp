@@ -1,5 +1,6 @@
 #include "nbr/texts.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace nbr {
@@ -78,8 +79,9 @@ std::string RefusalText(const Refusal& r, const NumberFormatter& number) {
     case RefusalReason::NotFinite:
       return symbol + " não é um número finito";
     case RefusalReason::OutOfScale:
-      return Quantity(r.field, r.value, number) + " está fora da escala de um pilar (limite " +
-             Amount(r.limit, name.unit, number) + ")";
+      return Quantity(r.field, r.value, number) + " está fora da escala de um pilar: |" + symbol +
+             (std::fabs(r.value) > r.limit ? "| acima de " : "| abaixo de ") +
+             Amount(r.limit, name.unit, number);
     case RefusalReason::NotPositive:
       return Quantity(r.field, r.value, number) + " deve ser maior que zero";
     case RefusalReason::Negative:

@@ -315,7 +315,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"BarAreaNaN", Column(20, 45, 700, 0), kNaN, RefusalReason::NotFinite, Field::As1,
                    kNaN},
         RefusalRow{"NdAbsurd", Column(20, 45, 1e13, 0), 2, RefusalReason::OutOfScale, Field::Nd,
-                   1e13}),
+                   1e13},
+        RefusalRow{"CoverAbsurdlySmall", WithDl(Column(20, 45, 700, 0), 1e-9), 2,
+                   RefusalReason::OutOfScale, Field::Dl, 1e-9},
+        RefusalRow{"FckSubnormal", WithFck(Column(20, 45, 700, 0), 1e-310), 2,
+                   RefusalReason::OutOfScale, Field::Fck, 1e-310}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Refusals, SmallestAcceptedSection) {

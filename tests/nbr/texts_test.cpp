@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "aço \"CA-70\" desconhecido: use CA-25, CA-50 ou CA-60"},
         TextRow{"OutOfScale",
                 RefusalText({RefusalReason::OutOfScale, Field::Nd, 2e13, 1e12, {}}, Comma),
-                "Nd = 2e+13 kN está fora da escala de um pilar (limite 1e+12 kN)"}),
+                "Nd = 2e+13 kN está fora da escala de um pilar: |Nd| acima de 1e+12 kN"},
+        TextRow{"TooSmall",
+                RefusalText({RefusalReason::OutOfScale, Field::Md, -1e-9, 1e-6, {}}, Comma),
+                "Md = -1e-09 kN·cm está fora da escala de um pilar: |Md| abaixo de 1e-06 kN·cm"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
