@@ -23,7 +23,8 @@ struct ForceOutsideRange {
   ForceRange range;
 };
 
-// The plane with NRd = Nd (to 1e-12 of Nd), with its MRd.
+// The plane with NRd = Nd, with its MRd: to 1e-12 of Nd, or to the rounding of NRd itself
+// (a part in 1e16 of the section's forces) when Nd is a tiny part of them.
 std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const Section& section,
                                                             const Materials& materials, double Nd);
 
