@@ -1,0 +1,224 @@
+// Check and Design of the NBR model on arbitrary columns. The first byte chooses how the
+// numbers are read and which materials are named; then come b, d, d', Nd, Md, As1, the
+// concrete strength, γc, γs and fyk:
+//   bit 0     1: each number is 8 raw bytes (NaN, infinities, absurd sizes);
+//             0: each is 2 bytes scaled into a range real columns use
+//   bits 1-2  diagram: none, "retangular", "parábola-retângulo", an unknown name
+//   bits 3-4  steel: none (fyd 434.8), "CA-25", "CA-50", "CA-60"
+//   bit 5     the concrete strength is fcd instead of fck
+//   bit 6     γc and γs are given
+//   bit 7     fyk is given (twice with a named steel: refused)
+// Properties: every answer is finite or a named refusal; the capacity reaches Nd; the
+// designed As holds MRd(Nd; As) ≥ Md,design to 1e-9 and 0.1 % less does not, unless it
+// is As,min; the chosen bar is the smallest commercial one that gives As1 and fits.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "fuzz/properties.h"
+#include "nbr/check.h"
+#include "nbr/design.h"
+#include "nbr/rules.h"
+#include "nbr/texts.h"
+
+namespace {
+
+using fuzzing::Require;
+
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+
+  double Raw() {
+    std::uint8_t bytes[8] = {};
+    for (std::uint8_t& byte : bytes) byte = Byte();
+    double value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+  }
+
+  double Scaled(double low, double high) {
+    const unsigned word = Byte() * 256u + Byte();
+    return low + (high - low) * word / 65535.0;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+struct Case {
+  nbr::ColumnInput column;
+  double As1 = 0;
+};
+
+Case Decode(const std::uint8_t* data, std::size_t size) {
+  Reader in(data, size);
+  const std::uint8_t mode = in.Byte();
+  const bool raw = mode & 1;
+  const auto number = [&](double low, double high) {
+    return raw ? in.Raw() : in.Scaled(low, high);
+  };
+  Case c;
+  nbr::ColumnInput& col = c.column;
+  col.b = number(10, 160);
+  col.d = number(5, 205);
+  col.dl = number(0.5, 15.5);
+  col.Nd = number(0, 20000);
+  col.Md = number(-3e5, 3e5);
+  c.As1 = number(0, 15);
+  const bool byFcd = mode & 32;
+  const double strength = byFcd ? number(3, 70) : number(5, 95);
+  (byFcd ? col.materials.fcdMPa : col.materials.fckMPa) = strength;
+  const double gammaC = number(1, 1.6);
+  const double gammaS = number(1, 1.6);
+  if (mode & 64) {
+    col.materials.gammaC = gammaC;
+    col.materials.gammaS = gammaS;
+  }
+  const double fyk = number(200, 700);
+  if (mode & 128) col.materials.fykMPa = fyk;
+  static const char* const kDiagrams[] = {"", "retangular", "parábola-retângulo", "elíptico"};
+  static const char* const kSteels[] = {"", "CA-25", "CA-50", "CA-60"};
+  col.materials.diagram = kDiagrams[(mode >> 1) & 3];
+  col.materials.steel = kSteels[(mode >> 3) & 3];
+  return c;
+}
+
+std::string Plain(double value) { return std::to_string(value); }
+
+void RequireFinite(double value, const char* what) { Require(std::isfinite(value), what); }
+
+void RequireRefusal(const nbr::Refusal& refusal) {
+  Require(refusal.reason <= nbr::RefusalReason::SteelGivenTwice, "a known refusal");
+  RequireFinite(refusal.value, "refusal value finite");
+  RequireFinite(refusal.limit, "refusal limit finite");
+  Require(!nbr::RefusalText(refusal, Plain).empty(), "every refusal has a text");
+}
+
+void RequirePlane(const nbr::PlaneResistance& r) {
+  for (const double value :
+       {r.p, r.plane.anchorDepth, r.plane.anchorStrain, r.plane.curvature, r.concrete.force,
+        r.concrete.lever, r.top.strain, r.top.stress, r.top.force, r.top.lever, r.bottom.strain,
+        r.bottom.stress, r.bottom.force, r.bottom.lever, r.NRd, r.MRd}) {
+    RequireFinite(value, "plane quantities finite");
+  }
+  Require(!r.x || std::isfinite(*r.x), "neutral axis finite or none");
+  Require(r.MRd >= 0, "the top is the compressed side: MRd not negative");
+}
+
+void RequireColumn(const nbr::PreparedColumn& c) {
+  for (const double value : {c.gammaN, c.Nd, c.Md, c.M1dMin, c.MdDesign, c.AsMin, c.AsMax}) {
+    RequireFinite(value, "design forces and limits finite");
+  }
+  Require(c.Nd > 0 && c.MdDesign > 0, "compression and a positive design moment");
+  for (const nbr::Warning& w : c.warnings) {
+    RequireFinite(w.value, "warning value finite");
+    Require(!nbr::WarningText(w, Plain).empty(), "every warning has a text");
+  }
+}
+
+void RequireCheck(const nbr::CheckResult& r) {
+  RequireColumn(r.column);
+  RequireFinite(r.range.NRdMin, "NRd,min finite");
+  RequireFinite(r.range.NRdMax, "NRd,max finite");
+  Require(r.capacity.has_value() == (r.column.Nd <= r.range.NRdMax), "a plane iff Nd in range");
+  if (r.capacity) {
+    RequirePlane(*r.capacity);
+    const double scale = r.range.NRdMax - r.range.NRdMin;
+    Require(std::fabs(r.capacity->NRd - r.column.Nd) <= 1e-12 * r.column.Nd + 1e-14 * scale,
+            "NRd reaches Nd");
+  }
+  Require(!r.utilisation || std::isfinite(*r.utilisation), "utilisation finite or none");
+  for (const nbr::FailedRule& f : r.failed) {
+    RequireFinite(f.value, "failed value finite");
+    RequireFinite(f.limit, "failed limit finite");
+    Require(!nbr::FailedRuleText(f, Plain).empty(), "every failed rule has a text");
+  }
+  Require(r.ok == r.failed.empty(), "ok exactly when no rule failed");
+  if (r.ok) {
+    Require(
+        r.utilisation && *r.utilisation <= 1 && r.As >= r.column.AsMin && r.As <= r.column.AsMax,
+        "ok means every rule holds");
+  }
+}
+
+std::optional<double> MomentWith(const nbr::PreparedColumn& column, double As) {
+  nbr::Section section = column.section;
+  section.As1 = As / 4;
+  const auto capacity = nbr::CapacityAt(section, column.materials, column.Nd);
+  if (const auto* plane = std::get_if<nbr::PlaneResistance>(&capacity)) return plane->MRd;
+  return std::nullopt;
+}
+
+void RequireBars(const nbr::DesignResult& r) {
+  const nbr::DesignedBars& bars = *r.bars;
+  const auto& diameters = nbr::kCommercialDiameters;
+  const auto at = std::find(diameters.begin(), diameters.end(), bars.diameterMm);
+  Require(at != diameters.end(), "a commercial diameter");
+  Require(bars.As1 >= *r.As1Required, "the bar gives As1");
+  Require(at == diameters.begin() || nbr::BarArea(*(at - 1)) < *r.As1Required,
+          "no smaller bar gives As1");
+  Require(bars.diameterMm <= nbr::MaximumBarDiameter(nbr::SmallestDimensionOf(r.column.section)),
+          "the bar fits bmin/8");
+  RequireFinite(bars.rho, "ratio finite");
+  RequireCheck(bars.check);
+}
+
+void RequireDesign(const nbr::DesignResult& r) {
+  RequireColumn(r.column);
+  const nbr::PreparedColumn& column = r.column;
+  if (r.AsRequired) {
+    const double As = *r.AsRequired;
+    Require(As >= column.AsMin && As <= column.AsMax, "As within its limits");
+    const std::optional<double> holds = MomentWith(column, As);
+    Require(holds && *holds >= column.MdDesign * (1 - 1e-9), "the designed As holds Md,design");
+    if (As > column.AsMin) {
+      const std::optional<double> less = MomentWith(column, std::max(0.999 * As, column.AsMin));
+      Require(!less || *less < column.MdDesign, "0.1 % less As does not hold");
+    }
+  }
+  if (r.shortfall) {
+    Require(!nbr::ShortfallText(*r.shortfall, Plain).empty(), "every shortfall has a text");
+    if (r.shortfall->reason == nbr::ShortfallReason::MomentAboveMaximum) {
+      const std::optional<double> atMax = MomentWith(column, column.AsMax);
+      Require(atMax && *atMax < column.MdDesign, "As,max really falls short in moment");
+    }
+    if (r.shortfall->reason == nbr::ShortfallReason::ForceAboveMaximum) {
+      Require(!MomentWith(column, column.AsMax), "As,max really falls short in force");
+    }
+  }
+  if (r.bars) RequireBars(r);
+  Require(!r.ok || (r.bars && !r.shortfall && r.bars->check.ok), "ok means usable bars");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Case c = Decode(data, size);
+
+  const auto checked = nbr::Check(c.column, c.As1);
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&checked)) {
+    RequireRefusal(*refusal);
+  } else {
+    RequireCheck(std::get<nbr::CheckResult>(checked));
+  }
+
+  const auto designed = nbr::Design(c.column);
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&designed)) {
+    RequireRefusal(*refusal);
+    Require(std::holds_alternative<nbr::Refusal>(checked), "design refuses only what check does");
+  } else {
+    RequireDesign(std::get<nbr::DesignResult>(designed));
+  }
+  return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <variant>
+
+#include "nbr/materials.h"
+#include "nbr/planeresistance.h"
+#include "nbr/section.h"
+
+namespace nbr {
+
+// The axial forces a section can resist: from pure tension, NRd_min = −4·As1·fyd, to the
+// plane of uniform εc2, NRd_max.
+struct ForceRange {
+  double NRdMin = 0;
+  double NRdMax = 0;
+};
+
+ForceRange RangeOf(const Section& section, const Materials& materials);
+
+// No plane of the section resists this force.
+struct ForceOutsideRange {
+  double Nd = 0;
+  ForceRange range;
+};
+
+// The plane with NRd = Nd, with its MRd: to 1e-12 of Nd, or to the rounding of NRd itself
+// (a part in 1e16 of the section's forces) when Nd is a tiny part of them.
+std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const Section& section,
+                                                            const Materials& materials, double Nd);
+
+}  // namespace nbr
