@@ -8,10 +8,10 @@
 #include "calc/exactroot.h"
 #include "calc/failuretext.h"
 #include "calc/formatpattern.h"
+#include "calc/formatshortest.h"
 #include "calc/parsesingle.h"
 #include "calc/utilisation.h"
 #include "cli/sectiontexts.h"
-#include "cli/shortestnumber.h"
 
 namespace cli {
 namespace {
@@ -40,8 +40,10 @@ std::vector<ResultColumn> ColumnsFor(bool withMd, bool exact) {
   std::vector<ResultColumn> columns = {
       {"ro", [](const BatchAnswer& a, F) { return a.results->Ro; }},
       {"MRdx", [](const BatchAnswer& a, F) { return a.results->MRdx; }},
-      {"x", [](const BatchAnswer& a, F f) { return FormatShortest(SolutionOf(a).stepX, f); }},
-      {"NRd", [](const BatchAnswer& a, F f) { return FormatShortest(SolutionOf(a).state.NRd, f); }},
+      {"x",
+       [](const BatchAnswer& a, F f) { return modRun::FormatShortest(SolutionOf(a).stepX, f); }},
+      {"NRd", [](const BatchAnswer& a,
+                 F f) { return modRun::FormatShortest(SolutionOf(a).state.NRd, f); }},
       {"domain", [](const BatchAnswer& a,
                     F) { return std::string(modRun::DomainName(SolutionOf(a).domain)); }},
       {"status", nullptr},
@@ -56,10 +58,10 @@ std::vector<ResultColumn> ColumnsFor(bool withMd, bool exact) {
   }
   if (exact) {
     columns.push_back({"x_exact", [](const BatchAnswer& a, F f) {
-                         return a.exact ? FormatShortest(a.exact->x, f) : std::string();
+                         return a.exact ? modRun::FormatShortest(a.exact->x, f) : std::string();
                        }});
     columns.push_back({"MRd_exact", [](const BatchAnswer& a, F f) {
-                         return a.exact ? FormatShortest(a.exact->MRd, f) : std::string();
+                         return a.exact ? modRun::FormatShortest(a.exact->MRd, f) : std::string();
                        }});
   }
   return columns;

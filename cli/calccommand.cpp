@@ -6,10 +6,10 @@
 #include "calc/calculate.h"
 #include "calc/exactroot.h"
 #include "calc/failuretext.h"
+#include "calc/formatshortest.h"
 #include "cli/commandstart.h"
 #include "cli/options.h"
 #include "cli/sectiontexts.h"
-#include "cli/shortestnumber.h"
 #include "cli/tracereport.h"
 #include "cli/usage.h"
 #include "report/writeresults.h"
@@ -41,13 +41,13 @@ int RunCalc(const std::vector<std::string>& args, const CommandIo& io) {
   const modRun::Solution& solution = results.solution;
   io.out << "ro: " << results.Ro << '\n'
          << "MRdx: " << results.MRdx << '\n'
-         << "x: " << FormatShortest(solution.stepX, format) << '\n'
-         << "NRd: " << FormatShortest(solution.state.NRd, format) << '\n'
+         << "x: " << modRun::FormatShortest(solution.stepX, format) << '\n'
+         << "NRd: " << modRun::FormatShortest(solution.state.NRd, format) << '\n'
          << "domain: " << modRun::DomainName(solution.domain) << '\n';
   if (options.has("exact")) {
     if (const auto root = modRun::FindExactRoot(solution)) {
-      io.out << "x_exact: " << FormatShortest(root->x, format) << '\n'
-             << "MRd_exact: " << FormatShortest(root->MRd, format) << '\n';
+      io.out << "x_exact: " << modRun::FormatShortest(root->x, format) << '\n'
+             << "MRd_exact: " << modRun::FormatShortest(root->MRd, format) << '\n';
     } else {
       io.err << "não há passo abaixo de Nd para cercar a raiz exata\n";
     }

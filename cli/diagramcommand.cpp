@@ -7,13 +7,13 @@
 #include "calc/buildable.h"
 #include "calc/calculate.h"
 #include "calc/failuretext.h"
+#include "calc/formatshortest.h"
 #include "calc/formatsignificant.h"
 #include "calc/solvesection.h"
 #include "cli/commandstart.h"
 #include "cli/options.h"
 #include "cli/outputfile.h"
 #include "cli/sectiontexts.h"
-#include "cli/shortestnumber.h"
 #include "cli/usage.h"
 #include "plot/layout.h"
 #include "plot/scanchart.h"
@@ -93,8 +93,9 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
   const modRun::Solution traced =
       modRun::TraceScans(inputs, [&](const modRun::SectionState& s, modRun::Domain domain) {
         if (table) {
-          table->stream() << FormatShortest(s.x, format) << sep << FormatShortest(s.NRd, format)
-                          << sep << FormatShortest(s.MRd, format) << sep
+          table->stream() << modRun::FormatShortest(s.x, format) << sep
+                          << modRun::FormatShortest(s.NRd, format) << sep
+                          << modRun::FormatShortest(s.MRd, format) << sep
                           << modRun::DomainName(domain) << '\n';
         }
         if (svgPath && (step % stride == 0 || domain != lastDomain)) {

@@ -1,13 +1,13 @@
 #include "cli/sectiontexts.h"
 
 #include "calc/fields.h"
-#include "cli/shortestnumber.h"
+#include "calc/formatshortest.h"
 
 namespace cli {
 namespace {
 
 std::string FixedText(modRun::Field field, const modRun::NumberFormat& format) {
-  return FormatShortest(*modRun::InfoOf(field).fixed, format);
+  return modRun::FormatShortest(*modRun::InfoOf(field).fixed, format);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/shortestnumber.h"
+#include "calc/formatshortest.h"
 
 namespace cli {
 
@@ -46,7 +46,7 @@ std::vector<std::string> TraceLines(const modRun::Solution& solved,
     if (row.kind == Kind::Unused) {
       line += "não usado nesta varredura";
     } else {
-      line += FormatShortest(row.value, format) + " " + row.unit;
+      line += modRun::FormatShortest(row.value, format) + " " + row.unit;
       if (row.kind == Kind::Fixed) line += " (fixo nesta varredura)";
     }
     lines.push_back(line);

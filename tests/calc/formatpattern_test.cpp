@@ -1,4 +1,5 @@
 #include "calc/formatpattern.h"
+#include "calc/formatreadable.h"
 
 #include <gtest/gtest.h>
 
@@ -61,5 +62,38 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"MomentLargest", FLT_MAX, "######0", kComma,
                                "340282300000000000000000000000000000000"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// Numbers in sentences: four significant digits, the integer digits kept.
+struct ReadableCase {
+  const char* name;
+  double value;
+  const char* comma;
+};
+
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadableTable : public testing::TestWithParam<ReadableCase> {};
+
+TEST_P(ReadableTable, RoundsToFourSignificantDigits) {
+  const ReadableCase& c = GetParam();
+  EXPECT_EQ(modRun::FormatReadable(c.value, {",", "."}), c.comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadableTable,
+    testing::Values(ReadableCase{"LargeKeepsIntegerDigits", 123456.7, "123457"},
+                    ReadableCase{"Thousands", 9674.69, "9675"},
+                    ReadableCase{"Hundreds", 650.34, "650,3"},
+                    ReadableCase{"Units", 8.0425, "8,043"},
+                    ReadableCase{"TrailingZerosDropped", 8.5, "8,5"},
+                    ReadableCase{"Small", 0.00207052, "0,002071"},
+                    ReadableCase{"Negative", -700.0, "-700"},
+                    ReadableCase{"RoundsToZero", -0.0, "0"},
+                    ReadableCase{"CarryAddsADigit", 999.96, "1000"}),
+    [](const testing::TestParamInfo<ReadableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

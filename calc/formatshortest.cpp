@@ -1,13 +1,13 @@
-#include "cli/shortestnumber.h"
+#include "calc/formatshortest.h"
 
 #include <array>
 #include <charconv>
 
-namespace cli {
+namespace modRun {
 namespace {
 
 template <typename Real>
-std::string Shortest(Real value, const modRun::NumberFormat& format) {
+std::string Shortest(Real value, const NumberFormat& format) {
   std::array<char, 64> buffer{};
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   std::string text(buffer.data(), error == std::errc{} ? end : buffer.data());
@@ -19,12 +19,12 @@ std::string Shortest(Real value, const modRun::NumberFormat& format) {
 
 }  // namespace
 
-std::string FormatShortest(float value, const modRun::NumberFormat& format) {
+std::string FormatShortest(float value, const NumberFormat& format) {
   return Shortest(value, format);
 }
 
-std::string FormatShortest(double value, const modRun::NumberFormat& format) {
+std::string FormatShortest(double value, const NumberFormat& format) {
   return Shortest(value, format);
 }
 
-}  // namespace cli
+}  // namespace modRun

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/numberformat.h"
+#include "nbr/check.h"
+#include "nbr/design.h"
+#include "nbr/texts.h"
+
+namespace modPrint {
+
+// One result of a check or a design, by the name the tool and its tables use.
+struct NamedValue {
+  std::string name;
+  std::string value;  // raw: shortest round-trip form, the locale's decimal separator;
+                      // empty where the answer has none (MRd when Nd passes NRd,max)
+};
+
+// What `talpex24-cli check` prints, in its order: MRd, util, Md_design, M1d_min, gamma_n,
+// domain, x, NRd_min, NRd_max, As_min, As_max, verdict.
+std::vector<NamedValue> CheckValues(const nbr::CheckResult& check,
+                                    const modRun::NumberFormat& format);
+
+// What `talpex24-cli design` prints: As_req, As1_req, bar, As1, rho, MRd, util, Md_design,
+// M1d_min, gamma_n, domain, x, As_min, As_max, verdict.
+std::vector<NamedValue> DesignValues(const nbr::DesignResult& design,
+                                     const modRun::NumberFormat& format);
+
+// The failed rules, the shortfall of a design and the warnings, as Portuguese sentences
+// that start with what they are ("regra não atendida: …", "aviso: …").
+std::vector<std::string> CheckNotes(const nbr::CheckResult& check,
+                                    const modRun::NumberFormat& format);
+std::vector<std::string> DesignNotes(const nbr::DesignResult& design,
+                                     const modRun::NumberFormat& format);
+
+// "name: value" lines, then the notes: the tool's output and the window's copied text.
+std::string AnswerText(const std::vector<NamedValue>& values,
+                       const std::vector<std::string>& notes);
+
+// Numbers inside the sentences: four significant digits in the user's notation.
+nbr::NumberFormatter ReadableNumbers(const modRun::NumberFormat& format);
+
+}  // namespace modPrint
