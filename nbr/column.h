@@ -14,7 +14,7 @@ namespace nbr {
 struct ColumnInput {
   double b = 0;
   double d = 0;
-  double dl = 5;  // d', the window's cover to the bar axes
+  double dl = 0;  // d', from a face to the bar axes
   double Nd = 0;  // compression positive
   double Md = 0;  // either sign
   MaterialChoices materials;

@@ -64,7 +64,8 @@ std::variant<Concrete, Refusal> ChooseConcrete(const MaterialChoices& c, double 
     if (fck > 90) return Refuse(RefusalReason::ConcreteAboveC90, Field::Fck, fck, 90);
     return ConcreteOfFck(fck, gammaC);
   }
-  const double fcd = c.fcdMPa.value_or(kWindowFcdMPa);
+  if (!c.fcdMPa) return Refuse(RefusalReason::NotGiven, Field::Fck);
+  const double fcd = *c.fcdMPa;
   if (fcd <= 0) return Refuse(RefusalReason::NotPositive, Field::Fcd, fcd);
   const Concrete concrete = ConcreteOfFcd(fcd, gammaC);
   if (concrete.fckMPa > 90) {
@@ -86,10 +87,12 @@ std::variant<Steel, Refusal> ChooseSteel(const MaterialChoices& c, double gammaS
     field = Field::Fyk;
     if (*c.fykMPa <= 0) return Refuse(RefusalReason::NotPositive, field, *c.fykMPa);
     steel = SteelOfFyk(*c.fykMPa, gammaS);
-  } else {
-    const double fyd = c.fydMPa.value_or(kWindowFydMPa);
+  } else if (c.fydMPa) {
+    const double fyd = *c.fydMPa;
     if (fyd <= 0) return Refuse(RefusalReason::NotPositive, field, fyd);
     steel = SteelOfFyd(fyd, gammaS);
+  } else {
+    return Refuse(RefusalReason::NotGiven, Field::Steel);
   }
   // Beyond 10 ‰ the bars could not yield before pivot A, and pure tension would not be
   // the weakest plane.

@@ -17,8 +17,9 @@ struct Materials {
   StressBlock block = StressBlock::Rectangular;
 };
 
-// What the user chose, in MPa. Anything left out takes the window's materials: fcd
-// 10.7 MPa (fck 14.98 with γc 1.4), fyd 434.8 MPa (γs 1.15), the rectangular block.
+// What the user chose, in MPa: the concrete by fck or fcd, the steel by its grade, fyk or
+// fyd. The partial factors default to γc 1.4 and γs 1.15, the diagram to the
+// rectangular block.
 struct MaterialChoices {
   std::optional<double> fckMPa;
   std::optional<double> fcdMPa;
@@ -30,8 +31,6 @@ struct MaterialChoices {
   std::string diagram;  // "retangular" or "parábola-retângulo"; empty for rectangular
 };
 
-inline constexpr double kWindowFcdMPa = 10.7;
-inline constexpr double kWindowFydMPa = 434.8;
 inline constexpr double kDefaultGammaC = 1.4;
 inline constexpr double kDefaultGammaS = 1.15;
 
@@ -40,8 +39,9 @@ std::optional<double> SteelGradeFyk(std::string_view name);
 // The diagram of a name, Portuguese or English, with or without accents.
 std::optional<StressBlock> StressBlockNamed(std::string_view name);
 
-// The materials, or why they cannot be used (fck above 90 or not positive, a partial
-// factor below 1, a strength not positive, an unknown name, a strength given twice).
+// The materials, or why they cannot be used (no concrete or no steel given, fck above 90
+// or not positive, a partial factor below 1, a strength not positive, an unknown name, a
+// strength given twice).
 std::variant<Materials, Refusal> BuildMaterials(const MaterialChoices& choices);
 
 }  // namespace nbr

@@ -8,6 +8,7 @@ namespace nbr {
 enum class Field { B, D, Dl, As1, Nd, Md, Fck, Fcd, GammaC, Fyk, Fyd, GammaS, Steel, Diagram };
 
 enum class RefusalReason {
+  NotGiven,            // the concrete (field Fck) or the steel (field Steel) left out
   NotFinite,           // not a number, or infinite
   OutOfScale,          // no real column's size: |value| beyond limit, above or below
   NotPositive,         // zero or negative where only a positive value makes sense

@@ -76,6 +76,9 @@ std::string RefusalText(const Refusal& r, const NumberFormatter& number) {
   const FieldName name = NameOf(r.field);
   const std::string symbol(name.symbol);
   switch (r.reason) {
+    case RefusalReason::NotGiven:
+      return r.field == Field::Steel ? "falta o aço: informe CA-25, CA-50, CA-60, fyk ou fyd"
+                                     : "falta o concreto: informe fck ou fcd";
     case RefusalReason::NotFinite:
       return symbol + " não é um número finito";
     case RefusalReason::OutOfScale:

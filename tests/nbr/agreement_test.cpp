@@ -34,7 +34,10 @@ TEST_P(ScanAgreement, SameRootAsTheExactScan) {
   ASSERT_TRUE(exact.has_value());
   ASSERT_EQ(exact->domain, row.scan);
 
-  const nbr::Materials window = std::get<nbr::Materials>(nbr::BuildMaterials({}));
+  nbr::MaterialChoices windowChoices;
+  windowChoices.fcdMPa = 10.7;
+  windowChoices.fydMPa = 434.8;
+  const nbr::Materials window = std::get<nbr::Materials>(nbr::BuildMaterials(windowChoices));
   const auto capacity = nbr::CapacityAt({row.b, row.d, 5, row.As1}, window, row.Nd);
   ASSERT_TRUE(std::holds_alternative<nbr::PlaneResistance>(capacity));
   const nbr::PlaneResistance& plane = std::get<nbr::PlaneResistance>(capacity);

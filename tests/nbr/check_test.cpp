@@ -22,16 +22,21 @@ using nbr::Rule;
 using nbr::WarningKind;
 
 // The window's materials: fcd = 1.07 kN/cm², fyd = 43.48 kN/cm², d' = 5 cm.
+// With the window's materials and cover, as the command-line tool's defaults.
 ColumnInput Column(double b, double d, double Nd, double Md) {
   ColumnInput in;
   in.b = b;
   in.d = d;
+  in.dl = 5;
   in.Nd = Nd;
   in.Md = Md;
+  in.materials.fcdMPa = 10.7;
+  in.materials.fydMPa = 434.8;
   return in;
 }
 
 ColumnInput C25(ColumnInput in) {
+  in.materials = {};
   in.materials.fckMPa = 25;
   in.materials.steel = "CA-50";
   return in;
@@ -259,11 +264,13 @@ ColumnInput WithDl(ColumnInput in, double dl) {
 }
 
 ColumnInput WithFck(ColumnInput in, double fck) {
+  in.materials.fcdMPa.reset();
   in.materials.fckMPa = fck;
   return in;
 }
 
 ColumnInput WithSteel(ColumnInput in, const char* steel) {
+  in.materials.fydMPa.reset();
   in.materials.steel = steel;
   return in;
 }

@@ -20,12 +20,17 @@ ColumnInput Column(double b, double d, double Nd, double Md) {
   ColumnInput in;
   in.b = b;
   in.d = d;
+  in.dl = 5;
   in.Nd = Nd;
   in.Md = Md;
+  // The window's materials, as the command-line tool's defaults.
+  in.materials.fcdMPa = 10.7;
+  in.materials.fydMPa = 434.8;
   return in;
 }
 
 ColumnInput Materials(ColumnInput in, double fck, const char* steel, const char* diagram) {
+  in.materials = {};
   in.materials.fckMPa = fck;
   in.materials.steel = steel;
   in.materials.diagram = diagram;

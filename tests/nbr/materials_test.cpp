@@ -92,8 +92,29 @@ Materials Built(const MaterialChoices& choices) {
   return std::holds_alternative<Materials>(built) ? std::get<Materials>(built) : Materials{};
 }
 
-TEST(BuildMaterials, NothingChosenGivesTheWindowsMaterials) {
-  const Materials m = Built({});
+// The window's fixed materials, as the command-line tool passes them by default.
+MaterialChoices WindowMaterials() {
+  MaterialChoices choices;
+  choices.fcdMPa = 10.7;
+  choices.fydMPa = 434.8;
+  return choices;
+}
+
+// One material given, to refuse the other.
+MaterialChoices OnlySteel() {
+  MaterialChoices c;
+  c.steel = "CA-50";
+  return c;
+}
+
+MaterialChoices OnlyConcrete() {
+  MaterialChoices c;
+  c.fckMPa = 25;
+  return c;
+}
+
+TEST(BuildMaterials, TheWindowsMaterials) {
+  const Materials m = Built(WindowMaterials());
   EXPECT_DOUBLE_EQ(m.concrete.fcd, 1.07);
   EXPECT_DOUBLE_EQ(m.concrete.gammaC, 1.4);
   EXPECT_DOUBLE_EQ(m.concrete.fckMPa, 14.98);  // 10.7·1.4
@@ -115,7 +136,7 @@ TEST(BuildMaterials, FckAndGradeGiveDesignStrengths) {
 }
 
 TEST(BuildMaterials, OnlyFcdTakesTheClassOfFcdTimesGammaC) {
-  MaterialChoices choices;
+  MaterialChoices choices = WindowMaterials();
   choices.fcdMPa = 40;  // fck = 56: λ = 0.8 − 6/400 = 0.785
   const Materials m = Built(choices);
   EXPECT_DOUBLE_EQ(m.concrete.fcd, 4.0);
@@ -145,7 +166,7 @@ void PrintTo(const NameRow& row, std::ostream* os) { *os << row.name; }
 class SteelGrades : public testing::TestWithParam<NameRow> {};
 
 TEST_P(SteelGrades, GiveTheirFyk) {
-  MaterialChoices choices;
+  MaterialChoices choices = OnlyConcrete();
   choices.steel = GetParam().steel;
   EXPECT_DOUBLE_EQ(Built(choices).steel.fykMPa, GetParam().fyk);
 }
@@ -160,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Names, SteelGrades,
 TEST(BuildMaterials, DiagramNamesWithOrWithoutAccents) {
   for (const char* name :
        {"parábola-retângulo", "Parabola-Retangulo", "PARÁBOLA RETÂNGULO", "parabola-rectangle"}) {
-    MaterialChoices choices;
+    MaterialChoices choices = WindowMaterials();
     choices.diagram = name;
     EXPECT_EQ(Built(choices).block, StressBlock::ParabolaRectangle) << name;
   }
-  MaterialChoices choices;
+  MaterialChoices choices = WindowMaterials();
   choices.diagram = "Retangular";
   EXPECT_EQ(Built(choices).block, StressBlock::Rectangular);
 }
@@ -183,6 +204,7 @@ void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
 MaterialChoices Fck(double fck) {
   MaterialChoices c;
   c.fckMPa = fck;
+  c.steel = "CA-50";
   return c;
 }
 
@@ -207,38 +229,44 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Choices, MaterialRefusals,
     testing::Values(
+        RefusalRow{"NoConcrete", OnlySteel(), RefusalReason::NotGiven, Field::Fck},
+        RefusalRow{"NoSteel", OnlyConcrete(), RefusalReason::NotGiven, Field::Steel},
         RefusalRow{"FckZero", Fck(0), RefusalReason::NotPositive, Field::Fck},
         RefusalRow{"FckNegative", Fck(-5), RefusalReason::NotPositive, Field::Fck},
         RefusalRow{"FckAbove90", Fck(95), RefusalReason::ConcreteAboveC90, Field::Fck},
         RefusalRow{"FcdWhoseFckPasses90",
-                   With({}, [](MaterialChoices& c) { c.fcdMPa = 70; }),  // 70·1.4 = 98
+                   With(OnlySteel(), [](MaterialChoices& c) { c.fcdMPa = 70; }),  // 70·1.4 = 98
                    RefusalReason::ConcreteAboveC90, Field::Fcd},
         RefusalRow{"FckNaN", Fck(kNaN), RefusalReason::NotFinite, Field::Fck},
-        RefusalRow{"FydInfinite", With({}, [](MaterialChoices& c) { c.fydMPa = kInf; }),
+        RefusalRow{"FydInfinite", With(OnlyConcrete(), [](MaterialChoices& c) { c.fydMPa = kInf; }),
                    RefusalReason::NotFinite, Field::Fyd},
-        RefusalRow{"FykAbsurd", With({}, [](MaterialChoices& c) { c.fykMPa = 1e13; }),
+        RefusalRow{"FykAbsurd", With(OnlyConcrete(), [](MaterialChoices& c) { c.fykMPa = 1e13; }),
                    RefusalReason::OutOfScale, Field::Fyk},
         RefusalRow{"GammaCZero", With(Fck(25), [](MaterialChoices& c) { c.gammaC = 0; }),
                    RefusalReason::NotPositive, Field::GammaC},
         RefusalRow{"GammaCBelowOne", With(Fck(25), [](MaterialChoices& c) { c.gammaC = 0.9; }),
                    RefusalReason::BelowOne, Field::GammaC},
-        RefusalRow{"GammaSNegative", With({}, [](MaterialChoices& c) { c.gammaS = -1.15; }),
+        RefusalRow{"GammaSNegative", With(Fck(25), [](MaterialChoices& c) { c.gammaS = -1.15; }),
                    RefusalReason::NotPositive, Field::GammaS},
-        RefusalRow{"FykZero", With({}, [](MaterialChoices& c) { c.fykMPa = 0; }),
+        RefusalRow{"FykZero", With(OnlyConcrete(), [](MaterialChoices& c) { c.fykMPa = 0; }),
                    RefusalReason::NotPositive, Field::Fyk},
-        RefusalRow{"FydNegative", With({}, [](MaterialChoices& c) { c.fydMPa = -434.8; }),
+        RefusalRow{"FydNegative",
+                   With(OnlyConcrete(), [](MaterialChoices& c) { c.fydMPa = -434.8; }),
                    RefusalReason::NotPositive, Field::Fyd},
         // 2500 MPa / 210 GPa = 11.9 ‰, beyond the 10 ‰ of pivot A
-        RefusalRow{"FydThatNeverYields", With({}, [](MaterialChoices& c) { c.fydMPa = 2500; }),
+        RefusalRow{"FydThatNeverYields",
+                   With(OnlyConcrete(), [](MaterialChoices& c) { c.fydMPa = 2500; }),
                    RefusalReason::SteelBeyondStrainLimit, Field::Fyd},
-        RefusalRow{"UnknownSteel", With({}, [](MaterialChoices& c) { c.steel = "CA-70"; }),
+        RefusalRow{"UnknownSteel",
+                   With(OnlyConcrete(), [](MaterialChoices& c) { c.steel = "CA-70"; }),
                    RefusalReason::UnknownName, Field::Steel},
-        RefusalRow{"UnknownDiagram", With({}, [](MaterialChoices& c) { c.diagram = "triangular"; }),
+        RefusalRow{"UnknownDiagram",
+                   With(Fck(25), [](MaterialChoices& c) { c.diagram = "triangular"; }),
                    RefusalReason::UnknownName, Field::Diagram},
         RefusalRow{"FckAndFcd", With(Fck(25), [](MaterialChoices& c) { c.fcdMPa = 17.9; }),
                    RefusalReason::ConcreteGivenTwice, Field::Fcd},
         RefusalRow{"GradeAndFyk",
-                   With({},
+                   With(OnlyConcrete(),
                         [](MaterialChoices& c) {
                           c.steel = "CA-50";
                           c.fykMPa = 500;
@@ -247,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(BuildMaterials, UnknownNamesAreKeptForTheMessage) {
-  MaterialChoices choices;
+  MaterialChoices choices = OnlyConcrete();
   choices.steel = "CA-70";
   EXPECT_EQ(std::get<Refusal>(BuildMaterials(choices)).name, "CA-70");
 }
