@@ -7,17 +7,26 @@
 #include "calc/buildable.h"
 #include "calc/calculate.h"
 #include "calc/failuretext.h"
+#include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
 #include "calc/formatsignificant.h"
+#include "calc/parsesingle.h"
 #include "calc/solvesection.h"
+#include "cli/columntexts.h"
 #include "cli/commandstart.h"
 #include "cli/options.h"
 #include "cli/outputfile.h"
 #include "cli/sectiontexts.h"
 #include "cli/usage.h"
+#include "nbr/capacity.h"
+#include "nbr/domain.h"
+#include "nbr/interactioncurve.h"
+#include "nbr/texts.h"
 #include "plot/layout.h"
+#include "plot/nbrcurve.h"
 #include "plot/scanchart.h"
 #include "plot/svgwriter.h"
+#include "report/answerlines.h"
 
 namespace cli {
 namespace {
@@ -28,14 +37,64 @@ constexpr double kMaxPlotPoints = 20000;
 // The page of the SVG plot, in user units.
 constexpr plot::Size kSvgPage{960, 700};
 
+enum class Model { Scan, Nbr, Both };
+
+std::optional<Model> ModelNamed(const std::string& name) {
+  if (name == "scan") return Model::Scan;
+  if (name == "nbr") return Model::Nbr;
+  if (name == "both") return Model::Both;
+  return std::nullopt;
+}
+
+// The section and its materials for the full model: the same texts in double, the
+// diagram chosen with --diagram.
+std::variant<std::pair<nbr::Section, nbr::Materials>, std::string> NbrSection(
+    const ParsedOptions& options, const modRun::NumberFormat& format) {
+  ColumnTexts texts;
+  texts.b = options.value("b");
+  texts.d = options.value("d");
+  texts.dl = options.value("dl");
+  texts.As1 = options.value("as1");
+  texts.fcd = options.value("fcd");
+  texts.fyd = options.value("fyd");
+  texts.diagram = options.value("diagram");
+  // The curve needs no forces.
+  texts.Nd = "1";
+  texts.Md = "0";
+  const auto parsed = ParseColumn(texts, format, true);
+  if (const auto* problem = std::get_if<std::string>(&parsed)) return *problem;
+  const ParsedColumn& column = std::get<ParsedColumn>(parsed);
+  const auto materials = nbr::BuildMaterials(column.input.materials);
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&materials)) {
+    return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format));
+  }
+  const nbr::ColumnInput& in = column.input;
+  return std::pair{nbr::Section{in.b, in.d, in.dl, column.As1},
+                   std::get<nbr::Materials>(materials)};
+}
+
+// The caption's materials line for the full model.
+std::string NbrCaption(const nbr::Materials& m, const modRun::NumberFormat& format) {
+  const auto num = [&](double value) { return modRun::FormatReadable(value, format); };
+  return "Materiais: fck = " + num(m.concrete.fckMPa) + " MPa, fcd = " + num(m.concrete.fcd * 10) +
+         " MPa, fyd = " + num(m.steel.fyd * 10) + " MPa; diagrama " +
+         (m.block == nbr::StressBlock::Rectangular ? "retangular" : "parábola-retângulo") +
+         "; NBR 6118:2014, modelo completo";
+}
+
+std::string MaybeShortest(std::optional<double> value, const modRun::NumberFormat& format) {
+  return value ? modRun::FormatShortest(*value, format) : std::string();
+}
+
 }  // namespace
 
 int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
-  const CommandShape kShape{
-      "diagram",
-      DiagramHelp,
-      {{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep", "locale"}, {"help"}},
-      {"b", "d", "as1"}};
+  const CommandShape kShape{"diagram",
+                            DiagramHelp,
+                            {{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep",
+                              "locale", "model", "diagram"},
+                             {"help"}},
+                            {"b", "d", "as1"}};
   const auto started = StartCommand(args, kShape, io);
   if (const int* exitCode = std::get_if<int>(&started)) return *exitCode;
   const CommandStart& start = std::get<CommandStart>(started);
@@ -44,6 +103,15 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
   const auto usage = [&](const std::string& problem) {
     return UsageError(io, kShape.name, problem);
   };
+  const std::optional<Model> model = ModelNamed(options.value("model").value_or("scan"));
+  if (!model) {
+    return usage("--model precisa de scan, nbr ou both, não \"" + *options.value("model") + "\"");
+  }
+  if (options.value("diagram") && model == Model::Scan) {
+    return usage("--diagram vale para o modelo completo: use --model nbr ou both");
+  }
+  const bool withScan = model != Model::Nbr;
+  const bool withNbr = model != Model::Scan;
 
   // The curve does not depend on Nd; it only places the design point.
   const modRun::InputTexts texts =
@@ -62,10 +130,22 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
   const modRun::Solution checked = modRun::TraceScans(inputs, {});
   if (checked.outcome == modRun::Outcome::CalculationFailure) {
     const auto problem = modRun::FirstBuildProblem(inputs);
-    const modRun::Problem why =
-        problem ? modRun::Problem{*problem} : modRun::Problem{modRun::ArithmeticFailure{}};
-    io.err << modRun::DescribeFailure({modRun::Message::FillAllFields, why}, format) << '\n';
+    const modRun::Failure failure =
+        problem ? modRun::Failure{modRun::Message::FillAllFields, *problem}
+                : modRun::Failure{modRun::Message::FillAllFields, modRun::ArithmeticFailure{}};
+    io.err << modRun::DescribeFailure(failure, format) << '\n';
     return kExitBadInput;
+  }
+  std::vector<nbr::PlaneResistance> nbrCurve;
+  std::optional<std::pair<nbr::Section, nbr::Materials>> nbrSection;
+  if (withNbr) {
+    auto built = NbrSection(options, format);
+    if (const auto* problem = std::get_if<std::string>(&built)) {
+      io.err << *problem << '\n';
+      return kExitBadInput;
+    }
+    nbrSection = std::get<std::pair<nbr::Section, nbr::Materials>>(built);
+    nbrCurve = nbr::InteractionCurve(nbrSection->first, nbrSection->second);
   }
 
   const std::optional<std::string> svgPath = options.value("svg");
@@ -81,7 +161,12 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
     table = std::move(std::get<OutputFile>(opened));
   }
   const char sep = start.separator;
-  if (table) table->stream() << "x" << sep << "NRd" << sep << "MRd" << sep << "domain\n";
+  // With both curves, a first column says which one a row belongs to.
+  const std::string lead = model == Model::Both ? "scan" + std::string(1, sep) : "";
+  if (table) {
+    table->stream() << (model == Model::Both ? "model" + std::string(1, sep) : "") << "x" << sep
+                    << "NRd" << sep << "MRd" << sep << "domain\n";
+  }
 
   // Thins the plotted points of enormous sections (12.5 steps per cm of h).
   const double expectedSteps = (double{inputs.d} + inputs.dl) * 12.5;
@@ -90,37 +175,73 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
   std::vector<plot::ScanPoint> curve;
   long long step = 0;
   std::optional<modRun::Domain> lastDomain;
-  const modRun::Solution traced =
-      modRun::TraceScans(inputs, [&](const modRun::SectionState& s, modRun::Domain domain) {
-        if (table) {
-          table->stream() << modRun::FormatShortest(s.x, format) << sep
-                          << modRun::FormatShortest(s.NRd, format) << sep
-                          << modRun::FormatShortest(s.MRd, format) << sep
-                          << modRun::DomainName(domain) << '\n';
-        }
-        if (svgPath && (step % stride == 0 || domain != lastDomain)) {
-          curve.push_back({s.NRd, s.MRd, domain});
-        }
-        lastDomain = domain;
-        ++step;
-      });
+  modRun::Solution traced = checked;
+  if (withScan) {
+    traced = modRun::TraceScans(inputs, [&](const modRun::SectionState& s, modRun::Domain domain) {
+      if (table) {
+        table->stream() << lead << modRun::FormatShortest(s.x, format) << sep
+                        << modRun::FormatShortest(s.NRd, format) << sep
+                        << modRun::FormatShortest(s.MRd, format) << sep
+                        << modRun::DomainName(domain) << '\n';
+      }
+      if (svgPath && (step % stride == 0 || domain != lastDomain)) {
+        curve.push_back({s.NRd, s.MRd, domain});
+      }
+      lastDomain = domain;
+      ++step;
+    });
+  }
   if (table) {
+    const std::string nbrLead = model == Model::Both ? "nbr" + std::string(1, sep) : "";
+    for (const nbr::PlaneResistance& r : nbrCurve) {
+      table->stream() << nbrLead << MaybeShortest(r.x, format) << sep
+                      << modRun::FormatShortest(r.NRd, format) << sep
+                      << modRun::FormatShortest(r.MRd, format) << sep << nbr::DomainCode(r.domain)
+                      << '\n';
+    }
     if (const auto problem = table->commit()) return usage(*problem);
   }
 
   std::optional<plot::ScanAnswer> design;
+  std::optional<plot::DesignPoint> nbrDesign;
   if (options.value("nd")) {
-    const modRun::Solution solved = modRun::SolveSection(inputs);
-    if (solved.outcome == modRun::Outcome::Solved) {
-      design = plot::ScanAnswer{inputs.Nd, solved.state.MRd};
+    if (withScan) {
+      const modRun::Solution solved = modRun::SolveSection(inputs);
+      if (solved.outcome == modRun::Outcome::Solved) {
+        design = plot::ScanAnswer{inputs.Nd, solved.state.MRd};
+      } else {
+        io.err << "Nd = " << modRun::FormatSignificant(inputs.Nd, format)
+               << " kN: " << modRun::MessageText(modRun::Message::NoSolution)
+               << "; o gráfico sai sem o ponto de cálculo\n";
+      }
     } else {
-      io.err << "Nd = " << modRun::FormatSignificant(inputs.Nd, format)
-             << " kN: " << modRun::MessageText(modRun::Message::NoSolution)
-             << "; o gráfico sai sem o ponto de cálculo\n";
+      // Read again in double, as the full model reads every input.
+      const auto read = modRun::ReadDouble(*options.value("nd"), format);
+      const double Nd = std::holds_alternative<double>(read) ? std::get<double>(read) : inputs.Nd;
+      const auto capacity = nbr::CapacityAt(nbrSection->first, nbrSection->second, Nd);
+      if (const auto* plane = std::get_if<nbr::PlaneResistance>(&capacity)) {
+        nbrDesign = plot::DesignPoint{Nd, plane->MRd,
+                                      "Nd = " + modRun::FormatReadable(Nd, format) + " kN; MRd = " +
+                                          modRun::FormatReadable(plane->MRd, format) + " kN·cm"};
+      } else {
+        io.err << nbr::OutsideRangeText(std::get<nbr::ForceOutsideRange>(capacity),
+                                        modPrint::ReadableNumbers(format))
+               << "; o gráfico sai sem o ponto de cálculo\n";
+      }
     }
   }
   if (svgPath) {
-    const plot::Chart chart = plot::ScanChart(curve, design, inputs, traced.state.Ro, format);
+    plot::Chart chart = plot::ScanChart(curve, design, inputs, traced.state.Ro, format);
+    if (withNbr) {
+      const plot::Curve full = plot::NbrCurve(nbrSection->first, nbrSection->second);
+      if (model == Model::Nbr) {
+        chart.curves = {full};
+        chart.design = nbrDesign;
+        chart.caption.back() = NbrCaption(nbrSection->second, format);
+      } else {
+        chart.curves.push_back(full);
+      }
+    }
     const std::string svg = plot::SvgDocument(plot::LayOut(chart, format, kSvgPage));
     auto opened = OutputFile::Open(*svgPath, io.out);
     if (const auto* problem = std::get_if<std::string>(&opened)) return usage(*problem);

@@ -11,6 +11,7 @@
 #include "cli/calccommand.h"
 #include "cli/commandio.h"
 #include "cli/diagramcommand.h"
+#include "cli/nbrcommands.h"
 #include "cli/usage.h"
 
 namespace {
@@ -21,6 +22,8 @@ Command CommandNamed(const std::string& name) {
   if (name == "calc") return cli::RunCalc;
   if (name == "batch") return cli::RunBatch;
   if (name == "diagram") return cli::RunDiagram;
+  if (name == "check") return cli::RunCheck;
+  if (name == "design") return cli::RunDesign;
   return nullptr;
 }
 

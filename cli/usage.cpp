@@ -43,6 +43,8 @@ Comandos:
   calc      uma seção, como a janela: ro, MRdx, x, NRd, domain
   batch     uma tabela de seções, uma por linha
   diagram   a curva de interação N-M de uma seção, em tabela e em SVG
+  check     verifica uma seção com barras dadas pelo modelo completo da NBR 6118
+  design    dimensiona as barras de uma seção pelo modelo completo da NBR 6118
   help      a ajuda de um comando: talpex24-cli help calc
 
 Opções:
@@ -52,7 +54,8 @@ Opções:
 Os números são lidos e escritos na localidade do usuário (LC_ALL, LC_NUMERIC,
 LANG); --locale NOME (por exemplo pt_BR ou C) a substitui. Unidades: cm, cm²,
 kN, MPa, kN·cm.
-Códigos de saída: 0 feito, 1 sem solução (calc), 2 uso ou dados inválidos.
+Códigos de saída: 0 feito, 1 sem solução (calc) ou seção reprovada (check,
+design), 2 uso ou dados inválidos.
 )";
 }
 
@@ -132,6 +135,14 @@ Seção:
   --b B, --d D, --as1 AS1, --fcd FCD, --fyd FYD, --dl DL   como em calc
                  (padrões {fcd} MPa, {fyd} MPa e {dl} cm)
   --nd ND        marca o ponto de cálculo (Nd e o MRd do passo que resolveu)
+Modelo:
+  --model M      scan (padrão): as três varreduras de {step} cm da janela;
+                 nbr: o modelo completo da NBR 6118, da tração pura à
+                 compressão uniforme, domínios 1, 2, 3, 4, 4a e 5 (x vazio onde
+                 a deformação é uniforme); both: as duas curvas, na tabela com
+                 uma primeira coluna model (scan ou nbr) e no mesmo gráfico
+  --diagram D    diagrama do concreto do modelo completo: rect (padrão) ou
+                 parabola
 Saída:
   --csv ARQUIVO  escreve a tabela em ARQUIVO (- para a saída padrão)
   --svg ARQUIVO  escreve o gráfico de MRd (kN·cm) por NRd (kN) em ARQUIVO
@@ -146,6 +157,97 @@ anterior quando está completo.
 Códigos de saída: 0 feito, 2 uso ou dados inválidos.
 )",
                       format);
+}
+
+namespace {
+
+// What check and design share: the section, the materials, the table and its columns.
+constexpr std::string_view kColumnOptions = R"(Seção e forças:
+  --b B          largura (cm)
+  --d D          altura útil (cm); h = d + d'
+  --dl DL        distância da face ao eixo das barras, d' (cm); padrão {dl}
+  --nd ND        força normal de cálculo de compressão (kN)
+  --md MD        momento de cálculo (kN·cm), de qualquer sinal; o mínimo
+                 M1d,min = Nd·(1,5 + 0,03·h) vale quando for maior
+Materiais (padrão: os da janela, fcd {fcd} MPa e fyd {fyd} MPa):
+  --fck FCK      resistência característica do concreto (MPa), até 90
+  --fcd FCD      ou a de cálculo (MPa); a classe é a de fck = fcd·γc
+  --gamma-c G    γc, padrão 1,4
+  --steel AÇO    CA-25, CA-50 ou CA-60
+  --fyk FYK      ou a resistência característica do aço (MPa)
+  --fyd FYD      ou a de cálculo (MPa)
+  --gamma-s G    γs, padrão 1,15
+  --diagram D    rect (retangular, padrão) ou parabola (parábola-retângulo)
+Tabela:
+  --table ARQ    calcula cada linha de uma tabela (- para a entrada padrão)
+                 em vez de uma seção; as opções acima valem para as colunas
+                 que a tabela não tiver
+  --sep SEP      separador de colunas, um caractere ou tab; padrão ";"
+  --jobs N       calcula N linhas ao mesmo tempo; padrão: os núcleos
+  --locale NOME  lê e escreve os números nesta localidade (pt_BR, C, ...)
+  --help         mostra este texto
+
+A tabela tem cabeçalho com as colunas, em qualquer ordem, com ou sem unidade:
+b, d, Nd, Md{as1} obrigatórias; dl (ou d'), fck, fcd, steel (ou aço), fyk,
+fyd, diagram opcionais. As outras colunas passam sem mudança. Os números
+saem na forma mais curta que os relê exatamente, com o separador decimal da
+localidade; status é "ok" ou o que impediu o cálculo da linha.
+
+As regras: γn para a menor dimensão abaixo de 19 cm (NBR 6118:2014, 13.2.3),
+seção recusada abaixo de 14 cm ou 360 cm²; As,min = max(0,15·Nd/fyd;
+0,4 % Ac) e As,max = 4 % Ac, metade dos 8 % da norma, que incluem as emendas
+(17.3.5.3); barras de 10 a bmin/8 mm (18.4.2.1); espaçamento (18.4.2.2) como
+aviso. fck abaixo de 20 MPa é aviso, não recusa.
+)";
+
+std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
+  std::string text(kColumnOptions);
+  const std::string key = "{as1}";
+  text.replace(text.find(key), key.size(), withAs1 ? ", As1" : "");
+  return WithDefaults(text, format);
+}
+
+}  // namespace
+
+std::string CheckHelp(const modRun::NumberFormat& format) {
+  return WithDefaults(R"(Uso: talpex24-cli check --b B --d D --as1 AS1 --nd ND --md MD [OPÇÕES]
+     talpex24-cli check --table ARQUIVO [OPÇÕES]
+
+Verifica a seção com quatro barras de As1 pelo modelo completo da NBR 6118:2014
+(domínios 1 a 5, concretos C20 a C90, os dois diagramas) e escreve uma linha
+para cada valor: MRd (kN·cm, em Nd), util (Md,cálc/MRd), Md_design,
+M1d_min (kN·cm), gamma_n, domain (1, 2, 3, 4, 4a ou 5), x (cm), NRd_min,
+NRd_max (kN), As_min, As_max (cm²) e verdict (ok ou falha); depois as regras
+não atendidas e os avisos. Os números saem na forma mais curta que os relê
+exatamente.
+
+  --as1 AS1      área de uma das quatro barras (cm²)
+)",
+                      format) +
+         ColumnOptions(format, true) + R"(
+Códigos de saída: 0 aprovada (ou tabela escrita), 1 reprovada, 2 uso ou dados
+inválidos.
+)";
+}
+
+std::string DesignHelp(const modRun::NumberFormat& format) {
+  return WithDefaults(R"(Uso: talpex24-cli design --b B --d D --nd ND --md MD [OPÇÕES]
+     talpex24-cli design --table ARQUIVO [OPÇÕES]
+
+Dimensiona as quatro barras da seção pelo modelo completo da NBR 6118:2014: a
+menor área As entre As,min e As,max com MRd(Nd; As) >= Md,cálc, e a menor
+bitola comercial (10; 12,5; 16; 20; 22; 25; 32; 40 mm) cujas quatro barras a
+dão e cabem na regra de bmin/8. Escreve As_req e As1_req (cm²), bar (mm), As1
+(cm², da barra), rho (%), MRd, util, Md_design, M1d_min, gamma_n, domain, x,
+As_min, As_max e verdict; depois por que não há resposta com quatro barras,
+quando não houver, as regras não atendidas e os avisos.
+
+)",
+                      format) +
+         ColumnOptions(format, false) + R"(
+Códigos de saída: 0 dimensionada (ou tabela escrita), 1 sem resposta com
+quatro barras, 2 uso ou dados inválidos.
+)";
 }
 
 }  // namespace cli

@@ -12,5 +12,7 @@ std::string ToolHelp();
 std::string CalcHelp(const modRun::NumberFormat& format);
 std::string BatchHelp(const modRun::NumberFormat& format);
 std::string DiagramHelp(const modRun::NumberFormat& format);
+std::string CheckHelp(const modRun::NumberFormat& format);
+std::string DesignHelp(const modRun::NumberFormat& format);
 
 }  // namespace cli

@@ -117,8 +117,11 @@ std::optional<double> SteelGradeFyk(std::string_view name) {
 
 std::optional<StressBlock> StressBlockNamed(std::string_view name) {
   const std::string folded = Folded(name);
-  if (folded == "retangular" || folded == "rectangular") return StressBlock::Rectangular;
-  if (folded == "parabolaretangulo" || folded == "parabolarectangle") {
+  // The command line's short names too: rect and parabola.
+  if (folded == "retangular" || folded == "rectangular" || folded == "rect") {
+    return StressBlock::Rectangular;
+  }
+  if (folded == "parabolaretangulo" || folded == "parabolarectangle" || folded == "parabola") {
     return StressBlock::ParabolaRectangle;
   }
   return std::nullopt;

@@ -198,3 +198,64 @@ TEST(Diagram, AFileThatCannotBeWrittenIsNamedWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// The full model's curve runs from pure tension to uniform compression. By hand, for
+// b 20, h 50, As1 2 with the window's materials (fcd 1.07, fyd 43.48 kN/cm²):
+// NRd,min = −4·2·43.48 = −347.84 kN; NRd,max = 0.85·1.07·20·50 + 8·21000·0.002 = 1245.5 kN.
+TEST(DiagramModels, FullModelRunsFromTensionToCompression) {
+  std::vector<std::string> args = kSection20x45;
+  args.insert(args.end(), {"--model", "nbr"});
+  const clitest::Run run = RunIn(cli::RunDiagram, args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto rows = clitest::Records(run.out);
+  ASSERT_GT(rows.size(), 100u);
+  EXPECT_EQ(rows.front(), (std::vector<std::string>{"x", "NRd", "MRd", "domain"}));
+  EXPECT_NEAR(std::stod(rows[1][1]), -347.84, 1e-9);
+  EXPECT_EQ(rows[1][3], "1");
+  EXPECT_NEAR(std::stod(rows.back()[1]), 1245.5, 1e-9);
+  EXPECT_EQ(rows.back()[3], "5");
+  // No neutral axis under uniform strain: an empty cell, never "inf".
+  EXPECT_EQ(rows[1][0], "");
+  EXPECT_EQ(rows.back()[0], "");
+  std::vector<std::string> domains;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (domains.empty() || domains.back() != rows[i][3]) domains.push_back(rows[i][3]);
+  }
+  EXPECT_EQ(domains, (std::vector<std::string>{"1", "2", "3", "4", "4a", "5"}));
+}
+
+TEST(DiagramModels, BothCurvesInOneTableAndOnePlot) {
+  std::vector<std::string> args = kSection20x45;
+  args.insert(args.end(), {"--model", "both"});
+  const auto rows = clitest::Records(RunIn(cli::RunDiagram, args).out);
+  ASSERT_GT(rows.size(), 628u);
+  EXPECT_EQ(rows.front().front(), "model");
+  EXPECT_EQ(rows[1].front(), "scan");
+  EXPECT_EQ(rows[627].front(), "scan");
+  EXPECT_EQ(rows[628].front(), "nbr");
+
+  const std::string svg = clitest::TempPath("both.svg");
+  args.insert(args.end(), {"--nd", "700", "--svg", svg});
+  ASSERT_EQ(RunIn(cli::RunDiagram, args).code, 0);
+  const std::string text = ReadFile(svg);
+  EXPECT_NE(text.find("modelo completo da NBR 6118"), std::string::npos);
+  EXPECT_NE(text.find("domínio 4a"), std::string::npos);
+  EXPECT_NE(text.find("Nd = 700 kN; MRd = 9668 kN·cm"), std::string::npos);
+}
+
+TEST(DiagramModels, UnknownModelAndAStrayDiagramAreRefused) {
+  std::vector<std::string> args = kSection20x45;
+  args.insert(args.end(), {"--model", "exact"});
+  const clitest::Run unknown = RunIn(cli::RunDiagram, args);
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_NE(unknown.err.find("--model precisa de scan, nbr ou both"), std::string::npos);
+  args = kSection20x45;
+  args.insert(args.end(), {"--diagram", "parabola"});
+  const clitest::Run stray = RunIn(cli::RunDiagram, args);
+  EXPECT_EQ(stray.code, 2);
+  EXPECT_EQ(stray.out, "");
+}
+
+}  // namespace

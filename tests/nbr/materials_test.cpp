@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SteelGrades,
                          [](const auto& info) { return info.param.name; });
 
 TEST(BuildMaterials, DiagramNamesWithOrWithoutAccents) {
-  for (const char* name :
-       {"parábola-retângulo", "Parabola-Retangulo", "PARÁBOLA RETÂNGULO", "parabola-rectangle"}) {
+  for (const char* name : {"parábola-retângulo", "Parabola-Retangulo", "PARÁBOLA RETÂNGULO",
+                           "parabola-rectangle", "parabola"}) {
     MaterialChoices choices = WindowMaterials();
     choices.diagram = name;
     EXPECT_EQ(Built(choices).block, StressBlock::ParabolaRectangle) << name;

@@ -1,0 +1,124 @@
+#include "cli/nbrcommands.h"
+
+#include <variant>
+
+#include "cli/columntexts.h"
+#include "cli/commandstart.h"
+#include "cli/inputfile.h"
+#include "cli/nbrtable.h"
+#include "cli/tablerunner.h"
+#include "cli/usage.h"
+#include "nbr/check.h"
+#include "nbr/design.h"
+#include "nbr/texts.h"
+#include "report/answerlines.h"
+
+namespace cli {
+namespace {
+
+enum class Kind { Check, Design };
+
+OptionSpec OptionsOf(Kind kind) {
+  OptionSpec spec{{"b", "d", "dl", "nd", "md", "fck", "fcd", "steel", "fyk", "fyd", "gamma-c",
+                   "gamma-s", "diagram", "locale", "table", "sep", "jobs"},
+                  {"help"}};
+  if (kind == Kind::Check) spec.valued.insert("as1");
+  return spec;
+}
+
+ColumnTexts TextsOf(const ParsedOptions& options) {
+  ColumnTexts texts;
+  texts.b = options.value("b");
+  texts.d = options.value("d");
+  texts.dl = options.value("dl");
+  texts.As1 = options.value("as1");
+  texts.Nd = options.value("nd");
+  texts.Md = options.value("md");
+  texts.fck = options.value("fck");
+  texts.fcd = options.value("fcd");
+  texts.gammaC = options.value("gamma-c");
+  texts.steel = options.value("steel");
+  texts.fyk = options.value("fyk");
+  texts.fyd = options.value("fyd");
+  texts.gammaS = options.value("gamma-s");
+  texts.diagram = options.value("diagram");
+  return texts;
+}
+
+// One section: the named values, then the failed rules and the warnings.
+int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
+  const modRun::NumberFormat& format = start.format;
+  const auto parsed = ParseColumn(TextsOf(start.options), format, kind == Kind::Check);
+  if (const auto* problem = std::get_if<std::string>(&parsed)) {
+    io.err << *problem << '\n';
+    return kExitBadInput;
+  }
+  const ParsedColumn& column = std::get<ParsedColumn>(parsed);
+  const auto refused = [&](const nbr::Refusal& refusal) {
+    io.err << nbr::RefusalText(refusal, modPrint::ReadableNumbers(format)) << '\n';
+    return kExitBadInput;
+  };
+  bool ok = false;
+  if (kind == Kind::Check) {
+    const auto result = nbr::Check(column.input, column.As1);
+    if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
+    const auto& check = std::get<nbr::CheckResult>(result);
+    io.out << modPrint::AnswerText(modPrint::CheckValues(check, format),
+                                   modPrint::CheckNotes(check, format));
+    ok = check.ok;
+  } else {
+    const auto result = nbr::Design(column.input);
+    if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
+    const auto& design = std::get<nbr::DesignResult>(result);
+    io.out << modPrint::AnswerText(modPrint::DesignValues(design, format),
+                                   modPrint::DesignNotes(design, format));
+    ok = design.ok;
+  }
+  return ok ? kExitDone : kExitNoSolution;
+}
+
+int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
+  const CommandShape shape{kind == Kind::Check ? "check" : "design",
+                           kind == Kind::Check ? CheckHelp : DesignHelp,
+                           OptionsOf(kind),
+                           {},
+                           0};
+  const auto started = StartCommand(args, shape, io);
+  if (const int* exitCode = std::get_if<int>(&started)) return *exitCode;
+  const CommandStart& start = std::get<CommandStart>(started);
+  const ParsedOptions& options = start.options;
+
+  const std::optional<std::string> table = options.value("table");
+  if (!table) {
+    std::vector<std::string> required = {"b", "d", "nd", "md"};
+    if (kind == Kind::Check) required.insert(required.begin() + 2, "as1");
+    for (const std::string& name : required) {
+      if (!options.value(name)) return UsageError(io, shape.name, "falta --" + name);
+    }
+    return RunSingle(kind, start, io);
+  }
+  auto input = InputFile::Open(*table, io.in);
+  if (const auto* problem = std::get_if<std::string>(&input)) {
+    return UsageError(io, shape.name, *problem);
+  }
+  const ColumnTexts commandLine = TextsOf(options);
+  return RunTable(
+      std::get<InputFile>(input).stream(), NbrInputs(kind == Kind::Check),
+      [&](const TableHeader& header) {
+        return kind == Kind::Check ? CheckWork(header, commandLine, start.format)
+                                   : DesignWork(header, commandLine, start.format);
+      },
+      {start.separator, start.jobs}, shape.name, io);
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& args, const CommandIo& io) {
+  return Run(Kind::Check, args, io);
+}
+
+int RunDesign(const std::vector<std::string>& args, const CommandIo& io) {
+  return Run(Kind::Design, args, io);
+}
+
+}  // namespace cli

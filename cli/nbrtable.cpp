@@ -1,0 +1,123 @@
+#include "cli/nbrtable.h"
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "nbr/check.h"
+#include "nbr/design.h"
+#include "nbr/texts.h"
+#include "report/answerlines.h"
+
+namespace cli {
+namespace {
+
+enum Column : std::size_t { b, d, dl, Nd, Md, fck, fcd, steel, fyk, fyd, diagram, As1 };
+
+ColumnTexts RowTexts(const RowCells& cells) {
+  ColumnTexts row;
+  row.b = cells.text(b);
+  row.d = cells.text(d);
+  row.Nd = cells.text(Nd);
+  row.Md = cells.text(Md);
+  // Blank optional cells take what the command line or the window gives.
+  row.dl = cells.given(dl);
+  row.fck = cells.given(fck);
+  row.fcd = cells.given(fcd);
+  row.steel = cells.given(steel);
+  row.fyk = cells.given(fyk);
+  row.fyd = cells.given(fyd);
+  row.diagram = cells.given(diagram);
+  return row;
+}
+
+// The named values in the order of `names`, "status" last.
+std::vector<std::string> Cells(const std::vector<std::string>& names,
+                               const std::vector<modPrint::NamedValue>& values,
+                               const std::string& status) {
+  std::vector<std::string> cells;
+  for (const std::string& name : names) {
+    if (name == "status") {
+      cells.push_back(status);
+      continue;
+    }
+    const auto value = std::find_if(values.begin(), values.end(),
+                                    [&](const modPrint::NamedValue& v) { return v.name == name; });
+    cells.push_back(value != values.end() ? value->value : std::string());
+  }
+  return cells;
+}
+
+// A row's answer, or the problem that left it without one in its status.
+template <typename Answer>
+RowWork WorkOf(const TableHeader& header, const ColumnTexts& commandLine,
+               const modRun::NumberFormat& format, std::vector<std::string> names, bool withAs1,
+               Answer answer) {
+  RowWork work;
+  work.resultNames = names;
+  const bool hasAs1 = withAs1 && header.at(As1).has_value();
+  work.compute = [names, commandLine, format, hasAs1, answer](const RowCells& cells) {
+    ColumnTexts row = RowTexts(cells);
+    if (hasAs1) row.As1 = cells.text(As1);
+    const auto parsed = ParseColumn(Over(row, commandLine), format, hasAs1);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) return Cells(names, {}, *problem);
+    return answer(std::get<ParsedColumn>(parsed), names);
+  };
+  return work;
+}
+
+std::string RefusalStatus(const nbr::Refusal& refusal, const modRun::NumberFormat& format) {
+  return nbr::RefusalText(refusal, modPrint::ReadableNumbers(format));
+}
+
+}  // namespace
+
+std::vector<InputColumn> NbrInputs(bool withAs1) {
+  std::vector<InputColumn> inputs = {
+      {"b", "cm", true, ""},
+      {"d", "cm", true, ""},
+      {"dl", "cm", false, "d'"},
+      {"Nd", "kN", true, ""},
+      {"Md", "kN·cm", true, ""},
+      {"fck", "MPa", false, ""},
+      {"fcd", "MPa", false, ""},
+      {"steel", "", false, "aço"},
+      {"fyk", "MPa", false, ""},
+      {"fyd", "MPa", false, ""},
+      {"diagram", "", false, "diagrama"},
+  };
+  if (withAs1) inputs.push_back({"As1", "cm²", true, ""});
+  return inputs;
+}
+
+RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
+                  const modRun::NumberFormat& format) {
+  return WorkOf(
+      header, commandLine, format,
+      {"MRd", "util", "Md_design", "M1d_min", "gamma_n", "domain", "x", "verdict", "status"}, true,
+      [format](const ParsedColumn& column, const std::vector<std::string>& names) {
+        const auto result = nbr::Check(column.input, column.As1);
+        if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
+          return Cells(names, {}, RefusalStatus(*refusal, format));
+        }
+        return Cells(names, modPrint::CheckValues(std::get<nbr::CheckResult>(result), format),
+                     "ok");
+      });
+}
+
+RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
+                   const modRun::NumberFormat& format) {
+  return WorkOf(header, commandLine, format,
+                {"As_req", "As1_req", "bar", "As1", "rho", "util", "verdict", "status"}, false,
+                [format](const ParsedColumn& column, const std::vector<std::string>& names) {
+                  const auto result = nbr::Design(column.input);
+                  if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
+                    return Cells(names, {}, RefusalStatus(*refusal, format));
+                  }
+                  return Cells(names,
+                               modPrint::DesignValues(std::get<nbr::DesignResult>(result), format),
+                               "ok");
+                });
+}
+
+}  // namespace cli

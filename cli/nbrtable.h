@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "calc/numberformat.h"
+#include "cli/columntexts.h"
+#include "cli/tableheader.h"
+#include "cli/tablerunner.h"
+
+namespace cli {
+
+// The columns check --table and design --table read: b, d, dl (or d'), As1 (check only),
+// Nd, Md, fck, fcd, steel, fyk, fyd, diagram.
+std::vector<InputColumn> NbrInputs(bool withAs1);
+
+// The result columns and the row computation. Each row's texts go over `commandLine`,
+// the options given with --table. check adds MRd, util, Md_design, M1d_min, gamma_n,
+// domain, x, verdict, status; design adds As_req, As1_req, bar, As1, rho, util, verdict,
+// status.
+RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
+                  const modRun::NumberFormat& format);
+RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
+                   const modRun::NumberFormat& format);
+
+}  // namespace cli

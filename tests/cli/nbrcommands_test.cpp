@@ -1,0 +1,261 @@
+// talpex24-cli check and design: the named values, the exit codes, the refusals, and the
+// tables, whose rows must say what the single command says for the same section.
+#include "cli/nbrcommands.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/cli/runcommand.h"
+
+namespace {
+
+using clitest::Lines;
+using clitest::RunIn;
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// "name: value" lines as a map; lines without ": " (the notes) are left out.
+std::map<std::string, std::string> Values(const std::string& out) {
+  std::map<std::string, std::string> values;
+  for (const std::string& line : Lines(out)) {
+    const auto at = line.find(": ");
+    if (at != std::string::npos && line.find(' ') == at + 1) {
+      values[line.substr(0, at)] = line.substr(at + 2);
+    }
+  }
+  return values;
+}
+
+const std::vector<std::string> kSection20x50 = {"--locale", "C",  "--b",  "20",
+                                                "--d",      "45", "--nd", "700"};
+
+struct SingleCase {
+  std::string name;
+  bool check;
+  std::vector<std::string> args;
+  int code;
+  std::map<std::string, std::string> values;  // some of the named values
+  std::string note;                           // a part of the notes, or ""
+};
+
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleSection : public testing::TestWithParam<SingleCase> {};
+
+TEST_P(SingleSection, PrintsTheNamedValuesAndExitsByTheVerdict) {
+  const SingleCase& c = GetParam();
+  const clitest::Run run = RunIn(c.check ? cli::RunCheck : cli::RunDesign, c.args);
+  EXPECT_EQ(run.code, c.code) << run.err;
+  const auto values = Values(run.out);
+  for (const auto& [name, value] : c.values) EXPECT_EQ(values.at(name), value) << name;
+  if (!c.note.empty()) {
+    EXPECT_NE(run.out.find(c.note), std::string::npos) << run.out;
+  }
+}
+
+// Hand values for b = 20, h = 50, Nd = 700 kN: M1d,min = 700·(1.5 + 0.03·50) = 2100 kN·cm;
+// As,min = max(0.15·700/43.48, 0.004·1000) = 4 cm²; As,max = 0.04·1000 = 40 cm².
+// With b = 15: γn = 1.95 − 0.05·15 = 1.2, so Nd = 840 and M1d,min = 840·3 = 2520.
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SingleSection,
+    testing::Values(SingleCase{"CheckWindowMaterials",
+                               true,
+                               With(kSection20x50, {"--as1", "2", "--md", "9000"}),
+                               0,
+                               {{"Md_design", "9000"},
+                                {"M1d_min", "2100"},
+                                {"gamma_n", "1"},
+                                {"domain", "4"},
+                                {"As_min", "4"},
+                                {"As_max", "40"},
+                                {"verdict", "ok"}},
+                               "aviso: fck = 14.98 MPa abaixo de 20 MPa"},
+                    SingleCase{"CheckMinimumMomentGoverns",
+                               true,
+                               With(kSection20x50, {"--as1", "2", "--md", "-1000", "--fck", "25"}),
+                               0,
+                               {{"Md_design", "2100"}, {"verdict", "ok"}},
+                               ""},
+                    SingleCase{"CheckMomentTooLarge",
+                               true,
+                               With(kSection20x50, {"--as1", "2", "--md", "12000"}),
+                               1,
+                               {{"verdict", "falha"}},
+                               "regra não atendida: Md,cálc = 12000 kN·cm excede MRd"},
+                    SingleCase{"CheckForceBeyondTheSection",
+                               true,
+                               {"--locale", "C", "--b", "20", "--d", "45", "--nd", "5000", "--as1",
+                                "2", "--md", "100"},
+                               1,
+                               {{"MRd", ""}, {"util", ""}, {"domain", ""}, {"verdict", "falha"}},
+                               "regra não atendida: Nd = 5000 kN excede NRd,max"},
+                    SingleCase{"CheckSteelBelowMinimum",
+                               true,
+                               With(kSection20x50, {"--as1", "0.5", "--md", "100", "--fck", "25"}),
+                               1,
+                               {{"verdict", "falha"}},
+                               "regra não atendida: As = 2 cm² abaixo de As,min = 4 cm²"},
+                    SingleCase{"CheckGammaN",
+                               true,
+                               {"--locale", "C", "--b", "15", "--d", "45", "--nd", "700", "--as1",
+                                "2", "--md", "1000", "--fck", "30"},
+                               0,
+                               {{"gamma_n", "1.2"}, {"M1d_min", "2520"}, {"Md_design", "2520"}},
+                               ""},
+                    // With fck 25 the minimum steel governs: As = 4 cm², As1 = 1 cm²; four bars of
+                    // 10 mm give 3.14 cm², of 12.5 mm 4.91 cm².
+                    SingleCase{
+                        "DesignMinimumSteel",
+                        false,
+                        With(kSection20x50, {"--md", "9000", "--fck", "25"}),
+                        0,
+                        {{"As_req", "4"}, {"As1_req", "1"}, {"bar", "12.5"}, {"verdict", "ok"}},
+                        ""},
+                    SingleCase{"DesignPtBrBarWithComma",
+                               false,
+                               {"--locale", "pt_BR", "--b", "20", "--d", "45", "--nd", "700",
+                                "--md", "9000", "--fck", "25"},
+                               0,
+                               {{"bar", "12,5"}, {"As_req", "4"}},
+                               ""},
+                    SingleCase{"DesignBeyondTheMaximumSteel",
+                               false,
+                               With(kSection20x50, {"--md", "90000", "--fck", "25"}),
+                               1,
+                               {{"As_req", ""}, {"bar", ""}, {"verdict", "falha"}},
+                               "sem solução com quatro barras"}),
+    [](const auto& info) { return info.param.name; });
+
+struct RefusalCase {
+  std::string name;
+  bool check;
+  std::vector<std::string> args;
+  std::string error;  // a part of standard error
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, ExitWithTwoAndSayWhy) {
+  const RefusalCase& c = GetParam();
+  const clitest::Run run = RunIn(c.check ? cli::RunCheck : cli::RunDesign, c.args);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Refusals,
+    testing::Values(
+        RefusalCase{
+            "TooThin",
+            true,
+            {"--locale", "C", "--b", "12", "--d", "45", "--nd", "700", "--as1", "2", "--md", "0"},
+            "a menor dimensão da seção, 12 cm, é menor que 14 cm"},
+        RefusalCase{"DepthAtCover",
+                    false,
+                    {"--locale", "C", "--b", "20", "--d", "5", "--nd", "700", "--md", "0"},
+                    "d = 5 cm deve ser maior que"},
+        RefusalCase{"ConcreteAboveC90", false, With(kSection20x50, {"--md", "0", "--fck", "95"}),
+                    "o modelo vale até a classe C90"},
+        RefusalCase{"UnknownSteel", false, With(kSection20x50, {"--md", "0", "--steel", "CA-70"}),
+                    "aço \"CA-70\" desconhecido"},
+        RefusalCase{"UnknownDiagram", true,
+                    With(kSection20x50, {"--as1", "2", "--md", "0", "--diagram", "curvo"}),
+                    "diagrama \"curvo\" desconhecido"},
+        RefusalCase{"Tension",
+                    false,
+                    {"--locale", "C", "--b", "20", "--d", "45", "--nd", "-700", "--md", "0"},
+                    "só se dimensiona a compressão"},
+        RefusalCase{"MisplacedGroup",
+                    false,
+                    {"--locale", "pt_BR", "--b", "0.8", "--d", "45", "--nd", "700", "--md", "0"},
+                    "b = “0.8” tem um separador de milhar fora do lugar"},
+        RefusalCase{"MissingMoment", false, kSection20x50, "falta --md"},
+        RefusalCase{"MissingBars", true, With(kSection20x50, {"--md", "0"}), "falta --as1"},
+        RefusalCase{"ConcreteTwice", false,
+                    With(kSection20x50, {"--md", "0", "--fck", "25", "--fcd", "17"}),
+                    "informe fck ou fcd, não os dois"}),
+    [](const auto& info) { return info.param.name; });
+
+// A table row says what the single command says for the same section.
+TEST(Tables, CheckRowsEqualTheSingleCommand) {
+  const std::string table =
+      "pilar;b(cm);d;As1;Nd;Md;fck;steel\n"
+      "P1;20;45;2;700;9000;;\n"
+      "P2;20;45;2;700;12000;30;CA-60\n"
+      "P3;20;45;2;5000;100;;\n"
+      "P4;12;45;2;700;0;;\n"
+      "P5;20;x;2;700;0;;\n";
+  const clitest::Run run =
+      RunIn(cli::RunCheck, {"--locale", "C", "--table", "-", "--diagram", "parabola"}, table);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 6u);
+  EXPECT_EQ(records[0], (std::vector<std::string>{"pilar", "b(cm)", "d", "As1", "Nd", "Md", "fck",
+                                                  "steel", "MRd", "util", "Md_design", "M1d_min",
+                                                  "gamma_n", "domain", "x", "verdict", "status"}));
+  const std::vector<std::vector<std::string>> singles = {
+      {"--b", "20", "--d", "45", "--as1", "2", "--nd", "700", "--md", "9000"},
+      {"--b", "20", "--d", "45", "--as1", "2", "--nd", "700", "--md", "12000", "--fck", "30",
+       "--steel", "CA-60"},
+      {"--b", "20", "--d", "45", "--as1", "2", "--nd", "5000", "--md", "100"}};
+  for (std::size_t i = 0; i < singles.size(); ++i) {
+    const clitest::Run single =
+        RunIn(cli::RunCheck, With(singles[i], {"--locale", "C", "--diagram", "parabola"}));
+    const auto values = Values(single.out);
+    const std::vector<std::string>& row = records[i + 1];
+    for (std::size_t column = 8; column + 1 < row.size(); ++column) {
+      EXPECT_EQ(row[column], values.at(records[0][column]))
+          << "row " << i + 1 << ", " << records[0][column];
+    }
+    EXPECT_EQ(row.back(), "ok");
+  }
+  EXPECT_EQ(records[3][15], "falha");
+  EXPECT_EQ(records[4].back(),
+            "a menor dimensão da seção, 12 cm, é menor que 14 cm (NBR "
+            "6118:2014, 13.2.3)");
+  EXPECT_EQ(records[5].back(), "d = “x” não é um número");
+  EXPECT_EQ(records[5][8], "");
+}
+
+TEST(Tables, DesignColumnsAndJobs) {
+  std::string table = "b;d;Nd;Md;fck\n";
+  for (int i = 0; i < 600; ++i) {
+    table += std::to_string(20 + i % 30) + ";45;" + std::to_string(300 + i) + ";" +
+             std::to_string(5000 + 40 * i) + ";" + (i % 3 ? "25" : "") + "\n";
+  }
+  const clitest::Run one =
+      RunIn(cli::RunDesign, {"--locale", "C", "--table", "-", "--jobs", "1"}, table);
+  const clitest::Run two =
+      RunIn(cli::RunDesign, {"--locale", "C", "--table", "-", "--jobs", "2"}, table);
+  ASSERT_EQ(one.code, 0) << one.err;
+  EXPECT_EQ(two.out, one.out);
+  const auto records = clitest::Records(one.out);
+  ASSERT_EQ(records.size(), 601u);
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"b", "d", "Nd", "Md", "fck", "As_req", "As1_req", "bar",
+                                      "As1", "rho", "util", "verdict", "status"}));
+  const clitest::Run single = RunIn(cli::RunDesign, {"--locale", "C", "--b", "21", "--d", "45",
+                                                     "--nd", "301", "--md", "5040", "--fck", "25"});
+  const auto values = Values(single.out);
+  for (std::size_t column = 5; column + 1 < records[2].size(); ++column) {
+    EXPECT_EQ(records[2][column], values.at(records[0][column])) << records[0][column];
+  }
+}
+
+TEST(Tables, MissingColumnIsAUsageError) {
+  const clitest::Run run =
+      RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"}, "b;d;Nd;Md\n20;45;700;0\n");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find("falta a coluna obrigatória \"As1\""), std::string::npos) << run.err;
+}
+
+}  // namespace
