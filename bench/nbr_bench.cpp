@@ -14,6 +14,7 @@ nbr::ColumnInput Column(int fck, bool parabola) {
   nbr::ColumnInput in;
   in.b = fck == 25 ? 25 : 30;
   in.d = 55;
+  in.dl = 5;
   in.Nd = fck == 25 ? 1500 : 3500;
   in.Md = fck == 25 ? 30000 : 70000;
   in.materials.fckMPa = fck;
