@@ -66,6 +66,19 @@ RowWork WorkOf(const TableHeader& header, const ColumnTexts& commandLine,
   return work;
 }
 
+// "ok", or why the verdict is falha: the shortfall and the failed rules, without the
+// warnings, which do not decide it.
+std::string VerdictStatus(bool ok, const std::vector<std::string>& notes) {
+  if (ok) return "ok";
+  std::string status;
+  for (const std::string& note : notes) {
+    if (note.rfind("aviso: ", 0) == 0) continue;
+    if (!status.empty()) status += " | ";
+    status += note;
+  }
+  return status.empty() ? "falha" : status;
+}
+
 std::string RefusalStatus(const nbr::Refusal& refusal, const modRun::NumberFormat& format) {
   return nbr::RefusalText(refusal, modPrint::ReadableNumbers(format));
 }
@@ -100,8 +113,9 @@ RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
         if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
           return Cells(names, {}, RefusalStatus(*refusal, format));
         }
-        return Cells(names, modPrint::CheckValues(std::get<nbr::CheckResult>(result), format),
-                     "ok");
+        const auto& check = std::get<nbr::CheckResult>(result);
+        return Cells(names, modPrint::CheckValues(check, format),
+                     VerdictStatus(check.ok, modPrint::CheckNotes(check, format)));
       });
 }
 
@@ -114,9 +128,9 @@ RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
                   if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
                     return Cells(names, {}, RefusalStatus(*refusal, format));
                   }
-                  return Cells(names,
-                               modPrint::DesignValues(std::get<nbr::DesignResult>(result), format),
-                               "ok");
+                  const auto& design = std::get<nbr::DesignResult>(result);
+                  return Cells(names, modPrint::DesignValues(design, format),
+                               VerdictStatus(design.ok, modPrint::DesignNotes(design, format)));
                 });
 }
 

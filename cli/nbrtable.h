@@ -16,7 +16,7 @@ std::vector<InputColumn> NbrInputs(bool withAs1);
 // The result columns and the row computation. Each row's texts go over `commandLine`,
 // the options given with --table. check adds MRd, util, Md_design, M1d_min, gamma_n,
 // domain, x, verdict, status; design adds As_req, As1_req, bar, As1, rho, util, verdict,
-// status.
+// status. status is "ok", or what kept the row from an answer, or why its verdict is falha.
 RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
                   const modRun::NumberFormat& format);
 RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,

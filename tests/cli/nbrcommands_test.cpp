@@ -216,9 +216,13 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
       EXPECT_EQ(row[column], values.at(records[0][column]))
           << "row " << i + 1 << ", " << records[0][column];
     }
-    EXPECT_EQ(row.back(), "ok");
   }
+  EXPECT_EQ(records[1].back(), "ok");
+  EXPECT_EQ(records[2].back(), "ok");
+  // A failing verdict says why in the status.
   EXPECT_EQ(records[3][15], "falha");
+  EXPECT_EQ(records[3].back().rfind("regra não atendida: Nd = 5000 kN excede NRd,max", 0), 0u)
+      << records[3].back();
   EXPECT_EQ(records[4].back(),
             "a menor dimensão da seção, 12 cm, é menor que 14 cm (NBR "
             "6118:2014, 13.2.3)");
@@ -256,6 +260,34 @@ TEST(Tables, MissingColumnIsAUsageError) {
       RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"}, "b;d;Nd;Md\n20;45;700;0\n");
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.err.find("falta a coluna obrigatória \"As1\""), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The README's worked example, by hand. fck 25: fcd = 2.5/1.4 = 1.7857 kN/cm²; CA-50:
+// fyd = 50/1.15 = 43.478 kN/cm², εyd = 2.0704 ‰. As,min = 0.004·20·50 = 4 cm² governs
+// (0.15·700/43.478 = 2.42); 4 φ 10 give 3.14 cm², 4 φ 12.5 give 4.909 cm² (As1 1.2272).
+// At x = 28.663 cm (domain 4: x34 = 3.5/(3.5 + 2.0704)·45 = 28.27 < x < d = 45):
+//   concrete 0.85·1.7857·20·0.8·28.663 = 696.1 kN, lever 25 − 0.4·28.663 = 13.535 cm;
+//   top bars ε = 3.5·(28.663 − 5)/28.663 = 2.889 ‰ > εyd: 2·1.2272·43.478 = 106.71 kN;
+//   bottom bars ε = −3.5·(45 − 28.663)/28.663 = −1.995 ‰: 2·1.2272·(−41.89) = −102.8 kN;
+//   NRd = 696.1 + 106.71 − 102.8 = 700.0 kN, and
+//   MRd = 696.1·13.535 + 106.71·20 + 102.8·20 = 13612 kN·cm; util = 9000/13612 = 0.661.
+TEST(WorkedExample, DesignOfTheReadmeByHand) {
+  const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "C", "--b", "20", "--d", "45", "--nd",
+                                                  "700", "--md", "9000", "--fck", "25"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto values = Values(run.out);
+  EXPECT_EQ(values.at("As_req"), "4");
+  EXPECT_EQ(values.at("bar"), "12.5");
+  EXPECT_NEAR(std::stod(values.at("As1")), 1.2272, 1e-4);
+  EXPECT_EQ(values.at("domain"), "4");
+  EXPECT_NEAR(std::stod(values.at("x")), 28.663, 0.002);
+  EXPECT_NEAR(std::stod(values.at("MRd")), 13612, 2);
+  EXPECT_NEAR(std::stod(values.at("util")), 0.661, 0.001);
+  EXPECT_EQ(values.at("verdict"), "ok");
 }
 
 }  // namespace
