@@ -28,6 +28,25 @@ bool AnyGiven(std::initializer_list<const std::optional<std::string>*> cells) {
 
 }  // namespace
 
+ColumnTexts OptionTexts(const ParsedOptions& options) {
+  ColumnTexts texts;
+  texts.b = options.value("b");
+  texts.d = options.value("d");
+  texts.dl = options.value("dl");
+  texts.As1 = options.value("as1");
+  texts.Nd = options.value("nd");
+  texts.Md = options.value("md");
+  texts.fck = options.value("fck");
+  texts.fcd = options.value("fcd");
+  texts.gammaC = options.value("gamma-c");
+  texts.steel = options.value("steel");
+  texts.fyk = options.value("fyk");
+  texts.fyd = options.value("fyd");
+  texts.gammaS = options.value("gamma-s");
+  texts.diagram = options.value("diagram");
+  return texts;
+}
+
 ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
   ColumnTexts merged = row;
   const auto fill = [](std::optional<std::string>& cell, const std::optional<std::string>& base) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "calc/numberformat.h"
+#include "cli/options.h"
 #include "nbr/column.h"
 
 namespace cli {
@@ -17,6 +18,9 @@ struct ColumnTexts {
   std::optional<std::string> steel, fyk, fyd, gammaS;
   std::optional<std::string> diagram;
 };
+
+// The texts given as options: --b, --d, --dl, --as1, --nd, --md and the materials.
+ColumnTexts OptionTexts(const ParsedOptions& options);
 
 // A table row's texts over the command line's: the row's concrete (fck, fcd) or steel
 // (steel, fyk, fyd) replaces the command line's as a whole when the row gives any of it.

@@ -50,14 +50,7 @@ std::optional<Model> ModelNamed(const std::string& name) {
 // diagram chosen with --diagram.
 std::variant<std::pair<nbr::Section, nbr::Materials>, std::string> NbrSection(
     const ParsedOptions& options, const modRun::NumberFormat& format) {
-  ColumnTexts texts;
-  texts.b = options.value("b");
-  texts.d = options.value("d");
-  texts.dl = options.value("dl");
-  texts.As1 = options.value("as1");
-  texts.fcd = options.value("fcd");
-  texts.fyd = options.value("fyd");
-  texts.diagram = options.value("diagram");
+  ColumnTexts texts = OptionTexts(options);
   // The curve needs no forces.
   texts.Nd = "1";
   texts.Md = "0";

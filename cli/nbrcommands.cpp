@@ -26,29 +26,10 @@ OptionSpec OptionsOf(Kind kind) {
   return spec;
 }
 
-ColumnTexts TextsOf(const ParsedOptions& options) {
-  ColumnTexts texts;
-  texts.b = options.value("b");
-  texts.d = options.value("d");
-  texts.dl = options.value("dl");
-  texts.As1 = options.value("as1");
-  texts.Nd = options.value("nd");
-  texts.Md = options.value("md");
-  texts.fck = options.value("fck");
-  texts.fcd = options.value("fcd");
-  texts.gammaC = options.value("gamma-c");
-  texts.steel = options.value("steel");
-  texts.fyk = options.value("fyk");
-  texts.fyd = options.value("fyd");
-  texts.gammaS = options.value("gamma-s");
-  texts.diagram = options.value("diagram");
-  return texts;
-}
-
 // One section: the named values, then the failed rules and the warnings.
 int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
   const modRun::NumberFormat& format = start.format;
-  const auto parsed = ParseColumn(TextsOf(start.options), format, kind == Kind::Check);
+  const auto parsed = ParseColumn(OptionTexts(start.options), format, kind == Kind::Check);
   if (const auto* problem = std::get_if<std::string>(&parsed)) {
     io.err << *problem << '\n';
     return kExitBadInput;
@@ -101,7 +82,7 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   if (const auto* problem = std::get_if<std::string>(&input)) {
     return UsageError(io, shape.name, *problem);
   }
-  const ColumnTexts commandLine = TextsOf(options);
+  const ColumnTexts commandLine = OptionTexts(options);
   return RunTable(
       std::get<InputFile>(input).stream(), NbrInputs(kind == Kind::Check),
       [&](const TableHeader& header) {

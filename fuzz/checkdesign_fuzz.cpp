@@ -26,8 +26,11 @@
 #include "nbr/design.h"
 #include "nbr/rules.h"
 #include "nbr/texts.h"
+#include "tests/common/nbrcolumns.h"
 
 namespace {
+
+using testdata::MomentWith;
 
 using fuzzing::Require;
 
@@ -150,14 +153,6 @@ void RequireCheck(const nbr::CheckResult& r) {
         r.utilisation && *r.utilisation <= 1 && r.As >= r.column.AsMin && r.As <= r.column.AsMax,
         "ok means every rule holds");
   }
-}
-
-std::optional<double> MomentWith(const nbr::PreparedColumn& column, double As) {
-  nbr::Section section = column.section;
-  section.As1 = As / 4;
-  const auto capacity = nbr::CapacityAt(section, column.materials, column.Nd);
-  if (const auto* plane = std::get_if<nbr::PlaneResistance>(&capacity)) return plane->MRd;
-  return std::nullopt;
 }
 
 void RequireBars(const nbr::DesignResult& r) {

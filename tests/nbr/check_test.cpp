@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "tests/common/nbrcolumns.h"
+
 namespace {
 
 using nbr::Check;
@@ -21,18 +23,8 @@ using nbr::RefusalReason;
 using nbr::Rule;
 using nbr::WarningKind;
 
-// The window's materials: fcd = 1.07 kN/cm², fyd = 43.48 kN/cm², d' = 5 cm.
-// With the window's materials and cover, as the command-line tool's defaults.
 ColumnInput Column(double b, double d, double Nd, double Md) {
-  ColumnInput in;
-  in.b = b;
-  in.d = d;
-  in.dl = 5;
-  in.Nd = Nd;
-  in.Md = Md;
-  in.materials.fcdMPa = 10.7;
-  in.materials.fydMPa = 434.8;
-  return in;
+  return testdata::WindowColumn(b, d, Nd, Md);
 }
 
 ColumnInput C25(ColumnInput in) {

@@ -8,6 +8,7 @@
 
 #include "nbr/capacity.h"
 #include "nbr/rules.h"
+#include "tests/common/nbrcolumns.h"
 
 namespace {
 
@@ -16,17 +17,10 @@ using nbr::Design;
 using nbr::DesignResult;
 using nbr::ShortfallReason;
 
+using testdata::MomentWith;
+
 ColumnInput Column(double b, double d, double Nd, double Md) {
-  ColumnInput in;
-  in.b = b;
-  in.d = d;
-  in.dl = 5;
-  in.Nd = Nd;
-  in.Md = Md;
-  // The window's materials, as the command-line tool's defaults.
-  in.materials.fcdMPa = 10.7;
-  in.materials.fydMPa = 434.8;
-  return in;
+  return testdata::WindowColumn(b, d, Nd, Md);
 }
 
 ColumnInput Materials(ColumnInput in, double fck, const char* steel, const char* diagram) {
@@ -42,15 +36,6 @@ DesignResult Designed(const ColumnInput& in) {
   EXPECT_TRUE(std::holds_alternative<DesignResult>(result));
   return std::holds_alternative<DesignResult>(result) ? std::get<DesignResult>(result)
                                                       : DesignResult{};
-}
-
-// MRd of the column with a total bar area As; none when Nd passes NRd,max.
-std::optional<double> MomentWith(const nbr::PreparedColumn& column, double As) {
-  nbr::Section section = column.section;
-  section.As1 = As / 4;
-  const auto capacity = nbr::CapacityAt(section, column.materials, column.Nd);
-  if (const auto* plane = std::get_if<nbr::PlaneResistance>(&capacity)) return plane->MRd;
-  return std::nullopt;
 }
 
 struct RoundTripRow {
