@@ -7,7 +7,7 @@
 cmake_minimum_required(VERSION 3.22)
 
 set(helpOptions)
-foreach(command "" calc batch diagram)
+foreach(command "" calc batch diagram check design)
   execute_process(COMMAND ${CLI} ${command} --help RESULT_VARIABLE result
                   OUTPUT_VARIABLE help ERROR_VARIABLE error)
   if(NOT result EQUAL 0)
@@ -37,7 +37,7 @@ foreach(option IN LISTS pageOptions)
     message(SEND_ERROR "the manual page names ${option}, which talpex24-cli does not know")
   endif()
 endforeach()
-# Each command has its own entry under COMMANDS and in the synopsis.
+# Each command has its own entry under COMANDOS and in the synopsis.
 foreach(command IN LISTS helpCommands)
   string(REGEX MATCHALL "\n\\.BR? ${command}[ \n]" entries "${page}")
   list(LENGTH entries count)
@@ -47,7 +47,7 @@ foreach(command IN LISTS helpCommands)
 endforeach()
 
 # Every section man readers expect.
-foreach(section NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "EXIT STATUS" EXAMPLES)
+foreach(section NOME SINOPSE DESCRIÇÃO COMANDOS OPÇÕES "CÓDIGOS DE SAÍDA" EXEMPLOS "VEJA TAMBÉM")
   if(NOT page MATCHES "\n\\.SH \"?${section}\"?\n")
     message(SEND_ERROR "the manual page lacks the section ${section}")
   endif()
