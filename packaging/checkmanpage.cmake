@@ -1,30 +1,55 @@
 # The manual page is written by hand, so it can fall behind the tool: every option the
 # tool's --help texts name must be in the page, and every option the page names must be
-# one the tool knows.
+# one the tool knows; each command needs its synopsis lines, with its options, and its
+# entry under COMANDOS.
 #
 # cmake -D CLI=path/to/talpex24-cli -D MANPAGE=path/to/talpex24-cli.1 -P checkmanpage.cmake
 
 cmake_minimum_required(VERSION 3.22)
 
+# An option is -- and a name that may hold hyphens: --as1, --gamma-c.
+set(optionPattern "--[a-z0-9]+(-[a-z0-9]+)*")
+
 set(helpOptions)
-foreach(command "" calc batch diagram)
+set(helpCommands)
+foreach(command "" calc batch diagram check design)
   execute_process(COMMAND ${CLI} ${command} --help RESULT_VARIABLE result
                   OUTPUT_VARIABLE help ERROR_VARIABLE error)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "talpex24-cli ${command} --help failed (${result}): ${error}")
   endif()
-  string(REGEX MATCHALL "--[a-z0-9]+" found "${help}")
+  string(REGEX MATCHALL "${optionPattern}" found "${help}")
   list(APPEND helpOptions ${found})
   if(command)
     list(APPEND helpCommands ${command})
+    list(REMOVE_DUPLICATES found)
+    set(optionsOf_${command} ${found})
+  else()
+    set(toolHelp "${help}")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES helpOptions)
 
+# The commands the tool lists in its --help: each one must be run above (help aside, which
+# has no --help of its own), so a new command cannot go unchecked.
+string(REGEX MATCH "Comandos:\n(  [^\n]*\n)+" commandBlock "${toolHelp}")
+string(REGEX MATCHALL "\n  [a-z]+ " listedCommands "${commandBlock}")
+if(NOT listedCommands)
+  message(FATAL_ERROR "talpex24-cli --help lists no commands under \"Comandos:\"")
+endif()
+set(pageCommands)
+foreach(listed IN LISTS listedCommands)
+  string(STRIP "${listed}" listed)
+  list(APPEND pageCommands ${listed})
+  if(NOT listed STREQUAL "help" AND NOT listed IN_LIST helpCommands)
+    message(SEND_ERROR "talpex24-cli has the command ${listed}, which this check does not run")
+  endif()
+endforeach()
+
 # In roff a minus sign in an option is written \-.
 file(READ ${MANPAGE} page)
 string(REPLACE "\\-" "-" page "${page}")
-string(REGEX MATCHALL "--[a-z0-9]+" pageOptions "${page}")
+string(REGEX MATCHALL "${optionPattern}" pageOptions "${page}")
 list(REMOVE_DUPLICATES pageOptions)
 
 foreach(option IN LISTS helpOptions)
@@ -37,17 +62,76 @@ foreach(option IN LISTS pageOptions)
     message(SEND_ERROR "the manual page names ${option}, which talpex24-cli does not know")
   endif()
 endforeach()
-# Each command has its own entry under COMMANDS and in the synopsis.
-foreach(command IN LISTS helpCommands)
-  string(REGEX MATCHALL "\n\\.BR? ${command}[ \n]" entries "${page}")
-  list(LENGTH entries count)
-  if(count LESS 2)
-    message(SEND_ERROR "the manual page lacks the synopsis or the entry of ${command}")
+
+# The text of a section, from its .SH line to the next one.
+function(section_text name out)
+  string(FIND "${page}" "\n.SH ${name}\n" start)
+  if(start EQUAL -1)
+    string(FIND "${page}" "\n.SH \"${name}\"\n" start)
   endif()
+  if(start EQUAL -1)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  string(SUBSTRING "${page}" ${start} -1 text)
+  string(SUBSTRING "${text}" 1 -1 rest)
+  string(FIND "${rest}" "\n.SH " end)
+  if(NOT end EQUAL -1)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${text}" 0 ${end} text)
+  endif()
+  set(${out} "${text}\n" PARENT_SCOPE)
+endfunction()
+section_text(SINOPSE synopsis)
+section_text(COMANDOS commands)
+
+# Each command has a synopsis line, ".B talpex24-cli COMMAND", whose options up to the
+# next .br are those of its --help (--help itself has the line "COMANDO --help"), and an
+# entry of its own under COMANDOS.
+foreach(command IN LISTS pageCommands)
+  set(synopsisOptions)
+  set(text "${synopsis}")
+  set(lines 0)
+  while(TRUE)
+    string(FIND "${text}" "\n.B talpex24-cli ${command}\n" at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    math(EXPR lines "${lines} + 1")
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${text}" ${at} -1 text)
+    string(FIND "${text}" "\n.br\n" end)
+    string(SUBSTRING "${text}" 0 ${end} line)
+    string(REGEX MATCHALL "${optionPattern}" found "${line}")
+    list(APPEND synopsisOptions ${found})
+    if(end EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${text}" ${end} -1 text)
+  endwhile()
+  if(lines EQUAL 0)
+    message(SEND_ERROR "the manual page lacks the synopsis of ${command}")
+  endif()
+  if(NOT commands MATCHES "\n\\.TP\n\\.BR? ${command}[ \n]")
+    message(SEND_ERROR "the manual page lacks the entry of ${command} under COMANDOS")
+  endif()
+  if(command STREQUAL "help")
+    continue()
+  endif()
+  foreach(option IN LISTS optionsOf_${command})
+    if(NOT option STREQUAL "--help" AND NOT option IN_LIST synopsisOptions)
+      message(SEND_ERROR "the synopsis of ${command} lacks ${option}")
+    endif()
+  endforeach()
+  foreach(option IN LISTS synopsisOptions)
+    if(NOT option IN_LIST optionsOf_${command})
+      message(SEND_ERROR "the synopsis of ${command} names ${option}, which ${command} does not take")
+    endif()
+  endforeach()
 endforeach()
 
 # Every section man readers expect.
-foreach(section NAME SYNOPSIS DESCRIPTION COMMANDS OPTIONS "EXIT STATUS" EXAMPLES)
+foreach(section NOME SINOPSE DESCRIÇÃO COMANDOS OPÇÕES "CÓDIGOS DE SAÍDA" EXEMPLOS "VEJA TAMBÉM")
   if(NOT page MATCHES "\n\\.SH \"?${section}\"?\n")
     message(SEND_ERROR "the manual page lacks the section ${section}")
   endif()
