@@ -166,7 +166,7 @@ constexpr std::string_view kColumnOptions = R"(Seção e forças:
   --b B          largura (cm)
   --d D          altura útil (cm); h = d + d'
   --dl DL        distância da face ao eixo das barras, d' (cm); padrão {dl}
-  --nd ND        força normal de cálculo de compressão (kN)
+{as1option}  --nd ND        força normal de cálculo de compressão (kN)
   --md MD        momento de cálculo (kN·cm), de qualquer sinal; o mínimo
                  M1d,min = Nd·(1,5 + 0,03·h) vale quando for maior
 Materiais (padrão: os da janela, fcd {fcd} MPa e fyd {fyd} MPa):
@@ -202,8 +202,11 @@ aviso. fck abaixo de 20 MPa é aviso, não recusa.
 
 std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
   std::string text(kColumnOptions);
-  const std::string key = "{as1}";
-  text.replace(text.find(key), key.size(), withAs1 ? ", As1" : "");
+  const auto fill = [&](const std::string& key, const std::string& value) {
+    text.replace(text.find(key), key.size(), value);
+  };
+  fill("{as1option}", withAs1 ? "  --as1 AS1      área de uma das quatro barras (cm²)\n" : "");
+  fill("{as1}", withAs1 ? ", As1" : "");
   return WithDefaults(text, format);
 }
 
@@ -221,7 +224,6 @@ NRd_max (kN), As_min, As_max (cm²) e verdict (ok ou falha); depois as regras
 não atendidas e os avisos. Os números saem na forma mais curta que os relê
 exatamente.
 
-  --as1 AS1      área de uma das quatro barras (cm²)
 )",
                       format) +
          ColumnOptions(format, true) + R"(
