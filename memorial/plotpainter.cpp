@@ -1,4 +1,4 @@
-#include "ui/plotpainter.h"
+#include "memorial/plotpainter.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <variant>
 
-namespace ui {
+namespace memorial {
 namespace {
 
 QColor ColourOf(plot::Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
@@ -118,4 +118,4 @@ void PaintPlot(QPainter& painter, const plot::Drawing& drawing, const QRectF& ta
   painter.restore();
 }
 
-}  // namespace ui
+}  // namespace memorial
