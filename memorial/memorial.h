@@ -7,6 +7,8 @@
 //   sectioncontent, listing   what the memorial says, as blocks (memorial/document.h):
 //               headings, sentences, tables, the section and strain figures, the N–M chart
 //   textlines   the same blocks as plain text lines, without layout
+//   pagelayout  the blocks flowed onto A4 pages in points (plot::Drawing primitives), with
+//               the header and "página N de M" on every page
 
 #include <QDate>
 #include <string>
