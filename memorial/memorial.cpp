@@ -1,9 +1,19 @@
 #include "memorial/memorial.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QPdfWriter>
+#include <QString>
+
 #include "memorial/listing.h"
 #include "memorial/pageheader.h"
+#include "memorial/pagelayout.h"
+#include "memorial/pdfpages.h"
+#include "memorial/plotfont.h"
 #include "memorial/sectioncontent.h"
 #include "memorial/textlines.h"
+#include "report/savefile.h"
 
 namespace memorial {
 namespace {
@@ -17,6 +27,10 @@ std::vector<Part> PartsOf(const std::vector<MemorialSection>& sections,
     parts.push_back(SectionPart(sections[i], header, i, sections.size()));
   }
   return parts;
+}
+
+std::string DocumentTitle(const std::vector<Part>& parts) {
+  return parts.empty() ? std::string() : parts.front().title;
 }
 
 }  // namespace
@@ -41,6 +55,34 @@ std::vector<std::string> MemorialLines(const std::vector<MemorialSection>& secti
     for (std::string& line : PartLines(part)) lines.push_back(std::move(line));
   }
   return lines;
+}
+
+std::string MemorialPdf(const std::vector<MemorialSection>& sections,
+                        const MemorialHeader& header) {
+  const std::vector<Part> parts = PartsOf(sections, header);
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    SetUpA4(writer, DocumentTitle(parts), header.program);
+    // Measured on the writer itself, so the layout's widths are the painted ones.
+    const std::vector<Page> pages =
+        LayOutPages(parts, PageHeaderOf({}, header), TextWidthOn(&writer));
+    PaintPages(writer, pages);
+  }
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<std::string> WriteMemorial(const std::string& path,
+                                         const std::vector<MemorialSection>& sections,
+                                         const MemorialHeader& header) {
+  if (sections.empty()) {
+    return "Não foi possível escrever o arquivo " +
+           QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
+           ": não há seção para o memorial";
+  }
+  return modPrint::SaveBytes(path, MemorialPdf(sections, header));
 }
 
 }  // namespace memorial

@@ -9,8 +9,15 @@
 //   textlines   the same blocks as plain text lines, without layout
 //   pagelayout  the blocks flowed onto A4 pages in points (plot::Drawing primitives), with
 //               the header and "página N de M" on every page
+//   pdfpages    the pages painted with QPainter (memorial/plotpainter.h) into PDF bytes
+//   WriteMemorial   all of the above, then the bytes saved in one go
+//
+// Writing the PDF measures and draws text with Qt's fonts, so the caller needs a
+// QGuiApplication; a program without a display creates one with QT_QPA_PLATFORM=offscreen.
+// The text lines need none.
 
 #include <QDate>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -45,6 +52,16 @@ struct MemorialSection {
 // The answers of nbr::Check and nbr::Design, as they come.
 SectionResult ResultOf(const std::variant<nbr::CheckResult, nbr::Refusal>& check);
 SectionResult ResultOf(const std::variant<nbr::DesignResult, nbr::Refusal>& design);
+
+// Writes the memorial of the sections (at least one) to `path` as one PDF. The whole
+// file is made in memory and then saved beside the target and renamed over it, so a
+// failure leaves any earlier file as it was; the message names the file and the reason.
+std::optional<std::string> WriteMemorial(const std::string& path,
+                                         const std::vector<MemorialSection>& sections,
+                                         const MemorialHeader& header);
+
+// The memorial as PDF bytes, for a caller that stores or shows them itself.
+std::string MemorialPdf(const std::vector<MemorialSection>& sections, const MemorialHeader& header);
 
 // What the memorial says, line by line in its order, without page layout: the same
 // inputs give the same lines.

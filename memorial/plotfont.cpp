@@ -1,5 +1,7 @@
 #include "memorial/plotfont.h"
 
+#include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -23,6 +25,14 @@ QFont PlotFont(double size, bool bold) {
   // is found and copied as the two letters it is.
   font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
+}
+
+TextWidth TextWidthOn(const QPaintDevice* device) {
+  return [device](std::string_view text, double size, bool bold) {
+    const QFontMetricsF metrics(PlotFont(size, bold), device);
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
 }
 
 }  // namespace memorial
