@@ -1,7 +1,9 @@
 #include "memorial/sectioncontent.h"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "memorial/forcestable.h"
 #include "memorial/materialstable.h"
