@@ -4,8 +4,8 @@
 // positions, fonts or pixels. LayOut (plot/layout.h) turns a chart, the user's number
 // format and a page size into a Drawing (plot/drawing.h): a flat list of lines, texts
 // and shapes in device-independent units. Both renderers draw that list and nothing
-// else: SvgDocument (plot/svgwriter.h) for the command-line tool, and ui::PaintPlot
-// (ui/plotpainter.h) with QPainter for the window, its PDF and its images. So the
+// else: SvgDocument (plot/svgwriter.h) for the command-line tool, and memorial::PaintPlot
+// (memorial/plotpainter.h) with QPainter for the window, its PDF and its images. So the
 // window and the tool cannot drift apart.
 
 #include <optional>

@@ -16,7 +16,8 @@ esac
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream groff-base)
 if [ "$mode" = test ]; then
-  packages+=(clang libclang-rt-dev)
+  # poppler-utils: the memorial tests read the PDF back with pdftotext and pdfinfo.
+  packages+=(clang libclang-rt-dev poppler-utils)
 fi
 if [ "$mode" = run ]; then
   packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0 qt6-translations-l10n)

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <utility>
 
+#include "memorial/plotpainter.h"
 #include "plot/layout.h"
-#include "ui/plotpainter.h"
 
 namespace ui {
 
@@ -33,7 +33,7 @@ QSize PlotView::minimumSizeHint() const { return {320, 240}; }
 void PlotView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  PaintPlot(painter, drawing(), QRectF(rect()));
+  memorial::PaintPlot(painter, drawing(), QRectF(rect()));
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/plotpainter.h"
+#include "memorial/plotpainter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -154,7 +154,7 @@ class PlotPainterTest : public QObject {
 
     plottest::RecordingDevice device(target.toAlignedRect().size() + QSize(100, 100));
     QPainter painter(&device);
-    ui::PaintPlot(painter, drawing, target);
+    memorial::PaintPlot(painter, drawing, target);
     painter.end();
     QCOMPARE(device.unexpected(), 0);
 
@@ -189,7 +189,7 @@ class PlotPainterTest : public QObject {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    ui::PaintPlot(painter, drawing, QRectF(0, 0, 960, 700));
+    memorial::PaintPlot(painter, drawing, QRectF(0, 0, 960, 700));
     painter.end();
 
     const auto pixel = [&](QPointF logical) {
@@ -227,8 +227,8 @@ class PlotPainterTest : public QObject {
       writer.setPageSize(QPageSize(QPageSize::A4));
       writer.setPageOrientation(QPageLayout::Landscape);
       QPainter painter(&writer);
-      ui::PaintPlot(painter, plot::LayOut(Section(), testdata::kCommaFormat, {960, 700}),
-                    QRectF(0, 0, writer.width(), writer.height()));
+      memorial::PaintPlot(painter, plot::LayOut(Section(), testdata::kCommaFormat, {960, 700}),
+                          QRectF(0, 0, writer.width(), writer.height()));
     }
     const QByteArray pdf = buffer.data();
     QVERIFY(pdf.startsWith("%PDF"));

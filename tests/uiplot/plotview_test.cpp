@@ -5,9 +5,9 @@
 #include <QPalette>
 #include <QtTest>
 
+#include "memorial/plotpainter.h"
 #include "plot/layout.h"
 #include "tests/common/samplecharts.h"
-#include "ui/plotpainter.h"
 
 namespace {
 
@@ -52,10 +52,10 @@ class PlotViewTest : public QObject {
     QImage expected(size, QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPainter painter(&expected);
-    ui::PaintPlot(painter,
-                  plot::LayOut(view.chart(), testdata::kCommaFormat,
-                               {double(size.width()), double(size.height())}),
-                  QRectF(QPointF(0, 0), QSizeF(size)));
+    memorial::PaintPlot(painter,
+                        plot::LayOut(view.chart(), testdata::kCommaFormat,
+                                     {double(size.width()), double(size.height())}),
+                        QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     QCOMPARE(shot.size(), size);
     for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1)}) {

@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace ui {
+namespace memorial {
 
 // Draws a laid-out plot (plot/layout.h) with QPainter: the same primitives the SVG
 // writer draws, antialiased and as vectors, so one call serves a widget, an image at
@@ -15,4 +15,4 @@ namespace ui {
 // left as it was.
 void PaintPlot(QPainter& painter, const plot::Drawing& drawing, const QRectF& target);
 
-}  // namespace ui
+}  // namespace memorial

@@ -1,4 +1,4 @@
-#include "ui/plotpainter.h"
+#include "memorial/plotpainter.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,11 +9,12 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <variant>
 
-namespace ui {
+#include "memorial/plotfont.h"
+
+namespace memorial {
 namespace {
 
 QColor ColourOf(plot::Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
@@ -31,19 +32,6 @@ QPen PenOf(const plot::Stroke& stroke, Qt::PenCapStyle cap, Qt::PenJoinStyle joi
     pen.setDashPattern(pattern);
   }
   return pen;
-}
-
-QFont FontOf(const plot::Text& text) {
-  QStringList families;
-  for (const std::string_view family : plot::kFontFamilies) {
-    families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
-  }
-  QFont font;
-  font.setFamilies(families);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, qRound(text.size)));
-  font.setBold(text.bold);
-  return font;
 }
 
 struct PrimitivePainter {
@@ -77,7 +65,7 @@ struct PrimitivePainter {
   // The text is set from its anchor on the baseline, turned about it when upright. An
   // outlined text (a halo) is drawn as the outline of its glyphs, stroked and filled.
   void operator()(const plot::Text& text) const {
-    const QFont font = FontOf(text);
+    const QFont font = PlotFont(text.size, text.bold);
     const QString content =
         QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
     const qreal advance = QFontMetricsF(font, painter.device()).horizontalAdvance(content);
@@ -118,4 +106,4 @@ void PaintPlot(QPainter& painter, const plot::Drawing& drawing, const QRectF& ta
   painter.restore();
 }
 
-}  // namespace ui
+}  // namespace memorial

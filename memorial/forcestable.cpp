@@ -1,0 +1,48 @@
+#include "memorial/forcestable.h"
+
+#include "memorial/quantities.h"
+#include "nbr/rules.h"
+#include "nbr/section.h"
+
+namespace memorial {
+namespace {
+
+Row Line(std::string symbol, std::string value, std::string note) {
+  return {{std::move(symbol), std::move(value), std::move(note)}, RowStyle::Normal};
+}
+
+}  // namespace
+
+std::string ForceName(double gammaN) { return gammaN > 1 ? "γn·Nd" : "Nd"; }
+
+Table ForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn& column,
+                  const modRun::NumberFormat& format) {
+  const double bmin = nbr::SmallestDimensionOf(column.section);
+  const bool amplified = column.gammaN > 1;
+  const auto N = [&](double value) { return Number(value, format); };
+  Table table{{"grandeza", "valor", "regra"}, {Align::Left, Align::Right, Align::Left}, {}};
+  auto& rows = table.rows;
+  rows.push_back(Line("Nd", Amount(input.Nd, "kN", format), "força normal de cálculo, compressão"));
+  rows.push_back(Line("Md", Amount(input.Md, "kN·cm", format), "momento de cálculo informado"));
+  rows.push_back(Line("bmin", Amount(bmin, "cm", format), "menor dimensão da seção"));
+  if (amplified) {
+    rows.push_back(Line("γn", Number(column.gammaN, format),
+                        N(1.95) + " − " + N(0.05) + "·bmin, bmin < 19 cm (13.2.3)"));
+    rows.push_back(Line("γn·Nd", Amount(column.Nd, "kN", format), "força usada no cálculo"));
+    rows.push_back(Line("γn·Md", Amount(column.Md, "kN·cm", format), "momento majorado"));
+  } else {
+    rows.push_back(Line("γn", Number(column.gammaN, format), "bmin ≥ 19 cm (13.2.3)"));
+  }
+  const std::string force = ForceName(column.gammaN);
+  rows.push_back(Line("M1d,min", Amount(column.M1dMin, "kN·cm", format),
+                      force + "·(" + N(1.5) + " + " + N(0.03) + "·h), h em cm (11.3.3.4.3)"));
+  rows.push_back(Line("Md,cálc", Amount(column.MdDesign, "kN·cm", format),
+                      std::string(amplified ? "max(|γn·Md|; M1d,min)" : "max(|Md|; M1d,min)")));
+  rows.push_back(Line("As,min", Amount(column.AsMin, "cm²", format),
+                      "max(" + N(0.15) + "·" + force + "/fyd; " + N(0.004) + "·Ac) (17.3.5.3.1)"));
+  rows.push_back(Line("As,max", Amount(column.AsMax, "cm²", format),
+                      "4 % de Ac fora das emendas (17.3.5.3.2)"));
+  return table;
+}
+
+}  // namespace memorial

@@ -1,0 +1,84 @@
+#include "memorial/listing.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "memorial/quantities.h"
+#include "memorial/sectioncontent.h"
+#include "memorial/verdict.h"
+
+namespace memorial {
+namespace {
+
+enum class Outcome { Holds, Fails, Refused };
+
+struct Summary {
+  std::optional<double> utilisation;
+  std::string verdict;
+  Outcome outcome = Outcome::Refused;
+};
+
+Summary SummaryOfCheck(const nbr::CheckResult& check) {
+  Summary s;
+  s.utilisation = check.utilisation;
+  s.verdict = check.ok ? "atende" : "não atende";
+  s.outcome = check.ok ? Outcome::Holds : Outcome::Fails;
+  return s;
+}
+
+Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& format) {
+  if (const auto* check = std::get_if<nbr::CheckResult>(&result)) return SummaryOfCheck(*check);
+  if (const auto* design = std::get_if<nbr::DesignResult>(&result)) {
+    if (!design->bars) return {{}, "sem solução", Outcome::Fails};
+    Summary s = SummaryOfCheck(design->bars->check);
+    s.verdict =
+        BarsName(design->bars->diameterMm, format) + ", " + (design->ok ? "atende" : "não atende");
+    s.outcome = design->ok ? Outcome::Holds : Outcome::Fails;
+    return s;
+  }
+  return {{}, "recusada", Outcome::Refused};
+}
+
+}  // namespace
+
+Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHeader& header) {
+  const modRun::NumberFormat& format = header.format;
+  Part part{header.title.empty() ? "Memorial de cálculo" : header.title, {}};
+  Table table{{"nº", "seção", "b × h (cm)", "Nd (kN)", "Md (kN·cm)", "util.", "resultado"},
+              {Align::Right, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right,
+               Align::Left},
+              {}};
+  std::array<int, 3> counts{};
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const MemorialSection& section = sections[i];
+    const nbr::ColumnInput& in = section.input;
+    const Summary s = SummaryOf(section.result, format);
+    ++counts[static_cast<std::size_t>(s.outcome)];
+    table.rows.push_back(
+        {{std::to_string(i + 1), PartTitle(section, header, i),
+          Number(in.b, format) + " × " + Number(in.d + in.dl, format), Number(in.Nd, format),
+          Number(in.Md, format), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
+         s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
+  }
+  auto& blocks = part.blocks;
+  blocks.push_back(Heading{"Memorial de cálculo – lista das seções", HeadingLevel::Part});
+  blocks.push_back(Paragraph{
+      std::to_string(sections.size()) +
+          " seções de pilares retangulares de concreto armado sob flexo-compressão reta, "
+          "NBR 6118:2014. Cada uma tem o seu memorial nas páginas seguintes, na ordem desta "
+          "lista.",
+      TextStyle::Body, false});
+  blocks.push_back(Paragraph{"Atendem: " + std::to_string(counts[0]) +
+                                 "; não atendem: " + std::to_string(counts[1]) +
+                                 "; recusadas: " + std::to_string(counts[2]) + ".",
+                             TextStyle::Strong, false});
+  blocks.push_back(std::move(table));
+  blocks.push_back(
+      Paragraph{"Nd e Md como informados; util. = Md,cálc/MRd, com MRd resistido "
+                "à força de cálculo γn·Nd.",
+                TextStyle::Note, false});
+  return part;
+}
+
+}  // namespace memorial

@@ -1,0 +1,71 @@
+#pragma once
+
+// The calculation memorial ("memorial de cálculo"): an A4 PDF an engineer can file, with
+// one or more pages per section and, for several sections, a first page listing them.
+//
+// How the parts fit:
+//   sectioncontent, listing   what the memorial says, as blocks (memorial/document.h):
+//               headings, sentences, tables, the section and strain figures, the N–M chart
+//   textlines   the same blocks as plain text lines, without layout
+//   pagelayout  the blocks flowed onto A4 pages in points (plot::Drawing primitives), with
+//               the header and "página N de M" on every page
+//   pdfpages    the pages painted with QPainter (memorial/plotpainter.h) into PDF bytes
+//   WriteMemorial   all of the above, then the bytes saved in one go
+//
+// Writing the PDF measures and draws text with Qt's fonts, so the caller needs a
+// QGuiApplication; a program without a display creates one with QT_QPA_PLATFORM=offscreen.
+// The text lines need none.
+
+#include <QDate>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "calc/numberformat.h"
+#include "nbr/check.h"
+#include "nbr/column.h"
+#include "nbr/design.h"
+#include "nbr/refusal.h"
+
+namespace memorial {
+
+// What every page's header says, and how numbers are written.
+struct MemorialHeader {
+  std::string title;    // of the whole document: the listing's header, and any untitled section's
+  std::string author;   // the engineer responsible
+  QDate date;           // shown as dd/mm/aaaa; left out when null
+  std::string program;  // name and version, e.g. "talpex24 1.0.0"
+  modRun::NumberFormat format;
+};
+
+// A section checked with given bars, designed, or refused before any calculation.
+using SectionResult = std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal>;
+
+// One section's memorial.
+struct MemorialSection {
+  std::string title;  // e.g. "Pilar P1 – térreo"
+  nbr::ColumnInput input;
+  SectionResult result;
+};
+
+// The answers of nbr::Check and nbr::Design, as they come.
+SectionResult ResultOf(const std::variant<nbr::CheckResult, nbr::Refusal>& check);
+SectionResult ResultOf(const std::variant<nbr::DesignResult, nbr::Refusal>& design);
+
+// Writes the memorial of the sections (at least one) to `path` as one PDF. The whole
+// file is made in memory and then saved beside the target and renamed over it, so a
+// failure leaves any earlier file as it was; the message names the file and the reason.
+std::optional<std::string> WriteMemorial(const std::string& path,
+                                         const std::vector<MemorialSection>& sections,
+                                         const MemorialHeader& header);
+
+// The memorial as PDF bytes, for a caller that stores or shows them itself.
+std::string MemorialPdf(const std::vector<MemorialSection>& sections, const MemorialHeader& header);
+
+// What the memorial says, line by line in its order, without page layout: the same
+// inputs give the same lines.
+std::vector<std::string> MemorialLines(const std::vector<MemorialSection>& sections,
+                                       const MemorialHeader& header);
+
+}  // namespace memorial

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "calc/numberformat.h"
+#include "memorial/document.h"
+#include "nbr/concrete.h"
+
+namespace memorial {
+
+enum class Task { Check, Design };
+
+// The method in a few sentences, each naming the items of NBR 6118:2014 it applies, and
+// what the calculation leaves to the engineer.
+std::vector<Block> MethodBlocks(Task task, nbr::StressBlock block,
+                                const modRun::NumberFormat& format);
+
+}  // namespace memorial

@@ -1,0 +1,373 @@
+#include "memorial/pagelayout.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "memorial/sectiondrawing.h"
+#include "memorial/straindrawing.h"
+#include "memorial/wraptext.h"
+#include "plot/layout.h"
+
+namespace memorial {
+namespace {
+
+constexpr double kContentWidth = kContentRight - kContentLeft;
+
+// Type sizes in points (whole points: the painter sets whole pixel sizes).
+constexpr double kMajorSize = 15;
+constexpr double kHeadingSize = 11;
+constexpr double kBodySize = 9;
+constexpr double kNoteSize = 8;
+constexpr double kTableSize = 9;
+constexpr double kHeaderSize = 8;
+constexpr double kHeaderTitleSize = 10;
+
+constexpr double kLineFactor = 1.4;  // line height over type size
+constexpr double kBulletIndent = 12;
+constexpr double kCellPadding = 4;
+constexpr double kFigureHeight = 300;
+constexpr double kBesideGap = 16;
+constexpr double kStrainHeight = 170;
+constexpr double kChartHeight = 360;
+constexpr double kChartUnits = 640;  // the chart's layout width, in its own units
+
+struct TextLook {
+  double size = kBodySize;
+  bool bold = false;
+  plot::Rgb colour = kInk;
+};
+
+TextLook LookOf(TextStyle style) {
+  switch (style) {
+    case TextStyle::Body:
+      return {kBodySize, false, kInk};
+    case TextStyle::Note:
+      return {kNoteSize, false, kGrey};
+    case TextStyle::Strong:
+      return {kBodySize, true, kInk};
+    case TextStyle::Failure:
+      return {kBodySize, true, kFailureRed};
+  }
+  return {};
+}
+
+TextLook LookOf(RowStyle style, bool header) {
+  if (header || style == RowStyle::Strong) return {kTableSize, true, kInk};
+  if (style == RowStyle::Failure) return {kTableSize, false, kFailureRed};
+  return {kTableSize, false, kInk};
+}
+
+double LineHeight(double size) { return size * kLineFactor; }
+
+// The columns of a table: each as wide as its widest cell, the widest left-aligned one
+// narrowed (its cells wrapped) when the table would pass the page.
+std::vector<double> ColumnWidths(const Table& table, const TextWidth& measure) {
+  const std::size_t columns = table.align.size();
+  std::vector<double> widths(columns, 0);
+  const auto take = [&](const std::vector<std::string>& cells, TextLook look) {
+    for (std::size_t c = 0; c < columns && c < cells.size(); ++c) {
+      widths[c] = std::max(widths[c], measure(cells[c], look.size, look.bold) + 2 * kCellPadding);
+    }
+  };
+  take(table.header, LookOf(RowStyle::Normal, true));
+  for (const Row& row : table.rows) take(row.cells, LookOf(row.style, false));
+  double total = 0;
+  for (const double w : widths) total += w;
+  if (total > kContentWidth) {
+    std::size_t widest = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+      if (table.align[c] == Align::Left && widths[c] > widths[widest]) widest = c;
+    }
+    widths[widest] = std::max(40.0, widths[widest] - (total - kContentWidth));
+  }
+  return widths;
+}
+
+// A row's cells wrapped to their columns.
+std::vector<std::vector<std::string>> CellLines(const std::vector<std::string>& cells,
+                                                const std::vector<double>& widths, TextLook look,
+                                                const TextWidth& measure) {
+  std::vector<std::vector<std::string>> lines;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    const std::string cell = c < cells.size() ? cells[c] : std::string();
+    lines.push_back(WrapText(cell, look.size, look.bold, widths[c] - 2 * kCellPadding, measure));
+  }
+  return lines;
+}
+
+double RowHeight(const std::vector<std::vector<std::string>>& lines) {
+  std::size_t most = 1;
+  for (const auto& cell : lines) most = std::max(most, cell.size());
+  return static_cast<double>(most) * LineHeight(kTableSize) + 4;
+}
+
+// The title cut to `width`, ending in "…" when it was longer.
+std::string Fitted(const std::string& text, double size, bool bold, double width,
+                   const TextWidth& measure) {
+  const std::vector<std::string> lines = WrapText(text, size, bold, width - 10, measure);
+  return lines.size() == 1 ? lines.front() : lines.front() + " …";
+}
+
+class Flow {
+ public:
+  explicit Flow(const TextWidth& measure) : measure_(measure) {}
+
+  void part(const Part& part) {
+    title_ = part.title;
+    newPage();
+    for (std::size_t i = 0; i < part.blocks.size(); ++i) {
+      next_ = i + 1 < part.blocks.size() ? &part.blocks[i + 1] : nullptr;
+      std::visit([&](const auto& block) { place(block); }, part.blocks[i]);
+    }
+  }
+
+  std::vector<Page> finish(const PageHeader& common) {
+    const std::size_t count = pages_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      PageHeader header = common;
+      header.title = titles_[i];
+      decorate(pages_[i], header, i + 1, count);
+    }
+    return std::move(pages_);
+  }
+
+ private:
+  Sketch sketch() { return Sketch(pages_.back().drawing.primitives); }
+  double room() const { return kBodyBottom - y_; }
+
+  void newPage() {
+    pages_.push_back(Page{{kA4Width, kA4Height, {}}, {}});
+    titles_.push_back(title_);
+    y_ = kBodyTop;
+  }
+
+  // A new page unless the height fits; an item taller than a whole page starts one.
+  void ensure(double height) {
+    if (height > room() && y_ > kBodyTop) newPage();
+  }
+
+  void textLine(double x, const std::string& text, TextLook look,
+                plot::Anchor anchor = plot::Anchor::Start) {
+    sketch().text({x, y_ + look.size}, text, look.size, anchor, look.bold, look.colour);
+  }
+
+  // The height the start of a block needs, so a heading is not left alone at a foot.
+  double openingHeight(const Block& block) {
+    if (const auto* table = std::get_if<Table>(&block)) return tableStart(*table);
+    if (const auto* figure = std::get_if<SectionFigure>(&block)) return sectionHeight(*figure);
+    if (std::holds_alternative<StrainFigure>(block)) return kStrainHeight + 30;
+    if (std::holds_alternative<ChartFigure>(block)) return kChartHeight + 30;
+    return 3 * LineHeight(kBodySize);
+  }
+
+  // Kept on one page with the start of the block after it.
+  void place(const Heading& heading) {
+    const bool part = heading.level == HeadingLevel::Part;
+    const double size = part                                  ? kMajorSize
+                        : heading.level == HeadingLevel::Item ? kHeadingSize
+                                                              : kBodySize;
+    const double before = part || y_ == kBodyTop ? 0 : heading.level == HeadingLevel::Item ? 10 : 2;
+    const std::vector<std::string> lines =
+        WrapText(heading.text, size, true, kContentWidth, measure_);
+    const double height = before + static_cast<double>(lines.size()) * LineHeight(size) + 3;
+    ensure(height + (next_ ? openingHeight(*next_) : 0));
+    if (y_ > kBodyTop) y_ += before;
+    for (const std::string& line : lines) {
+      textLine(kContentLeft, line, {size, true, kInk});
+      y_ += LineHeight(size);
+    }
+    y_ += part ? 4 : heading.level == HeadingLevel::Item ? 3 : 1;
+  }
+
+  void place(const Paragraph& paragraph) {
+    const TextLook look = LookOf(paragraph.style);
+    const double indent = paragraph.bullet ? kBulletIndent : 0;
+    const std::vector<std::string> lines =
+        WrapText(paragraph.text, look.size, look.bold, kContentWidth - indent, measure_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      ensure(LineHeight(look.size));
+      if (paragraph.bullet && i == 0) textLine(kContentLeft + 2, "•", look);
+      textLine(kContentLeft + indent, lines[i], look);
+      y_ += LineHeight(look.size);
+    }
+    y_ += 3;
+  }
+
+  // The height a table needs on its first page: all of it when it fits on a page, so a
+  // short table is kept whole; else its header and first row.
+  double tableStart(const Table& table) {
+    const std::vector<double> widths = ColumnWidths(table, measure_);
+    double whole = 0, opening = 0;
+    if (!table.header.empty()) {
+      whole = opening =
+          RowHeight(CellLines(table.header, widths, LookOf(RowStyle::Normal, true), measure_));
+    }
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+      const Row& row = table.rows[i];
+      whole += RowHeight(CellLines(row.cells, widths, LookOf(row.style, false), measure_));
+      if (i == 0) opening = whole;
+    }
+    return whole <= kBodyBottom - kBodyTop ? whole : opening;
+  }
+
+  void tableRow(const std::vector<std::vector<std::string>>& lines,
+                const std::vector<double>& widths, const std::vector<Align>& align, TextLook look,
+                bool header) {
+    const double height = RowHeight(lines);
+    double width = 0;
+    for (const double w : widths) width += w;
+    if (header) sketch().rect({kContentLeft, y_}, width, height, kShade, std::nullopt);
+    double x = kContentLeft;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      const bool right = align[c] == Align::Right;
+      for (std::size_t l = 0; l < lines[c].size(); ++l) {
+        sketch().text({right ? x + widths[c] - kCellPadding : x + kCellPadding,
+                       y_ + 2 + look.size + static_cast<double>(l) * LineHeight(look.size)},
+                      lines[c][l], look.size, right ? plot::Anchor::End : plot::Anchor::Start,
+                      look.bold, look.colour);
+      }
+      x += widths[c];
+    }
+    y_ += height;
+    sketch().line({kContentLeft, y_}, {kContentLeft + width, y_}, header ? 0.8 : 0.4,
+                  header ? kGrey : kRuleGrey);
+  }
+
+  void place(const Table& table) {
+    const std::vector<double> widths = ColumnWidths(table, measure_);
+    const TextLook headerLook = LookOf(RowStyle::Normal, true);
+    const auto headerLines = CellLines(table.header, widths, headerLook, measure_);
+    double width = 0;
+    for (const double w : widths) width += w;
+    const auto startOnPage = [&] {
+      sketch().line({kContentLeft, y_}, {kContentLeft + width, y_}, 0.8, kGrey);
+      if (!table.header.empty()) tableRow(headerLines, widths, table.align, headerLook, true);
+    };
+    ensure(tableStart(table));
+    startOnPage();
+    for (const Row& row : table.rows) {
+      const TextLook look = LookOf(row.style, false);
+      const auto lines = CellLines(row.cells, widths, look, measure_);
+      if (RowHeight(lines) > room()) {
+        newPage();
+        startOnPage();
+      }
+      tableRow(lines, widths, table.align, look, false);
+    }
+    y_ += 8;
+  }
+
+  double captionHeight(const std::string& caption) {
+    return static_cast<double>(
+               WrapText(caption, kNoteSize, false, kContentWidth, measure_).size()) *
+               LineHeight(kNoteSize) +
+           6;
+  }
+
+  void caption(const std::string& text) {
+    y_ += 4;
+    for (const std::string& line : WrapText(text, kNoteSize, false, kContentWidth, measure_)) {
+      textLine(kContentLeft, line, LookOf(TextStyle::Note));
+      y_ += LineHeight(kNoteSize);
+    }
+    y_ += 6;
+  }
+
+  static double besideHeight(const SectionFigure& figure) {
+    return 20 + static_cast<double>(figure.beside.size()) * LineHeight(kBodySize);
+  }
+
+  // The drawing takes what the list beside it leaves of the width.
+  Extent sectionRoom(const SectionFigure& figure) {
+    double beside = 0;
+    for (const std::string& line : figure.beside) {
+      beside = std::max(beside, measure_(line, kBodySize, false));
+    }
+    return {kContentWidth - beside - kBesideGap, kFigureHeight};
+  }
+
+  // The figure's height, found by drawing it aside.
+  double sectionHeight(const SectionFigure& figure) {
+    std::vector<plot::Primitive> scratch;
+    Sketch aside(scratch);
+    const Extent drawing =
+        DrawSection(aside, figure, {kContentLeft, 0}, sectionRoom(figure), measure_);
+    return std::max(drawing.height, besideHeight(figure)) + captionHeight(figure.caption);
+  }
+
+  void place(const SectionFigure& figure) {
+    ensure(sectionHeight(figure));
+    Sketch here = sketch();
+    const Extent drawing =
+        DrawSection(here, figure, {kContentLeft, y_}, sectionRoom(figure), measure_);
+    const double besideX = kContentLeft + std::max(drawing.width, 200.0) + kBesideGap;
+    double y = y_ + 20;
+    for (const std::string& line : figure.beside) {
+      here.text({besideX, y + kBodySize}, line, kBodySize);
+      y += LineHeight(kBodySize);
+    }
+    y_ = std::max(y_ + drawing.height, y);
+    caption(figure.caption);
+  }
+
+  void place(const StrainFigure& figure) {
+    ensure(kStrainHeight + captionHeight(figure.caption));
+    Sketch here = sketch();
+    y_ +=
+        DrawStrains(here, figure, {kContentLeft, y_}, kContentWidth * 0.8, kStrainHeight, measure_);
+    caption(figure.caption);
+  }
+
+  void place(const ChartFigure& figure) {
+    ensure(kChartHeight + captionHeight(figure.caption));
+    const plot::Drawing drawing = plot::LayOut(
+        figure.chart, figure.format, {kChartUnits, kChartUnits * kChartHeight / kContentWidth});
+    const double scale = std::min(kContentWidth / drawing.width, kChartHeight / drawing.height);
+    const double width = drawing.width * scale;
+    const double height = drawing.height * scale;
+    pages_.back().plots.push_back(
+        {drawing, kContentLeft + (kContentWidth - width) / 2, y_, width, height});
+    y_ += height;
+    caption(figure.caption);
+  }
+
+  void decorate(Page& page, const PageHeader& header, std::size_t number, std::size_t count) {
+    Sketch on(page.drawing.primitives);
+    const double programWidth = measure_(header.program, kHeaderSize, false);
+    on.text(
+        {kContentLeft, 40},
+        Fitted(header.title, kHeaderTitleSize, true, kContentWidth - programWidth - 16, measure_),
+        kHeaderTitleSize, plot::Anchor::Start, true);
+    on.text({kContentRight, 40}, header.program, kHeaderSize, plot::Anchor::End, false, kGrey);
+    on.text({kContentLeft, 53}, header.author, kHeaderSize, plot::Anchor::Start, false, kGrey);
+    on.text({kContentRight, 53}, header.date, kHeaderSize, plot::Anchor::End, false, kGrey);
+    on.line({kContentLeft, 60}, {kContentRight, 60}, 0.6, kGrey);
+
+    on.line({kContentLeft, kA4Height - 38}, {kContentRight, kA4Height - 38}, 0.6, kGrey);
+    on.text({kContentLeft, kA4Height - 26}, "Memorial de cálculo – NBR 6118:2014", kHeaderSize,
+            plot::Anchor::Start, false, kGrey);
+    on.text({kContentRight, kA4Height - 26},
+            "página " + std::to_string(number) + " de " + std::to_string(count), kHeaderSize,
+            plot::Anchor::End, false, kGrey);
+  }
+
+  const TextWidth& measure_;
+  std::vector<Page> pages_;
+  std::vector<std::string> titles_;
+  std::string title_;
+  double y_ = kBodyTop;
+  const Block* next_ = nullptr;  // the block after the one being placed
+};
+
+}  // namespace
+
+std::vector<Page> LayOutPages(const std::vector<Part>& parts, const PageHeader& common,
+                              const TextWidth& measure) {
+  Flow flow(measure);
+  for (const Part& part : parts) flow.part(part);
+  return flow.finish(common);
+}
+
+}  // namespace memorial

@@ -1,0 +1,142 @@
+#include "memorial/planeblocks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "memorial/forcestable.h"
+#include "memorial/quantities.h"
+#include "nbr/domain.h"
+#include "nbr/pivotpath.h"
+#include "nbr/strainplane.h"
+#include "nbr/texts.h"
+#include "report/answerlines.h"
+
+namespace memorial {
+namespace {
+
+// Where the neutral axis lies, in words.
+std::string NeutralAxisText(const nbr::PlaneResistance& r, const nbr::Section& section,
+                            const modRun::NumberFormat& format) {
+  if (!r.x) return "deformação uniforme, sem linha neutra";
+  const double x = *r.x;
+  const double h = nbr::HeightOf(section);
+  std::string text = Quantity("linha neutra x", x, "cm", format) +
+                     " (x/d = " + Fixed(x / section.d, 3, format) + ")";
+  if (x < 0) text += ", acima da seção: toda a seção tracionada";
+  if (x > h) text += ", abaixo da seção: toda a seção comprimida";
+  return text;
+}
+
+// The compressed depth of the concrete: the block λ·x or the parabola-rectangle's x,
+// within the section.
+double CompressedDepth(const nbr::PlaneResistance& r, const nbr::Materials& materials, double h) {
+  const double top = nbr::StrainAt(r.plane, 0);
+  if (!r.x) return top > 0 ? h : 0;
+  const double depth = materials.block == nbr::StressBlock::Rectangular
+                           ? materials.concrete.params.lambda * *r.x
+                           : *r.x;
+  return std::clamp(depth, 0.0, h);
+}
+
+std::string ConcreteStress(const nbr::Materials& materials, const modRun::NumberFormat& format) {
+  const nbr::Concrete& c = materials.concrete;
+  if (materials.block == nbr::StressBlock::Rectangular) {
+    return Number(10 * c.params.alphaC * c.fcd, format);
+  }
+  return "até " + Number(10 * 0.85 * c.fcd, format);
+}
+
+Row BarRow(std::string name, const nbr::BarPair& bars, const modRun::NumberFormat& format) {
+  return {{std::move(name), Number(bars.depth, format), Number(1000 * bars.strain, format),
+           Number(10 * bars.stress, format), Number(bars.force, format), Number(bars.lever, format),
+           Number(bars.force * bars.lever, format)},
+          RowStyle::Normal};
+}
+
+StrainFigure StrainFigureOf(const nbr::PlaneResistance& r, const nbr::Section& section,
+                            const modRun::NumberFormat& format) {
+  const double h = nbr::HeightOf(section);
+  StrainFigure figure;
+  figure.h = h;
+  const auto mark = [&](double depth, const std::string& where) {
+    const double strain = nbr::StrainAt(r.plane, depth);
+    figure.marks.push_back({depth, strain, PerMille(strain, format) + " (" + where + ")"});
+  };
+  mark(0, "topo");
+  mark(section.dl, "barras a d'");
+  mark(section.d, "barras a d");
+  mark(h, "base");
+  if (r.x && *r.x > 0 && *r.x < h) {
+    figure.neutralAxis = r.x;
+    figure.neutralAxisLabel = Quantity("x", *r.x, "cm", format);
+  }
+  figure.caption = "Figura 2 – Deformações no plano de ruína (encurtamento positivo), domínio " +
+                   std::string(nbr::DomainCode(r.domain)) + ".";
+  return figure;
+}
+
+}  // namespace
+
+std::vector<Block> PlaneBlocks(const nbr::CheckResult& check, const modRun::NumberFormat& format) {
+  const nbr::PreparedColumn& column = check.column;
+  const nbr::Section& section = column.section;
+  const std::string force = ForceName(column.gammaN);
+  std::vector<Block> blocks;
+  if (!check.capacity) {
+    const nbr::ForceOutsideRange outside{column.Nd, check.range};
+    blocks.push_back(Paragraph{
+        "Nenhum plano de deformação resiste à força de cálculo: " +
+            nbr::OutsideRangeText(outside, modPrint::ReadableNumbers(format)) + ". Não há MRd.",
+        TextStyle::Failure, false});
+    return blocks;
+  }
+  const nbr::PlaneResistance& r = *check.capacity;
+  const double h = nbr::HeightOf(section);
+  const nbr::PivotPath path =
+      nbr::PivotPathOf(section, column.materials.concrete.params, column.materials.steel);
+
+  blocks.push_back(Paragraph{"Domínio " + std::string(nbr::DomainCode(r.domain)) + " (17.2.2); " +
+                                 NeutralAxisText(r, section, format) + ".",
+                             TextStyle::Body, false});
+  blocks.push_back(Paragraph{
+      "Limites dos domínios nesta seção: " + Quantity("x2,3", path.x23, "cm", format) + "; " +
+          Quantity("x3,4", path.x34, "cm", format) + "; " + Quantity("d", section.d, "cm", format) +
+          "; " + Quantity("h", h, "cm", format) + ".",
+      TextStyle::Note, false});
+  blocks.push_back(StrainFigureOf(r, section, format));
+
+  Table table{
+      {"parte", "prof. (cm)", "ε (‰)", "σ (MPa)", "força (kN)", "braço (cm)", "momento (kN·cm)"},
+      {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
+       Align::Right},
+      {}};
+  table.rows.push_back(
+      {{"concreto", "0 a " + Number(CompressedDepth(r, column.materials, h), format),
+        Number(1000 * nbr::StrainAt(r.plane, 0), format), ConcreteStress(column.materials, format),
+        Number(r.concrete.force, format), Number(r.concrete.lever, format),
+        Number(r.concrete.force * r.concrete.lever, format)},
+       RowStyle::Normal});
+  table.rows.push_back(BarRow("barras a d' (2 × As1)", r.top, format));
+  table.rows.push_back(BarRow("barras a d (2 × As1)", r.bottom, format));
+  table.rows.push_back({{"total", "", "", "", "NRd = " + Number(r.NRd, format), "",
+                         "MRd = " + Number(r.MRd, format)},
+                        RowStyle::Strong});
+  blocks.push_back(std::move(table));
+  blocks.push_back(
+      Paragraph{"Braço: distância da linha de ação à meia altura, positiva acima dela; forças de "
+                "compressão positivas. ε do concreto: a da fibra do topo.",
+                TextStyle::Note, false});
+
+  std::string result = Quantity("NRd", r.NRd, "kN", format) + " = " + force + "; " +
+                       Quantity("MRd", r.MRd, "kN·cm", format) + ".";
+  blocks.push_back(Paragraph{result, TextStyle::Strong, false});
+  if (check.utilisation) {
+    blocks.push_back(Paragraph{"Utilização: Md,cálc/MRd = " + Number(column.MdDesign, format) +
+                                   "/" + Number(r.MRd, format) + " = " +
+                                   Fixed(*check.utilisation, 3, format) + ".",
+                               TextStyle::Strong, false});
+  }
+  return blocks;
+}
+
+}  // namespace memorial

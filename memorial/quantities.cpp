@@ -1,0 +1,51 @@
+#include "memorial/quantities.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "calc/formatreadable.h"
+
+namespace memorial {
+
+std::string Number(double value, const modRun::NumberFormat& format) {
+  return modRun::FormatReadable(value, format);
+}
+
+std::string Fixed(double value, int decimals, const modRun::NumberFormat& format) {
+  if (!std::isfinite(value)) return Number(value, format);
+  std::array<char, 400> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::fixed, decimals);
+  std::string text(buffer.data(), error == std::errc{} ? end : buffer.data());
+  // A negative value that rounds to zero is zero.
+  if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, format.decimal);
+  }
+  return text;
+}
+
+std::string Amount(double value, std::string_view unit, const modRun::NumberFormat& format) {
+  std::string text = Number(value, format);
+  if (!unit.empty()) {
+    text += ' ';
+    text += unit;
+  }
+  return text;
+}
+
+std::string Quantity(std::string_view symbol, double value, std::string_view unit,
+                     const modRun::NumberFormat& format) {
+  return std::string(symbol) + " = " + Amount(value, unit, format);
+}
+
+std::string PerMille(double strain, const modRun::NumberFormat& format) {
+  return Amount(1000 * strain, "‰", format);
+}
+
+std::string Megapascal(double kNPerCm2, const modRun::NumberFormat& format) {
+  return Amount(10 * kNPerCm2, "MPa", format);
+}
+
+}  // namespace memorial

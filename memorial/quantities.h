@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/numberformat.h"
+
+namespace memorial {
+
+// Numbers in the memorial's sentences and tables, in the user's notation: four
+// significant digits as in the tool's sentences, or fixed decimals where a quantity reads
+// better so (a utilisation, a ratio).
+std::string Number(double value, const modRun::NumberFormat& format);
+std::string Fixed(double value, int decimals, const modRun::NumberFormat& format);
+
+// "12,5 cm"; the bare number when the unit is empty.
+std::string Amount(double value, std::string_view unit, const modRun::NumberFormat& format);
+
+// "b = 12,5 cm"
+std::string Quantity(std::string_view symbol, double value, std::string_view unit,
+                     const modRun::NumberFormat& format);
+
+// A strain (a fraction) in per mille: 0.0035 gives "3,5 ‰".
+std::string PerMille(double strain, const modRun::NumberFormat& format);
+
+// A stress in kN/cm² as MPa: 43.48 gives "434,8 MPa".
+std::string Megapascal(double kNPerCm2, const modRun::NumberFormat& format);
+
+}  // namespace memorial

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "calc/numberformat.h"
+#include "memorial/document.h"
+#include "nbr/check.h"
+
+namespace memorial {
+
+// The N–M interaction curve of the checked section by the full model, with the design
+// point (γn·Nd, MRd); when no plane resists γn·Nd, the design forces (γn·Nd, Md,cálc)
+// outside the curve instead.
+ChartFigure SectionChart(const nbr::CheckResult& check, const std::string& caption,
+                         const modRun::NumberFormat& format);
+
+}  // namespace memorial

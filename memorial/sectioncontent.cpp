@@ -1,0 +1,255 @@
+#include "memorial/sectioncontent.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "memorial/forcestable.h"
+#include "memorial/materialstable.h"
+#include "memorial/methodtext.h"
+#include "memorial/planeblocks.h"
+#include "memorial/quantities.h"
+#include "memorial/rulesblocks.h"
+#include "memorial/sectionchart.h"
+#include "memorial/verdict.h"
+#include "nbr/rules.h"
+#include "nbr/section.h"
+
+namespace memorial {
+namespace {
+
+// Adds the numbered headings in order.
+class Outline {
+ public:
+  explicit Outline(std::vector<Block>& blocks) : blocks_(blocks) {}
+
+  void heading(const std::string& text) {
+    blocks_.push_back(Heading{std::to_string(++number_) + " " + text, HeadingLevel::Item});
+  }
+  template <typename Item>
+  void add(Item item) {
+    blocks_.push_back(std::move(item));
+  }
+  void add(std::vector<Block> items) {
+    for (Block& item : items) blocks_.push_back(std::move(item));
+  }
+
+ private:
+  std::vector<Block>& blocks_;
+  int number_ = 0;
+};
+
+// The bars a section figure shows: the checked As1, or the chosen diameter.
+struct Bars {
+  double As1 = 0;
+  std::optional<double> diameterMm;  // a commercial bar chosen by the design
+};
+
+SectionFigure FigureOf(const nbr::Section& s, const std::optional<Bars>& bars,
+                       const std::optional<nbr::PlaneResistance>& plane,
+                       const modRun::NumberFormat& format) {
+  const double h = nbr::HeightOf(s);
+  const double Ac = nbr::AreaOf(s);
+  SectionFigure figure;
+  figure.b = s.b;
+  figure.h = h;
+  figure.d = s.d;
+  figure.dl = s.dl;
+  figure.widthLabel = Quantity("b", s.b, "cm", format);
+  figure.heightLabel = Quantity("h", h, "cm", format);
+  figure.coverLabel = Quantity("d'", s.dl, "cm", format);
+  figure.depthLabel = Quantity("d", s.d, "cm", format);
+  auto& beside = figure.beside;
+  beside.push_back(Quantity("b", s.b, "cm", format));
+  beside.push_back(Quantity("h = d + d'", h, "cm", format));
+  beside.push_back(Quantity("d", s.d, "cm", format));
+  beside.push_back(Quantity("d'", s.dl, "cm", format));
+  beside.push_back(Quantity("Ac = b·h", Ac, "cm²", format));
+  if (bars && bars->As1 > 0) {
+    const double diameter = bars->diameterMm.value_or(nbr::DiameterOfArea(bars->As1));
+    figure.barDiameterMm = diameter;
+    if (bars->diameterMm) {
+      beside.push_back("barras: 4 φ " + Amount(diameter, "mm", format));
+      beside.push_back(Quantity("As1 = π·φ²/4", bars->As1, "cm²", format));
+    } else {
+      beside.push_back(Quantity("As1", bars->As1, "cm²", format) + " por barra");
+      beside.push_back(Quantity("φ = √(4·As1/π)", diameter, "mm", format));
+    }
+    beside.push_back(Quantity("As = 4·As1", 4 * bars->As1, "cm²", format));
+    beside.push_back(Quantity("ρ = As/Ac", 100 * 4 * bars->As1 / Ac, "%", format));
+  }
+  if (plane && plane->x && *plane->x > 0 && *plane->x < h) {
+    figure.neutralAxis = plane->x;
+    figure.neutralAxisLabel = "LN, " + Quantity("x", *plane->x, "cm", format);
+  }
+  figure.caption =
+      "Figura 1 – Seção transversal em escala: face superior comprimida, flexão em torno do "
+      "eixo paralelo a b pela meia altura" +
+      std::string(figure.neutralAxis ? ", linha neutra (LN) do plano de ruína." : ".");
+  return figure;
+}
+
+std::string ChartCaption(const nbr::CheckResult& check, const std::string& bars,
+                         const modRun::NumberFormat& format) {
+  const nbr::PreparedColumn& column = check.column;
+  const nbr::Section& s = column.section;
+  return "Figura 3 – Curva de interação N–M pelo modelo completo: seção " + Number(s.b, format) +
+         " × " + Number(nbr::HeightOf(s), format) + " cm, " + bars + " (" +
+         Quantity("As", check.As, "cm²", format) + "), diagrama " +
+         DiagramName(column.materials.block) + ". Compressão positiva.";
+}
+
+// The parts a check and a design share, from the strain plane on.
+void AddCheckedSection(Outline& outline, const nbr::CheckResult& check, const std::string& bars,
+                       const modRun::NumberFormat& format) {
+  outline.heading("Plano de deformação na ruína");
+  outline.add(PlaneBlocks(check, format));
+  outline.heading("Verificações");
+  outline.add(VerdictRulesTable(check, format));
+  outline.add(Heading{"Regras de detalhamento (informativas)", HeadingLevel::Sub});
+  outline.add(DetailingRulesTable(check, format));
+  outline.heading("Avisos");
+  outline.add(WarningBlocks(check.warnings, format));
+  outline.heading("Curva de interação N–M");
+  outline.add(SectionChart(check, ChartCaption(check, bars, format), format));
+}
+
+void AddColumnData(Outline& outline, const nbr::ColumnInput& input,
+                   const nbr::PreparedColumn& column, const SectionFigure& figure, Task task,
+                   const modRun::NumberFormat& format) {
+  outline.heading("Seção transversal");
+  outline.add(figure);
+  outline.heading("Materiais");
+  outline.add(MaterialsTable(column.materials, input.materials, format));
+  outline.heading("Esforços de cálculo e limites da armadura");
+  outline.add(ForcesTable(input, column, format));
+  outline.heading("Método");
+  outline.add(MethodBlocks(task, column.materials.block, format));
+}
+
+std::vector<Block> Opening(const std::string& kind, const std::string& title, std::size_t index,
+                           std::size_t count) {
+  std::string name = title;
+  if (count > 1)
+    name = "Seção " + std::to_string(index + 1) + " de " + std::to_string(count) + ": " + title;
+  return {Heading{"Memorial de cálculo – " + kind, HeadingLevel::Part},
+          Paragraph{name, TextStyle::Strong, false},
+          Paragraph{"Pilar de seção retangular de concreto armado sob flexo-compressão reta, "
+                    "no estado-limite último da NBR 6118:2014.",
+                    TextStyle::Body, false}};
+}
+
+void CheckBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
+                 const nbr::CheckResult& check, const modRun::NumberFormat& format) {
+  Outline outline(blocks);
+  const nbr::Section& s = check.column.section;
+  AddColumnData(outline, input, check.column, FigureOf(s, Bars{s.As1, {}}, check.capacity, format),
+                Task::Check, format);
+  AddCheckedSection(outline, check, "4 barras de " + Quantity("As1", s.As1, "cm²", format), format);
+  outline.heading("Conclusão");
+  outline.add(CheckVerdict(check, format));
+}
+
+void DesignBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
+                  const nbr::DesignResult& design, const modRun::NumberFormat& format) {
+  Outline outline(blocks);
+  const auto& bars = design.bars;
+  const std::optional<Bars> drawn =
+      bars ? std::optional(Bars{bars->As1, bars->diameterMm}) : std::nullopt;
+  const std::optional<nbr::PlaneResistance> plane =
+      bars ? bars->check.capacity : std::optional<nbr::PlaneResistance>();
+  AddColumnData(outline, input, design.column,
+                FigureOf(design.column.section, drawn, plane, format), Task::Design, format);
+
+  outline.heading("Dimensionamento da armadura");
+  const double bmin = nbr::SmallestDimensionOf(design.column.section);
+  if (design.AsRequired && design.As1Required) {
+    outline.add(Paragraph{Quantity("As,nec", *design.AsRequired, "cm²", format) +
+                              ": a menor área entre As,min e As,max com MRd(Nd; As) ≥ Md,cálc; " +
+                              Quantity("As1,nec = As,nec/4", *design.As1Required, "cm²", format) +
+                              ".",
+                          TextStyle::Body, false});
+  }
+  if (bars) {
+    outline.add(Paragraph{"Bitola: φ " + Amount(bars->diameterMm, "mm", format) +
+                              ", a menor bitola comercial com π·φ²/4 ≥ As1,nec e φ ≤ bmin/8 = " +
+                              Amount(nbr::MaximumBarDiameter(bmin), "mm", format) + ".",
+                          TextStyle::Body, false});
+    outline.add(Paragraph{"Armadura adotada: " + BarsName(bars->diameterMm, format) + "; " +
+                              Quantity("As1", bars->As1, "cm²", format) + "; " +
+                              Quantity("As", bars->check.As, "cm²", format) + "; " +
+                              Quantity("ρ", bars->rho, "%", format) + ".",
+                          TextStyle::Strong, false});
+  }
+  if (design.shortfall) {
+    outline.add(DesignVerdict(design, format));
+  }
+  if (bars) {
+    AddCheckedSection(outline, bars->check, BarsName(bars->diameterMm, format), format);
+  } else {
+    outline.heading("Avisos");
+    outline.add(WarningBlocks(design.column.warnings, format));
+  }
+  outline.heading("Conclusão");
+  outline.add(DesignVerdict(design, format));
+}
+
+// The data as the user gave them, since nothing was calculated.
+void RefusalBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
+                   const nbr::Refusal& refusal, const modRun::NumberFormat& format) {
+  Outline outline(blocks);
+  outline.heading("Dados informados");
+  Table table{{"dado", "valor"}, {Align::Left, Align::Right}, {}};
+  const auto row = [&](std::string name, double value, const char* unit) {
+    table.rows.push_back({{std::move(name), Amount(value, unit, format)}, RowStyle::Normal});
+  };
+  row("b", input.b, "cm");
+  row("d", input.d, "cm");
+  row("d'", input.dl, "cm");
+  row("Nd", input.Nd, "kN");
+  row("Md", input.Md, "kN·cm");
+  const nbr::MaterialChoices& m = input.materials;
+  if (m.fckMPa) row("fck", *m.fckMPa, "MPa");
+  if (m.fcdMPa) row("fcd", *m.fcdMPa, "MPa");
+  if (m.gammaC) row("γc", *m.gammaC, "");
+  if (!m.steel.empty()) table.rows.push_back({{"aço", m.steel}, RowStyle::Normal});
+  if (m.fykMPa) row("fyk", *m.fykMPa, "MPa");
+  if (m.fydMPa) row("fyd", *m.fydMPa, "MPa");
+  if (m.gammaS) row("γs", *m.gammaS, "");
+  if (!m.diagram.empty()) table.rows.push_back({{"diagrama", m.diagram}, RowStyle::Normal});
+  outline.add(std::move(table));
+  outline.heading("Conclusão");
+  outline.add(RefusalVerdict(refusal, format));
+  outline.add(Paragraph{"Nenhum cálculo foi feito para esta seção: corrija o dado indicado.",
+                        TextStyle::Body, false});
+}
+
+}  // namespace
+
+std::string PartTitle(const MemorialSection& section, const MemorialHeader& header,
+                      std::size_t index) {
+  if (!section.title.empty()) return section.title;
+  if (!header.title.empty()) return header.title;
+  return "Seção " + std::to_string(index + 1);
+}
+
+Part SectionPart(const MemorialSection& section, const MemorialHeader& header, std::size_t index,
+                 std::size_t count) {
+  const modRun::NumberFormat& format = header.format;
+  Part part{PartTitle(section, header, index), {}};
+  auto& blocks = part.blocks;
+  if (const auto* check = std::get_if<nbr::CheckResult>(&section.result)) {
+    blocks = Opening("verificação", part.title, index, count);
+    CheckBlocks(blocks, section.input, *check, format);
+  } else if (const auto* design = std::get_if<nbr::DesignResult>(&section.result)) {
+    blocks = Opening("dimensionamento", part.title, index, count);
+    DesignBlocks(blocks, section.input, *design, format);
+  } else {
+    blocks = Opening("seção não calculada", part.title, index, count);
+    RefusalBlocks(blocks, section.input, std::get<nbr::Refusal>(section.result), format);
+  }
+  return part;
+}
+
+}  // namespace memorial

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "memorial/document.h"
+#include "memorial/memorial.h"
+
+namespace memorial {
+
+// One section's part of the memorial: the section drawn to scale, the materials, the
+// forces, the method, the strain plane and its forces, the rules, the warnings, the N–M
+// curve and the verdict; for a refusal, the data as given and why. `index` and `count`
+// number the section among those of the document.
+Part SectionPart(const MemorialSection& section, const MemorialHeader& header, std::size_t index,
+                 std::size_t count);
+
+// The title a section's pages carry: its own, else the document's, else a plain one.
+std::string PartTitle(const MemorialSection& section, const MemorialHeader& header,
+                      std::size_t index);
+
+}  // namespace memorial

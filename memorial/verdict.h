@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calc/numberformat.h"
+#include "memorial/document.h"
+#include "nbr/check.h"
+#include "nbr/design.h"
+#include "nbr/refusal.h"
+
+namespace memorial {
+
+// The memorial's conclusion as one sentence, naming every rule that fails.
+Paragraph CheckVerdict(const nbr::CheckResult& check, const modRun::NumberFormat& format);
+Paragraph DesignVerdict(const nbr::DesignResult& design, const modRun::NumberFormat& format);
+Paragraph RefusalVerdict(const nbr::Refusal& refusal, const modRun::NumberFormat& format);
+
+// "4 φ 16 mm"
+std::string BarsName(double diameterMm, const modRun::NumberFormat& format);
+
+}  // namespace memorial

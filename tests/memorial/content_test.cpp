@@ -1,0 +1,356 @@
+// What the memorial says, through its text lines: the same content the PDF shows,
+// without layout.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calc/formatreadable.h"
+#include "memorial/memorial.h"
+#include "memorial/sectioncontent.h"
+#include "nbr/nbr.h"
+#include "tests/memorial/samplesections.h"
+
+namespace {
+
+using memorialtest::kComma;
+using memorialtest::kPoint;
+
+std::vector<std::string> Lines(const std::vector<memorial::MemorialSection>& sections,
+                               const modRun::NumberFormat& format = kComma) {
+  return memorial::MemorialLines(sections, memorialtest::Header(format));
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool HasText(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// The index of the first line that is `line`; lines.size() when none is.
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+// A utilisation as the memorial rounds it, with a decimal comma.
+std::string ThreeDecimals(double value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.3f", value);
+  std::string result(text.data());
+  std::replace(result.begin(), result.end(), '.', ',');
+  return result;
+}
+
+const nbr::CheckResult& CheckOf(const memorial::MemorialSection& section) {
+  return std::get<nbr::CheckResult>(section.result);
+}
+
+TEST(MemorialLines, SameInputsGiveSameLines) {
+  const std::vector sections{memorialtest::C25Check(), memorialtest::C25Design(),
+                             memorialtest::C70ParabolaCheck(), memorialtest::RefusedSection()};
+  EXPECT_EQ(Lines(sections), Lines(sections));
+}
+
+TEST(MemorialLines, HeaderNamesTheSectionTheAuthorTheDateAndTheProgram) {
+  const std::vector<std::string> lines = Lines({memorialtest::C25Check()});
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Pilar P1 – térreo");
+  EXPECT_EQ(lines[1], "talpex24 1.0.0");
+  EXPECT_EQ(lines[2], "Responsável: Eng. Joana Silva");
+  EXPECT_EQ(lines[3], "13/12/2026");
+}
+
+struct OrderCase {
+  const char* name;
+  memorial::MemorialSection (*section)();
+  std::vector<std::string> headings;
+};
+
+class ContentOrder : public testing::TestWithParam<OrderCase> {};
+
+// The items of a section's memorial come in the order an engineer reads them.
+TEST_P(ContentOrder, HeadingsInOrder) {
+  const std::vector<std::string> lines = Lines({GetParam().section()});
+  std::size_t previous = 0;
+  for (const std::string& heading : GetParam().headings) {
+    const std::size_t at = IndexOf(lines, heading);
+    ASSERT_LT(at, lines.size()) << heading;
+    EXPECT_GT(at, previous) << heading;
+    previous = at;
+  }
+}
+
+const OrderCase kOrderCases[] = {
+    {"Check",
+     memorialtest::C25Check,
+     {"Memorial de cálculo – verificação", "1 Seção transversal", "2 Materiais",
+      "3 Esforços de cálculo e limites da armadura", "4 Método", "5 Plano de deformação na ruína",
+      "6 Verificações", "7 Avisos", "8 Curva de interação N–M", "9 Conclusão"}},
+    {"Design",
+     memorialtest::C25Design,
+     {"Memorial de cálculo – dimensionamento", "1 Seção transversal", "2 Materiais",
+      "3 Esforços de cálculo e limites da armadura", "4 Método", "5 Dimensionamento da armadura",
+      "6 Plano de deformação na ruína", "7 Verificações", "8 Avisos", "9 Curva de interação N–M",
+      "10 Conclusão"}},
+    {"Refusal",
+     memorialtest::RefusedSection,
+     {"Memorial de cálculo – seção não calculada", "1 Dados informados", "2 Conclusão"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sections, ContentOrder, testing::ValuesIn(kOrderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FormatCase {
+  const char* name;
+  modRun::NumberFormat format;
+  const char* fcd;     // 25 / 1.4 = 17.857… MPa
+  const char* fyd;     // 500 / 1.15 = 434.78… MPa
+  const char* eyd;     // 43.478 / 21000 = 2.0704… ‰
+  const char* gammaC;  // 1.4
+};
+
+class NumberFormats : public testing::TestWithParam<FormatCase> {};
+
+// Numbers in the user's notation: a comma under pt_BR, a point under C.
+TEST_P(NumberFormats, NumbersAreWrittenInTheUsersNotation) {
+  const FormatCase& c = GetParam();
+  const memorial::MemorialSection section = memorialtest::C25Check();
+  const std::vector<std::string> lines = Lines({section}, c.format);
+  EXPECT_TRUE(HasLine(lines, std::string("fcd = fck/γc | ") + c.fcd + " MPa | calculado"));
+  EXPECT_TRUE(HasLine(lines, std::string("fyd = fyk/γs | ") + c.fyd + " MPa | calculado"));
+  EXPECT_TRUE(HasLine(lines, std::string("εyd = fyd/Es | ") + c.eyd + " ‰ | início do escoamento"));
+  EXPECT_TRUE(HasLine(lines, std::string("γc | ") + c.gammaC + " | padrão (12.4.1)"));
+  // b, h = d + d', Nd and Md as typed.
+  EXPECT_TRUE(HasLine(lines, "b = 20 cm"));
+  EXPECT_TRUE(HasLine(lines, "h = d + d' = 50 cm"));
+  EXPECT_TRUE(HasLine(lines, "Nd | 700 kN | força normal de cálculo, compressão"));
+  EXPECT_TRUE(HasLine(lines, "Md | 9000 kN·cm | momento de cálculo informado"));
+  const double MRd = CheckOf(section).capacity->MRd;
+  EXPECT_TRUE(HasText(lines, "MRd = " + modRun::FormatReadable(MRd, c.format) + " kN·cm"));
+}
+
+const FormatCase kFormatCases[] = {
+    {"ptBR", kComma, "17,86", "434,8", "2,07", "1,4"},
+    {"C", kPoint, "17.86", "434.8", "2.07", "1.4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, NumberFormats, testing::ValuesIn(kFormatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemorialLines, CheckShowsTheStrainPlaneAndItsForces) {
+  const memorial::MemorialSection section = memorialtest::C25Check();
+  const nbr::PlaneResistance& r = *CheckOf(section).capacity;
+  const std::vector<std::string> lines = Lines({section});
+  const auto readable = [](double v) { return modRun::FormatReadable(v, kComma); };
+  // Domains 3 and 4 turn about pivot B: the top fibre at εcu = 3.5 ‰ for fck ≤ 50.
+  ASSERT_TRUE(r.domain == nbr::Domain::Three || r.domain == nbr::Domain::Four);
+  EXPECT_TRUE(HasText(lines, "Domínio " + std::string(nbr::DomainCode(r.domain)) + " (17.2.2)"));
+  EXPECT_TRUE(HasLine(lines, "3,5 ‰ (topo)"));
+  // The bars' rows: depth, strain in ‰, stress in MPa, force, lever and moment.
+  EXPECT_TRUE(HasLine(lines, "barras a d' (2 × As1) | 5 | " + readable(1000 * r.top.strain) +
+                                 " | " + readable(10 * r.top.stress) + " | " +
+                                 readable(r.top.force) + " | 20 | " + readable(r.top.force * 20)));
+  EXPECT_TRUE(HasLine(lines, "barras a d (2 × As1) | 45 | " + readable(1000 * r.bottom.strain) +
+                                 " | " + readable(10 * r.bottom.stress) + " | " +
+                                 readable(r.bottom.force) + " | -20 | " +
+                                 readable(r.bottom.force * -20)));
+  EXPECT_TRUE(HasLine(lines, "total |  |  |  | NRd = 700 |  | MRd = " + readable(r.MRd)));
+  EXPECT_TRUE(HasLine(lines, "Utilização: Md,cálc/MRd = 9000/" + readable(r.MRd) + " = " +
+                                 ThreeDecimals(9000 / r.MRd) + "."));
+}
+
+TEST(MemorialLines, ForcesWithTheMinimumMomentAndTheSteelLimits) {
+  const std::vector<std::string> lines = Lines({memorialtest::C25Check()});
+  // M1d,min = 700·(1.5 + 0.03·50) = 2100 kN·cm, below |Md| = 9000.
+  EXPECT_TRUE(HasText(lines, "M1d,min | 2100 kN·cm"));
+  EXPECT_TRUE(HasText(lines, "Md,cálc | 9000 kN·cm"));
+  EXPECT_TRUE(HasText(lines, "γn | 1 | bmin ≥ 19 cm (13.2.3)"));
+  // As,min = max(0.15·700/43.48 = 2.415, 0.004·1000 = 4); As,max = 0.04·1000 = 40.
+  EXPECT_TRUE(HasText(lines, "As,min | 4 cm²"));
+  EXPECT_TRUE(HasText(lines, "As,max | 40 cm² | 4 % de Ac fora das emendas (17.3.5.3.2)"));
+}
+
+TEST(MemorialLines, SmallSectionsMultiplyTheForcesByGammaN) {
+  nbr::ColumnInput input = memorialtest::Column();
+  input.b = 15;  // γn = 1.95 − 0.05·15 = 1.2
+  const std::vector<std::string> lines =
+      Lines({memorialtest::CheckSection("Pilar estreito", input, 2)});
+  EXPECT_TRUE(HasText(lines, "γn | 1,2 | 1,95 − 0,05·bmin, bmin < 19 cm (13.2.3)"));
+  EXPECT_TRUE(HasText(lines, "γn·Nd | 840 kN"));       // 1.2 · 700
+  EXPECT_TRUE(HasText(lines, "γn·Md | 10800 kN·cm"));  // 1.2 · 9000
+  EXPECT_TRUE(HasText(lines, "γn·Nd ≤ NRd,max (17.2.2) | 840 kN"));
+}
+
+TEST(MemorialLines, MethodNamesTheItemsOfTheStandard) {
+  const std::vector<std::string> lines = Lines({memorialtest::C25Check()});
+  for (const char* item :
+       {"8.2.10.1", "17.2.2", "11.3.3.4.3", "13.2.3", "17.3.5.3", "18.4.2.1", "18.4.2.2"}) {
+    EXPECT_TRUE(HasText(lines, item)) << item;
+  }
+  EXPECT_TRUE(HasText(lines,
+                      "As,max = 4 % de Ac. A norma admite 8 % de Ac contando as regiões de "
+                      "emenda"));
+}
+
+TEST(MemorialLines, ParabolaRectangleIsNamedWithItsClassParameters) {
+  const std::vector<std::string> lines = Lines({memorialtest::C70ParabolaCheck()});
+  // C70 (8.2.10.1): εcu = 2.6 + 35·(0.2)^4 = 2.656 ‰; n = 1.4 + 23.4·0.2^4 = 1.43744;
+  // λ = 0.8 − 20/400 = 0.75; αc = 0.85·(1 − 20/200) = 0.765;
+  // εc2 = 2 + 0.085·20^0.53 = 2 + 0.085·4.8928 = 2.4159 ‰.
+  EXPECT_TRUE(HasLine(lines, "concreto | C70 | classe de resistência"));
+  EXPECT_TRUE(HasLine(lines, "εcu | 2,656 ‰ | deformação última (8.2.10.1)"));
+  EXPECT_TRUE(HasLine(lines, "n | 1,437 | expoente da parábola (8.2.10.1)"));
+  EXPECT_TRUE(HasLine(lines, "λ | 0,75 | altura do bloco λ·x (17.2.2)"));
+  EXPECT_TRUE(HasLine(lines, "αc | 0,765 | tensão do bloco αc·fcd (17.2.2)"));
+  EXPECT_TRUE(HasLine(lines, "εc2 | 2,416 ‰ | início do patamar (8.2.10.1)"));
+  EXPECT_TRUE(HasLine(lines, "diagrama | parábola-retângulo | escolhido"));
+}
+
+struct RulesCase {
+  const char* name;
+  memorial::MemorialSection (*section)();
+  std::vector<std::string> rows;
+};
+
+class Rules : public testing::TestWithParam<RulesCase> {};
+
+TEST_P(Rules, EveryRuleWithValueLimitAndSituation) {
+  const memorial::MemorialSection section = GetParam().section();
+  const std::vector<std::string> lines = Lines({section});
+  for (const std::string& row : GetParam().rows) EXPECT_TRUE(HasLine(lines, row)) << row;
+}
+
+// As = 4·0.5 = 2 cm² against As,min = 4 cm²; φ = √(4·0.5/π) = 7.979 mm against 10 mm.
+const RulesCase kRulesCases[] = {
+    {"Holds",
+     memorialtest::C25Check,
+     {"As ≥ As,min (17.3.5.3.1) | 8 cm² | 4 cm² | atendida",
+      "As ≤ As,max (17.3.5.3.2) | 8 cm² | 40 cm² | atendida",
+      "φ ≥ 10 mm (18.4.2.1) | 15,96 mm | 10 mm | atendida",
+      "φ ≤ bmin/8 (18.4.2.1) | 15,96 mm | 25 mm | atendida",
+      "b − 2·d' ≤ min(2·bmin; 40 cm) (18.4.2.2) | 10 cm | 40 cm | atendida",
+      "d − d' ≤ min(2·bmin; 40 cm) (18.4.2.2) | 40 cm | 40 cm | atendida"}},
+    {"Fails",
+     memorialtest::FailingCheck,
+     {"As ≥ As,min (17.3.5.3.1) | 2 cm² | 4 cm² | não atendida",
+      "φ ≥ 10 mm (18.4.2.1) | 7,979 mm | 10 mm | não atendida"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Checks, Rules, testing::ValuesIn(kRulesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemorialLines, MomentRuleComparesWithTheCoresMRd) {
+  for (const auto& section : {memorialtest::C25Check(), memorialtest::FailingCheck()}) {
+    const nbr::CheckResult& check = CheckOf(section);
+    const bool holds = check.utilisation && *check.utilisation <= 1;
+    EXPECT_TRUE(HasLine(Lines({section}), "Md,cálc ≤ MRd (17.2.2) | " +
+                                              modRun::FormatReadable(section.input.Md, kComma) +
+                                              " kN·cm | " +
+                                              modRun::FormatReadable(check.capacity->MRd, kComma) +
+                                              " kN·cm | " + (holds ? "atendida" : "não atendida")))
+        << section.title;
+  }
+}
+
+struct VerdictCase {
+  const char* name;
+  memorial::MemorialSection (*section)();
+  const char* verdict;             // how the conclusion starts
+  std::vector<std::string> names;  // what it must name
+};
+
+class Verdicts : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Verdicts, ConclusionIsOneSentenceNamingWhatFails) {
+  const VerdictCase& c = GetParam();
+  const std::vector<std::string> lines = Lines({c.section()});
+  const std::size_t conclusion = static_cast<std::size_t>(
+      std::find_if(lines.begin(), lines.end(),
+                   [](const std::string& l) { return l.ends_with("Conclusão"); }) -
+      lines.begin());
+  ASSERT_LT(conclusion + 1, lines.size());
+  const std::string& verdict = lines[conclusion + 1];
+  EXPECT_TRUE(verdict.starts_with(c.verdict)) << verdict;
+  EXPECT_TRUE(verdict.ends_with(".")) << verdict;
+  for (const std::string& name : c.names) EXPECT_NE(verdict.find(name), std::string::npos) << name;
+}
+
+const VerdictCase kVerdictCases[] = {
+    {"CheckHolds",
+     memorialtest::C25Check,
+     "A seção atende a todas as verificações da NBR 6118:2014.",
+     {}},
+    {"CheckFails",
+     memorialtest::FailingCheck,
+     "A seção NÃO atende: ",
+     {"Md,cálc = 20000 kN·cm excede MRd", "As = 2 cm² abaixo de As,min = 4 cm²"}},
+    // 4 φ 16 mm give 8.04 cm² (hand: π·1.6²/4 = 2.0106 cm² per bar).
+    {"Design",
+     memorialtest::C25Design,
+     "Armadura adotada: 4 φ ",
+     {"com ela a seção atende a todas as verificações da NBR 6118:2014."}},
+    {"Refusal",
+     memorialtest::RefusedSection,
+     "A seção não pôde ser calculada: ",
+     {"d = 45 cm deve ser maior que d' = 45 cm"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sections, Verdicts, testing::ValuesIn(kVerdictCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemorialLines, DesignShowsTheRequiredAreaAndTheChosenBars) {
+  const memorial::MemorialSection section = memorialtest::C25Design();
+  const nbr::DesignResult& design = std::get<nbr::DesignResult>(section.result);
+  ASSERT_TRUE(design.bars && design.AsRequired);
+  const std::vector<std::string> lines = Lines({section});
+  const auto readable = [](double v) { return modRun::FormatReadable(v, kComma); };
+  const std::string bars = "4 φ " + readable(design.bars->diameterMm) + " mm";
+  EXPECT_TRUE(HasText(lines, "As,nec = " + readable(*design.AsRequired) + " cm²"));
+  EXPECT_TRUE(HasLine(lines, "Armadura adotada: " + bars + "; As1 = " + readable(design.bars->As1) +
+                                 " cm²; As = " + readable(4 * design.bars->As1) +
+                                 " cm²; ρ = " + readable(design.bars->rho) + " %."));
+  EXPECT_TRUE(HasLine(lines, "barras: " + bars));
+}
+
+TEST(MemorialLines, ChartMarksTheDesignPointAtTheForceAndItsMRd) {
+  const memorial::MemorialSection section = memorialtest::C25Check();
+  const nbr::CheckResult& check = CheckOf(section);
+  const memorial::Part part = memorial::SectionPart(section, memorialtest::Header(), 0, 1);
+  const memorial::ChartFigure* chart = nullptr;
+  for (const memorial::Block& block : part.blocks) {
+    if (const auto* figure = std::get_if<memorial::ChartFigure>(&block)) chart = figure;
+  }
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(chart->chart.design);
+  EXPECT_EQ(chart->chart.design->Nd, 700);
+  EXPECT_EQ(chart->chart.design->MRd, check.capacity->MRd);
+  EXPECT_EQ(chart->chart.design->label,
+            "Nd = 700 kN; MRd = " + modRun::FormatReadable(check.capacity->MRd, kComma) + " kN·cm");
+  ASSERT_EQ(chart->chart.curves.size(), 1u);
+  EXPECT_FALSE(chart->chart.curves.front().segments.empty());
+}
+
+TEST(MemorialLines, SeveralSectionsStartWithTheirListing) {
+  const std::vector<std::string> lines =
+      Lines({memorialtest::C25Check(), memorialtest::C25Design(), memorialtest::RefusedSection()});
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "Pilares do edifício Aurora");
+  const std::size_t listing = IndexOf(lines, "Memorial de cálculo – lista das seções");
+  EXPECT_LT(listing, IndexOf(lines, "Seção 1 de 3: Pilar P1 – térreo"));
+  EXPECT_TRUE(HasLine(lines, "Atendem: 2; não atendem: 0; recusadas: 1."));
+  EXPECT_TRUE(HasLine(lines, "nº | seção | b × h (cm) | Nd (kN) | Md (kN·cm) | util. | resultado"));
+  EXPECT_TRUE(HasLine(lines, "3 | Pilar P5 – dados errados | 20 × 90 | 700 | 9000 | — | recusada"));
+  EXPECT_LT(IndexOf(lines, "Seção 1 de 3: Pilar P1 – térreo"),
+            IndexOf(lines, "Seção 2 de 3: Pilar P2 – térreo"));
+  EXPECT_LT(IndexOf(lines, "Seção 2 de 3: Pilar P2 – térreo"),
+            IndexOf(lines, "Seção 3 de 3: Pilar P5 – dados errados"));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// The sections the memorial tests describe, typed once: a check and a design of the
+// 20 × 50 cm column in C25 and CA-50, the same in C70 with the parabola-rectangle, a
+// check that fails and a refusal.
+
+#include <QDate>
+#include <string>
+#include <vector>
+
+#include "calc/numberformat.h"
+#include "memorial/memorial.h"
+#include "nbr/nbr.h"
+
+namespace memorialtest {
+
+inline const modRun::NumberFormat kComma{",", "."};
+inline const modRun::NumberFormat kPoint{".", ","};
+
+// b 20, d 45, d' 5 (h 50), Nd 700 kN, Md 9000 kN·cm.
+inline nbr::ColumnInput Column(double fck = 25, const std::string& diagram = "") {
+  nbr::ColumnInput input{20, 45, 5, 700, 9000, {}};
+  input.materials.fckMPa = fck;
+  input.materials.steel = "CA-50";
+  input.materials.diagram = diagram;
+  return input;
+}
+
+inline memorial::MemorialSection CheckSection(const std::string& title,
+                                              const nbr::ColumnInput& input, double As1) {
+  return {title, input, memorial::ResultOf(nbr::Check(input, As1))};
+}
+
+inline memorial::MemorialSection DesignSection(const std::string& title,
+                                               const nbr::ColumnInput& input) {
+  return {title, input, memorial::ResultOf(nbr::Design(input))};
+}
+
+inline memorial::MemorialHeader Header(const modRun::NumberFormat& format = kComma) {
+  return {"Pilares do edifício Aurora", "Eng. Joana Silva", QDate(2026, 12, 13), "talpex24 1.0.0",
+          format};
+}
+
+// The check of the brief's worked section: As1 = 2 cm² per bar.
+inline memorial::MemorialSection C25Check() {
+  return CheckSection("Pilar P1 – térreo", Column(), 2);
+}
+inline memorial::MemorialSection C25Design() {
+  return DesignSection("Pilar P2 – térreo", Column());
+}
+inline memorial::MemorialSection C70ParabolaCheck() {
+  return CheckSection("Pilar P3 – C70", Column(70, "parábola-retângulo"), 2);
+}
+// Four bars of 0.5 cm² cannot carry Md 20000 kN·cm and stay below As,min.
+inline memorial::MemorialSection FailingCheck() {
+  nbr::ColumnInput input = Column();
+  input.Md = 20000;
+  return CheckSection("Pilar P4 – armadura fraca", input, 0.5);
+}
+// d' = d: refused before any calculation.
+inline memorial::MemorialSection RefusedSection() {
+  nbr::ColumnInput input = Column();
+  input.dl = 45;
+  return CheckSection("Pilar P5 – dados errados", input, 2);
+}
+
+}  // namespace memorialtest
