@@ -200,13 +200,16 @@ void frmIO::createControls(QWidget& client) {
   txtb->setFocus();
 }
 
-void frmIO::calculate() {
-  const modRun::InputTexts texts{
+modRun::InputTexts frmIO::inputTexts() const {
+  return {
       txtfcdMPa->text().toStdString(), txtfydMPa->text().toStdString(), txtb->text().toStdString(),
       txtd->text().toStdString(),      txtdl->text().toStdString(),     txtNd->text().toStdString(),
       txtAs1->text().toStdString(),
   };
-  auto outcome = modRun::Calculate(texts, format_);
+}
+
+void frmIO::calculate() {
+  auto outcome = modRun::Calculate(inputTexts(), format_);
   if (const auto* failure = std::get_if<modRun::Failure>(&outcome)) {
     presenter_({FromUtf8(modRun::MessageText(failure->message)), MessageIcon::Critical});
     return;
@@ -215,6 +218,7 @@ void frmIO::calculate() {
   txtRo->setText(QString::fromStdString(results.Ro));
   txtMRdx->setText(QString::fromStdString(results.MRdx));
   lastResults_ = std::move(results);
+  emit calculated(*lastResults_);
 }
 
 void frmIO::print() {

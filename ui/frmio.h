@@ -32,6 +32,13 @@ class frmIO : public QMainWindow {
   // The results of the last successful calculation, if any.
   const std::optional<modRun::Results>& lastResults() const { return lastResults_; }
 
+  // The seven input texts as they stand in the fields now.
+  modRun::InputTexts inputTexts() const;
+
+ signals:
+  // After each successful calculation, with what lastResults() now holds.
+  void calculated(const modRun::Results& results);
+
  private:
   void createActions();
   void createMenus();
