@@ -13,6 +13,7 @@
 #include "report/localenumberformat.h"
 #include "report/writeresults.h"
 #include "ui/appicon.h"
+#include "ui/diagramwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fonts.h"
 #include "ui/infotexts.h"
@@ -119,6 +120,9 @@ void frmIO::createActions() {
       make("mnuContents", QStringLiteral("&Conteúdo"), QKeySequence(Qt::Key_F1), &frmIO::showHelp);
   mnuAbout =
       make("mnuAbout", QStringLiteral("&Sobre"), QKeySequence(Qt::Key_F2), &frmIO::showAbout);
+  mnuDiagram = make("mnuDiagram", QStringLiteral("Diagrama N–M"),
+                    QKeySequence(Qt::CTRL | Qt::Key_D), &frmIO::showDiagram);
+  mnuDiagram->setToolTip(QStringLiteral("Mostra a curva de interação da última seção calculada"));
 }
 
 void frmIO::createMenus() {
@@ -127,7 +131,7 @@ void frmIO::createMenus() {
   mnuFile->addActions({mnuPrint, mnuExit});
   QMenu* mnuRun = menuBar()->addMenu(QStringLiteral("&Calcula"));
   mnuRun->setObjectName(QStringLiteral("mnuRun"));
-  mnuRun->addAction(mnuStart);
+  mnuRun->addActions({mnuStart, mnuDiagram});
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Ajuda"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuHelp->addActions({mnuContents, mnuAbout});
@@ -235,7 +239,19 @@ void frmIO::showHelp() { presenter_({HelpText(), MessageIcon::None, QStringLiter
 
 void frmIO::showAbout() { presenter_({AboutText(), MessageIcon::None, QStringLiteral("Sobre")}); }
 
-// The only window: closing it ends the program, with no question and nothing saved.
+// Closing it ends the program, with no question and nothing saved: the other windows are
+// its children, so they neither keep the program running nor outlive it.
 void frmIO::exitProgram() { close(); }
+
+void frmIO::showDiagram() {
+  if (!diagram_) {
+    diagram_ = new DiagramWindow(format_, this);
+    if (lastResults_) diagram_->showResults(*lastResults_);
+    connect(this, &frmIO::calculated, diagram_, &DiagramWindow::showResults);
+  }
+  diagram_->show();
+  diagram_->raise();
+  diagram_->activateWindow();
+}
 
 }  // namespace ui

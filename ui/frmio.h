@@ -1,12 +1,15 @@
 #pragma once
 
-// frmIO is the program's one window. It reads the seven input texts, hands them with the
+// frmIO is the program's main window. It reads the seven input texts, hands them with the
 // user's number format to modRun::Calculate (calc/), shows the two results or the
 // message it names, keeps the last successful results for modPrint::WriteResults
-// (report/), and shows every message through one MessagePresenter.
+// (report/), and shows every message through one MessagePresenter. Its Calcula menu
+// also opens the N–M diagram of the last calculated section (DiagramWindow), which
+// follows each calculation.
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 #include <optional>
 
 #include "calc/calculate.h"
@@ -17,6 +20,8 @@ class QAction;
 class QLineEdit;
 
 namespace ui {
+
+class DiagramWindow;
 
 class frmIO : public QMainWindow {
   Q_OBJECT
@@ -49,6 +54,7 @@ class frmIO : public QMainWindow {
   void showHelp();
   void showAbout();
   void exitProgram();
+  void showDiagram();
 
   modRun::NumberFormat format_;
   MessagePresenter presenter_;
@@ -59,6 +65,10 @@ class frmIO : public QMainWindow {
   QAction* mnuStart = nullptr;
   QAction* mnuContents = nullptr;
   QAction* mnuAbout = nullptr;
+  QAction* mnuDiagram = nullptr;
+
+  // Made on first use and kept, so opening one again raises the same window.
+  QPointer<DiagramWindow> diagram_;
 
   QLineEdit* txtfcdMPa = nullptr;
   QLineEdit* txtfydMPa = nullptr;

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+int RunDiagramWindowTests(int argc, char** argv);
+
+// The windows opened from the main window, each a QtTest class of its own.
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int failed = 0;
+  for (const auto run : {RunDiagramWindowTests}) {
+    failed += run(argc, argv) != 0 ? 1 : 0;
+  }
+  return failed != 0 ? 1 : 0;
+}
