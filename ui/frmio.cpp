@@ -13,6 +13,8 @@
 #include "report/localenumberformat.h"
 #include "report/writeresults.h"
 #include "ui/appicon.h"
+#include "ui/designdialog.h"
+#include "ui/designinputs.h"
 #include "ui/diagramwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fonts.h"
@@ -123,6 +125,10 @@ void frmIO::createActions() {
   mnuDiagram = make("mnuDiagram", QStringLiteral("Diagrama N–M"),
                     QKeySequence(Qt::CTRL | Qt::Key_D), &frmIO::showDiagram);
   mnuDiagram->setToolTip(QStringLiteral("Mostra a curva de interação da última seção calculada"));
+  mnuDesign = make("mnuDesign", QStringLiteral("Dimensionamento NBR 6118"),
+                   QKeySequence(Qt::CTRL | Qt::Key_N), &frmIO::showDesign);
+  mnuDesign->setToolTip(
+      QStringLiteral("Dimensiona as barras da seção pelo modelo completo da NBR 6118"));
 }
 
 void frmIO::createMenus() {
@@ -131,7 +137,7 @@ void frmIO::createMenus() {
   mnuFile->addActions({mnuPrint, mnuExit});
   QMenu* mnuRun = menuBar()->addMenu(QStringLiteral("&Calcula"));
   mnuRun->setObjectName(QStringLiteral("mnuRun"));
-  mnuRun->addActions({mnuStart, mnuDiagram});
+  mnuRun->addActions({mnuStart, mnuDiagram, mnuDesign});
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Ajuda"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuHelp->addActions({mnuContents, mnuAbout});
@@ -252,6 +258,13 @@ void frmIO::showDiagram() {
   diagram_->show();
   diagram_->raise();
   diagram_->activateWindow();
+}
+
+void frmIO::showDesign() {
+  if (!design_) design_ = new DesignDialog(format_, PrefillTexts(inputTexts(), format_), this);
+  design_->show();
+  design_->raise();
+  design_->activateWindow();
 }
 
 }  // namespace ui

@@ -3,9 +3,10 @@
 // frmIO is the program's main window. It reads the seven input texts, hands them with the
 // user's number format to modRun::Calculate (calc/), shows the two results or the
 // message it names, keeps the last successful results for modPrint::WriteResults
-// (report/), and shows every message through one MessagePresenter. Its Calcula menu
-// also opens the N–M diagram of the last calculated section (DiagramWindow), which
-// follows each calculation.
+// (report/), and shows every message through one MessagePresenter. Two more windows
+// open from its Calcula menu: the N–M diagram of the last calculated section
+// (DiagramWindow), which follows each calculation, and the NBR 6118 design dialog
+// (DesignDialog), which starts from the fields' texts.
 
 #include <QLocale>
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class QLineEdit;
 
 namespace ui {
 
+class DesignDialog;
 class DiagramWindow;
 
 class frmIO : public QMainWindow {
@@ -55,6 +57,7 @@ class frmIO : public QMainWindow {
   void showAbout();
   void exitProgram();
   void showDiagram();
+  void showDesign();
 
   modRun::NumberFormat format_;
   MessagePresenter presenter_;
@@ -66,9 +69,11 @@ class frmIO : public QMainWindow {
   QAction* mnuContents = nullptr;
   QAction* mnuAbout = nullptr;
   QAction* mnuDiagram = nullptr;
+  QAction* mnuDesign = nullptr;
 
   // Made on first use and kept, so opening one again raises the same window.
   QPointer<DiagramWindow> diagram_;
+  QPointer<DesignDialog> design_;
 
   QLineEdit* txtfcdMPa = nullptr;
   QLineEdit* txtfydMPa = nullptr;

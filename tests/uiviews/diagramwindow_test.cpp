@@ -81,7 +81,7 @@ class DiagramWindowTest : public QObject {
     QVERIFY2(modal.isEmpty(), qPrintable(QStringLiteral("a real modal box opened: ") + modal));
   }
 
-  // The new item comes after the existing one, in the same menu.
+  // The two new items come after the existing one, in the same menu.
   void menuItems() {
     fixture_->open();
     const QMenu* run = fixture_->window().findChild<QMenu*>(QStringLiteral("mnuRun"));
@@ -93,9 +93,10 @@ class DiagramWindowTest : public QObject {
       keys << item->shortcut();
       QVERIFY(!item->toolTip().isEmpty());
     }
-    QCOMPARE(texts, (QStringList{"&Calcula", "Diagrama N–M"}));
+    QCOMPARE(texts, (QStringList{"&Calcula", "Diagrama N–M", "Dimensionamento NBR 6118"}));
     QCOMPARE(keys, (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+C")),
-                                        QKeySequence(QStringLiteral("Ctrl+D"))}));
+                                        QKeySequence(QStringLiteral("Ctrl+D")),
+                                        QKeySequence(QStringLiteral("Ctrl+N"))}));
   }
 
   void showsWhatToDoBeforeAnyCalculation() {
@@ -176,12 +177,13 @@ class DiagramWindowTest : public QObject {
     QVERIFY(diagram.isVisible());
   }
 
-  // Exit still ends the program with the diagram open: it belongs to the main window, so
-  // once that closes no window is left that keeps the program running (Qt ends it when
-  // the last visible window without a transient parent closes).
+  // Exit still ends the program with the other windows open: they belong to the main
+  // window, so once it closes no window is left that keeps the program running (Qt ends
+  // it when the last visible window without a transient parent closes).
   void exitEndsTheProgramWithTheOtherWindowsOpen() {
     fixture_->open();
     openDiagram();
+    fixture_->window().findChild<QAction*>(QStringLiteral("mnuDesign"))->trigger();
     fixture_->window().findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     QVERIFY(!fixture_->window().isVisible());
     int others = 0;
@@ -191,7 +193,7 @@ class DiagramWindowTest : public QObject {
                qPrintable(window->title()));
       ++others;
     }
-    QCOMPARE(others, 1);
+    QCOMPARE(others, 2);
   }
 
   void saves_data() {
