@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,19 +91,33 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
   auto* plotBox = new QGroupBox(QStringLiteral("Curva N–M das barras"), this);
   plot_ = new PlotView(plotBox);
   plot_->setObjectName(QStringLiteral("plotDesign"));
-  plot_->setMinimumSize(300, 240);
+  plot_->setMinimumSize(240, 200);
   plot_->setToolTip(
       QStringLiteral("Curva de interação da seção com as barras escolhidas, pelo modelo "
                      "completo da NBR 6118, e o ponto de cálculo"));
-  auto* plotLayout = new QVBoxLayout(plotBox);
-  plotLayout->addWidget(plot_);
+  plot_->setAccessibleName(kPlotName);
+  // Without a design there is nothing to draw: a line says so instead of empty axes.
+  lblNoPlot_ = new QLabel(
+      QStringLiteral("A curva aparece quando os dados permitem o dimensionamento."), plotBox);
+  lblNoPlot_->setObjectName(QStringLiteral("lblNoPlot"));
+  lblNoPlot_->setAlignment(Qt::AlignCenter);
+  lblNoPlot_->setWordWrap(true);
+  lblNoPlot_->setToolTip(plot_->toolTip());
+  lblNoPlot_->setAccessibleName(lblNoPlot_->text());
+  plotPages_ = new QStackedLayout(plotBox);
+  plotPages_->addWidget(plot_);
+  plotPages_->addWidget(lblNoPlot_);
 
   auto* columns = new QHBoxLayout(this);
-  columns->addLayout(left, 3);
-  columns->addWidget(plotBox, 2);
+  columns->addLayout(left, 1);
+  columns->addWidget(plotBox, 1);
 
   applyFieldStyle();
   recompute();
+  // Qt's own size for it, but within a small or scaled screen; the checks scroll.
+  adjustSize();
+  const QSize room = screen()->availableGeometry().size() * 0.95;
+  resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 // Every action of the dialog, with its shortcut; each one gets a button under the results.
@@ -283,6 +299,9 @@ QWidget* DesignDialog::createResults() {
   scroll->setWidget(checks_);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // The lines read as part of the box around them, not as a panel of their own.
+  scroll->viewport()->setAutoFillBackground(false);
+  checks_->setAutoFillBackground(false);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setMinimumHeight(4 * fontMetrics().lineSpacing());
   scroll->setToolTip(checks_->toolTip());
@@ -402,6 +421,7 @@ void DesignDialog::showDesign(const nbr::DesignResult& design) {
   checks_->setLines(summary.lines);
   plot_->setChart(DesignChart(design, format_), format_);
   plot_->setAccessibleName(kPlotName);
+  plotPages_->setCurrentWidget(plot_);
 }
 
 void DesignDialog::clearResults() {
@@ -412,11 +432,7 @@ void DesignDialog::clearResults() {
   SetColour(*lblVerdict_, palette().color(QPalette::WindowText));
   barUtilisation_->setUtilisation(std::nullopt);
   checks_->setLines({});
-  // Empty axes rather than a stale curve.
-  plot::Chart empty;
-  empty.title.clear();
-  plot_->setChart(std::move(empty), format_);
-  plot_->setAccessibleName(kPlotName);
+  plotPages_->setCurrentWidget(lblNoPlot_);
 }
 
 void DesignDialog::copyResults() {

@@ -11,6 +11,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStackedLayout;
 
 namespace ui {
 
@@ -76,7 +77,9 @@ class DesignDialog : public QDialog {
   QLabel* lblGammaN_ = nullptr;
   QLabel* lblDomain_ = nullptr;
   CheckList* checks_ = nullptr;
+  QStackedLayout* plotPages_ = nullptr;
   PlotView* plot_ = nullptr;
+  QLabel* lblNoPlot_ = nullptr;
 };
 
 }  // namespace ui

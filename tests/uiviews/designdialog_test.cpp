@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -327,12 +328,15 @@ class DesignDialogTest : public QObject {
     QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
     QVERIFY(fixture_->boxes().empty());
     QVERIFY(!QApplication::activeModalWidget());
+    // No stale curve: a line in its place.
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
 
     // Mended, the frame and the line go.
     bad->setText(Typed(field == QLatin1String("txtNd") ? 700 : 20, locale));
     QVERIFY(!invalid(bad));
     QCOMPARE(value(dialog, "lblProblem"), QString());
     QVERIFY(dialog.answer().has_value());
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
   }
 
   // With no moment typed the minimum moment is the design moment: Md reads as 0.
@@ -450,6 +454,10 @@ class DesignDialogTest : public QObject {
     DesignDialog& dialog = openDialog();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Dimensionamento NBR 6118"));
     QVERIFY(!dialog.isModal());
+    // It fits the screen, small as the offscreen one is (800 × 600).
+    const QRect room = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 × %2").arg(dialog.width()).arg(dialog.height())));
     edit(dialog, "txtb")->setText(QStringLiteral("33"));
     viewstest::ViewsFixture::activate(fixture_->window());
     fixture_->field("txtb")->setFocus();
