@@ -145,7 +145,7 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
   // The dialog's shortcuts win inside the fields too.
   auto* shortcutsFirst = new ShortcutsFirst(actions(), this);
 
-  struct FieldSpec {
+  struct FieldEntry {
     QLineEdit* DesignDialog::*member;
     DesignField field;
     const char* name;
@@ -153,7 +153,7 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     const char* tip;
     int row, column;
   };
-  const FieldSpec fields[] = {
+  const FieldEntry fields[] = {
       {&DesignDialog::txtb_, DesignField::b, "txtb", "b (cm)", "Largura da seção, em cm", 0, 0},
       {&DesignDialog::txth_, DesignField::h, "txth", "h (cm)", "Altura da seção, h = d + d', em cm",
        0, 1},
@@ -165,22 +165,22 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
        "Momento fletor de cálculo, em kN·cm; vazio vale 0 e então governa o momento mínimo", 1, 1},
   };
   QWidget* previous = nullptr;
-  for (const FieldSpec& spec : fields) {
-    auto* edit = new QLineEdit(FromUtf8(initial.of(spec.field)), box);
-    this->*spec.member = edit;
-    edit->setObjectName(QLatin1String(spec.name));
+  for (const FieldEntry& entry : fields) {
+    auto* edit = new QLineEdit(FromUtf8(initial.of(entry.field)), box);
+    this->*entry.member = edit;
+    edit->setObjectName(QLatin1String(entry.name));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     shortcutsFirst->attach(*edit);
     grid->addWidget(
-        Caption(QString::fromUtf8(spec.caption), edit, QString::fromUtf8(spec.tip), box), spec.row,
-        2 * spec.column);
-    grid->addWidget(edit, spec.row, 2 * spec.column + 1);
+        Caption(QString::fromUtf8(entry.caption), edit, QString::fromUtf8(entry.tip), box),
+        entry.row, 2 * entry.column);
+    grid->addWidget(edit, entry.row, 2 * entry.column + 1);
     connect(edit, &QLineEdit::textChanged, this, &DesignDialog::recompute);
     if (previous) QWidget::setTabOrder(previous, edit);
     previous = edit;
   }
 
-  struct ComboSpec {
+  struct ComboEntry {
     QComboBox* DesignDialog::*member;
     const char* name;
     const char* caption;
@@ -192,7 +192,7 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
   for (const int fck : {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90}) {
     classes.emplace_back(QStringLiteral("C%1").arg(fck), fck);
   }
-  const ComboSpec combos[] = {
+  const ComboEntry combos[] = {
       {&DesignDialog::cboConcrete_, "cboConcrete", "Concreto",
        "Classe do concreto: fck em MPa (NBR 6118:2014, 8.2.1)", classes, initial.fckMPa},
       {&DesignDialog::cboSteel_,
@@ -212,14 +212,14 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
        FromUtf8(initial.diagram)},
   };
   int column = 0;
-  for (const ComboSpec& spec : combos) {
+  for (const ComboEntry& entry : combos) {
     auto* combo = new QComboBox(box);
-    this->*spec.member = combo;
-    combo->setObjectName(QLatin1String(spec.name));
-    for (const auto& [text, data] : spec.items) combo->addItem(text, data);
-    combo->setCurrentIndex(std::max(0, combo->findData(spec.chosen)));
+    this->*entry.member = combo;
+    combo->setObjectName(QLatin1String(entry.name));
+    for (const auto& [text, data] : entry.items) combo->addItem(text, data);
+    combo->setCurrentIndex(std::max(0, combo->findData(entry.chosen)));
     grid->addWidget(
-        Caption(QString::fromUtf8(spec.caption), combo, QString::fromUtf8(spec.tip), box), 2,
+        Caption(QString::fromUtf8(entry.caption), combo, QString::fromUtf8(entry.tip), box), 2,
         2 * column);
     grid->addWidget(combo, 2, 2 * column + 1);
     ++column;
@@ -240,13 +240,13 @@ QWidget* DesignDialog::createResults() {
   layout->addWidget(lblVerdict_);
 
   auto* grid = new QGridLayout;
-  struct ValueSpec {
+  struct ValueEntry {
     QLabel* DesignDialog::*member;
     const char* name;
     const char* caption;
     const char* tip;
   };
-  const ValueSpec values[] = {
+  const ValueEntry values[] = {
       {&DesignDialog::lblAsRequired_, "lblAsRequired", "As necessária",
        "A menor área total de aço que resiste a Md,cálc"},
       {&DesignDialog::lblBars_, "lblBars", "Barras",
@@ -262,13 +262,13 @@ QWidget* DesignDialog::createResults() {
        "Domínio de deformação do plano que resiste à força de cálculo"},
   };
   int index = 0;
-  for (const ValueSpec& spec : values) {
-    QLabel* value = ValueLabel(spec.name, box);
-    this->*spec.member = value;
+  for (const ValueEntry& entry : values) {
+    QLabel* value = ValueLabel(entry.name, box);
+    this->*entry.member = value;
     const int row = index / 2;
     const int column = 2 * (index % 2);
     grid->addWidget(
-        Caption(QString::fromUtf8(spec.caption), value, QString::fromUtf8(spec.tip), box), row,
+        Caption(QString::fromUtf8(entry.caption), value, QString::fromUtf8(entry.tip), box), row,
         column);
     grid->addWidget(value, row, column + 1);
     ++index;
