@@ -13,6 +13,9 @@
 #include "report/localenumberformat.h"
 #include "report/writeresults.h"
 #include "ui/appicon.h"
+#include "ui/designdialog.h"
+#include "ui/designinputs.h"
+#include "ui/diagramwindow.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/fonts.h"
 #include "ui/infotexts.h"
@@ -119,6 +122,13 @@ void frmIO::createActions() {
       make("mnuContents", QStringLiteral("&Conteúdo"), QKeySequence(Qt::Key_F1), &frmIO::showHelp);
   mnuAbout =
       make("mnuAbout", QStringLiteral("&Sobre"), QKeySequence(Qt::Key_F2), &frmIO::showAbout);
+  mnuDiagram = make("mnuDiagram", QStringLiteral("Diagrama N–M"),
+                    QKeySequence(Qt::CTRL | Qt::Key_D), &frmIO::showDiagram);
+  mnuDiagram->setToolTip(QStringLiteral("Mostra a curva de interação da última seção calculada"));
+  mnuDesign = make("mnuDesign", QStringLiteral("Dimensionamento NBR 6118"),
+                   QKeySequence(Qt::CTRL | Qt::Key_N), &frmIO::showDesign);
+  mnuDesign->setToolTip(
+      QStringLiteral("Dimensiona as barras da seção pelo modelo completo da NBR 6118"));
 }
 
 void frmIO::createMenus() {
@@ -127,7 +137,7 @@ void frmIO::createMenus() {
   mnuFile->addActions({mnuPrint, mnuExit});
   QMenu* mnuRun = menuBar()->addMenu(QStringLiteral("&Calcula"));
   mnuRun->setObjectName(QStringLiteral("mnuRun"));
-  mnuRun->addAction(mnuStart);
+  mnuRun->addActions({mnuStart, mnuDiagram, mnuDesign});
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Ajuda"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuHelp->addActions({mnuContents, mnuAbout});
@@ -200,13 +210,16 @@ void frmIO::createControls(QWidget& client) {
   txtb->setFocus();
 }
 
-void frmIO::calculate() {
-  const modRun::InputTexts texts{
+modRun::InputTexts frmIO::inputTexts() const {
+  return {
       txtfcdMPa->text().toStdString(), txtfydMPa->text().toStdString(), txtb->text().toStdString(),
       txtd->text().toStdString(),      txtdl->text().toStdString(),     txtNd->text().toStdString(),
       txtAs1->text().toStdString(),
   };
-  auto outcome = modRun::Calculate(texts, format_);
+}
+
+void frmIO::calculate() {
+  auto outcome = modRun::Calculate(inputTexts(), format_);
   if (const auto* failure = std::get_if<modRun::Failure>(&outcome)) {
     presenter_({FromUtf8(modRun::MessageText(failure->message)), MessageIcon::Critical});
     return;
@@ -215,6 +228,7 @@ void frmIO::calculate() {
   txtRo->setText(QString::fromStdString(results.Ro));
   txtMRdx->setText(QString::fromStdString(results.MRdx));
   lastResults_ = std::move(results);
+  emit calculated(*lastResults_);
 }
 
 void frmIO::print() {
@@ -231,7 +245,26 @@ void frmIO::showHelp() { presenter_({HelpText(), MessageIcon::None, QStringLiter
 
 void frmIO::showAbout() { presenter_({AboutText(), MessageIcon::None, QStringLiteral("Sobre")}); }
 
-// The only window: closing it ends the program, with no question and nothing saved.
+// Closing it ends the program, with no question and nothing saved: the other windows are
+// its children, so they neither keep the program running nor outlive it.
 void frmIO::exitProgram() { close(); }
+
+void frmIO::showDiagram() {
+  if (!diagram_) {
+    diagram_ = new DiagramWindow(format_, this);
+    if (lastResults_) diagram_->showResults(*lastResults_);
+    connect(this, &frmIO::calculated, diagram_, &DiagramWindow::showResults);
+  }
+  diagram_->show();
+  diagram_->raise();
+  diagram_->activateWindow();
+}
+
+void frmIO::showDesign() {
+  if (!design_) design_ = new DesignDialog(format_, PrefillTexts(inputTexts(), format_), this);
+  design_->show();
+  design_->raise();
+  design_->activateWindow();
+}
 
 }  // namespace ui

@@ -1,12 +1,16 @@
 #pragma once
 
-// frmIO is the program's one window. It reads the seven input texts, hands them with the
+// frmIO is the program's main window. It reads the seven input texts, hands them with the
 // user's number format to modRun::Calculate (calc/), shows the two results or the
 // message it names, keeps the last successful results for modPrint::WriteResults
-// (report/), and shows every message through one MessagePresenter.
+// (report/), and shows every message through one MessagePresenter. Two more windows
+// open from its Calcula menu: the N–M diagram of the last calculated section
+// (DiagramWindow), which follows each calculation, and the NBR 6118 design dialog
+// (DesignDialog), which starts from the fields' texts.
 
 #include <QLocale>
 #include <QMainWindow>
+#include <QPointer>
 #include <optional>
 
 #include "calc/calculate.h"
@@ -17,6 +21,9 @@ class QAction;
 class QLineEdit;
 
 namespace ui {
+
+class DesignDialog;
+class DiagramWindow;
 
 class frmIO : public QMainWindow {
   Q_OBJECT
@@ -32,6 +39,13 @@ class frmIO : public QMainWindow {
   // The results of the last successful calculation, if any.
   const std::optional<modRun::Results>& lastResults() const { return lastResults_; }
 
+  // The seven input texts as they stand in the fields now.
+  modRun::InputTexts inputTexts() const;
+
+ signals:
+  // After each successful calculation, with what lastResults() now holds.
+  void calculated(const modRun::Results& results);
+
  private:
   void createActions();
   void createMenus();
@@ -42,6 +56,8 @@ class frmIO : public QMainWindow {
   void showHelp();
   void showAbout();
   void exitProgram();
+  void showDiagram();
+  void showDesign();
 
   modRun::NumberFormat format_;
   MessagePresenter presenter_;
@@ -52,6 +68,12 @@ class frmIO : public QMainWindow {
   QAction* mnuStart = nullptr;
   QAction* mnuContents = nullptr;
   QAction* mnuAbout = nullptr;
+  QAction* mnuDiagram = nullptr;
+  QAction* mnuDesign = nullptr;
+
+  // Made on first use and kept, so opening one again raises the same window.
+  QPointer<DiagramWindow> diagram_;
+  QPointer<DesignDialog> design_;
 
   QLineEdit* txtfcdMPa = nullptr;
   QLineEdit* txtfydMPa = nullptr;

@@ -1,0 +1,579 @@
+#include "ui/designdialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "calc/formatreadable.h"
+#include "nbr/design.h"
+#include "nbr/texts.h"
+#include "report/answerlines.h"
+#include "report/localenumberformat.h"
+#include "tests/uiviews/viewsfixture.h"
+#include "ui/checklist.h"
+#include "ui/designsummary.h"
+#include "ui/plotview.h"
+#include "ui/statuscolours.h"
+#include "ui/utilisationbar.h"
+
+using ui::DesignDialog;
+using ui::Mark;
+using ui::UtilisationBar;
+using viewstest::kComma;
+using viewstest::kPoint;
+
+namespace {
+
+// What a row of the table must turn out to be, so that the table keeps covering each
+// kind of answer.
+enum class Expect { Designed, GammaN, Shortfall, Refused };
+
+// A column of the table, as numbers; the test types them in the locale's notation.
+struct Column {
+  double b, h, dl, Nd, Md;
+};
+
+QString Typed(double value, const QLocale& locale) {
+  QLocale plain(locale);
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  return plain.toString(value, 'g', 12);
+}
+
+std::string Readable(double value, const modRun::NumberFormat& format) {
+  return modRun::FormatReadable(value, format);
+}
+
+// The core's answer for the same column, called directly: d = h − d'.
+nbr::ColumnInput InputOf(const Column& c, int fck, const QString& steel, const QString& diagram) {
+  nbr::ColumnInput input;
+  input.b = c.b;
+  input.d = c.h - c.dl;
+  input.dl = c.dl;
+  input.Nd = c.Nd;
+  input.Md = c.Md;
+  input.materials.fckMPa = fck;
+  input.materials.steel = steel.toStdString();
+  input.materials.diagram = diagram.toStdString();
+  return input;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The relative luminance contrast of two colours (WCAG 2).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette DarkPalette() {
+  QPalette dark;
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    dark.setColor(role, QColor(0x20, 0x20, 0x24));
+  }
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+  }
+  return dark;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Expect)
+Q_DECLARE_METATYPE(Column)
+Q_DECLARE_METATYPE(ui::Mark)
+Q_DECLARE_METATYPE(UtilisationBar::Level)
+
+class DesignDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<viewstest::ViewsFixture> fixture_;
+
+  // The dialog as the user opens it: Ctrl+N in the main window.
+  DesignDialog& openDialog(const QLocale& locale = kComma) {
+    fixture_->open(locale);
+    fixture_->field("txtb")->setFocus();
+    viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+N")));
+    auto* dialog = fixture_->window().findChild<DesignDialog*>();
+    if (!dialog) qFatal("Ctrl+N opened no design dialog");
+    viewstest::ViewsFixture::activate(*dialog);
+    return *dialog;
+  }
+
+  static QLineEdit* edit(const DesignDialog& dialog, const char* name) {
+    return dialog.findChild<QLineEdit*>(QLatin1String(name));
+  }
+
+  static QString value(const DesignDialog& dialog, const char* name) {
+    return dialog.findChild<QLabel*>(QLatin1String(name))->text();
+  }
+
+  static void choose(const DesignDialog& dialog, const char* combo, const QString& text) {
+    auto* box = dialog.findChild<QComboBox*>(QLatin1String(combo));
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+  }
+
+  static void typeColumn(const DesignDialog& dialog, const Column& c, const QLocale& locale) {
+    edit(dialog, "txtb")->setText(Typed(c.b, locale));
+    edit(dialog, "txth")->setText(Typed(c.h, locale));
+    edit(dialog, "txtdl")->setText(Typed(c.dl, locale));
+    edit(dialog, "txtNd")->setText(Typed(c.Nd, locale));
+    edit(dialog, "txtMd")->setText(Typed(c.Md, locale));
+  }
+
+  static bool invalid(const QLineEdit* field) { return field->property("invalid").toBool(); }
+
+ private slots:
+  void init() { fixture_ = std::make_unique<viewstest::ViewsFixture>(); }
+
+  void cleanup() {
+    const QString modal = fixture_->unexpectedModal();
+    fixture_.reset();
+    QVERIFY2(modal.isEmpty(), qPrintable(QStringLiteral("a real modal box opened: ") + modal));
+  }
+
+  void followsTheCore_data() {
+    QTest::addColumn<Column>("column");
+    QTest::addColumn<int>("fck");
+    QTest::addColumn<QString>("steel");
+    QTest::addColumn<QString>("diagramName");  // as the combo shows it
+    QTest::addColumn<QString>("diagram");      // as the core takes it
+    QTest::addColumn<Expect>("expect");
+    const QString rect = QStringLiteral("retangular");
+    const QString parabola = QStringLiteral("parábola-retângulo");
+    QTest::newRow("C25 CA-50 rectangular, 20 × 50")
+        << Column{20, 50, 5, 700, 12000} << 25 << "CA-50"
+        << "Retangular" << rect << Expect::Designed;
+    QTest::newRow("C70 CA-60 parabola-rectangle, 40 × 60")
+        << Column{40, 60, 5, 4000, 90000} << 70 << "CA-60"
+        << "Parábola-retângulo" << parabola << Expect::Designed;
+    QTest::newRow("decimal comma in d', C40 CA-25")
+        << Column{20, 50, 4.5, 800, 20000} << 40 << "CA-25"
+        << "Retangular" << rect << Expect::Designed;
+    // γn = 1.95 − 0.05·15 = 1.2 multiplies Nd and Md.
+    QTest::newRow("b = 15 takes γn") << Column{15, 50, 5, 500, 6000} << 25 << "CA-50"
+                                     << "Retangular" << rect << Expect::GammaN;
+    QTest::newRow("Md beyond what As,max resists") << Column{20, 50, 5, 700, 1e6} << 25 << "CA-50"
+                                                   << "Retangular" << rect << Expect::Shortfall;
+    QTest::newRow("refused: thinner than 14 cm") << Column{12, 40, 5, 300, 5000} << 25 << "CA-50"
+                                                 << "Retangular" << rect << Expect::Refused;
+  }
+
+  // Every number shown is the core's, for the same inputs called directly.
+  void followsTheCore() {
+    QFETCH(Column, column);
+    QFETCH(int, fck);
+    QFETCH(QString, steel);
+    QFETCH(QString, diagramName);
+    QFETCH(QString, diagram);
+    QFETCH(Expect, expect);
+    const modRun::NumberFormat format = modPrint::NumberFormatOf(kComma);
+    DesignDialog& dialog = openDialog(kComma);
+    choose(dialog, "cboConcrete", QStringLiteral("C%1").arg(fck));
+    choose(dialog, "cboSteel", steel);
+    choose(dialog, "cboDiagram", diagramName);
+    typeColumn(dialog, column, kComma);
+
+    const auto core = nbr::Design(InputOf(column, fck, steel, diagram));
+    const auto* bar = dialog.findChild<UtilisationBar*>();
+    const auto* checks = dialog.findChild<ui::CheckList*>();
+    QVERIFY(bar && checks);
+    QVERIFY(dialog.answer().has_value());
+    QVERIFY(fixture_->boxes().empty());
+
+    if (const auto* refusal = std::get_if<nbr::Refusal>(&core)) {
+      QCOMPARE(expect, Expect::Refused);
+      QVERIFY(std::holds_alternative<nbr::Refusal>(*dialog.answer()));
+      QCOMPARE(
+          value(dialog, "lblProblem"),
+          QStringLiteral("✗ ") + Q(nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format))));
+      QCOMPARE(value(dialog, "lblBars"), QStringLiteral("—"));
+      QCOMPARE(value(dialog, "lblAsRequired"), QStringLiteral("—"));
+      QCOMPARE(bar->level(), UtilisationBar::Level::None);
+      QVERIFY(checks->lines().empty());
+      return;
+    }
+    QVERIFY(expect != Expect::Refused);
+    const auto& design = std::get<nbr::DesignResult>(core);
+    QCOMPARE(value(dialog, "lblProblem"), QString());
+    QCOMPARE(value(dialog, "lblAsRequired"),
+             design.AsRequired ? Q(Readable(*design.AsRequired, format) + " cm²") : "—");
+    const auto& bars = design.bars;
+    QCOMPARE(value(dialog, "lblBars"), bars ? Q("4 φ " + Readable(bars->diameterMm, format) +
+                                                " mm = " + Readable(4 * bars->As1, format) + " cm²")
+                                            : QStringLiteral("—"));
+    QCOMPARE(value(dialog, "lblGammaN"), Q(Readable(design.column.gammaN, format)));
+    QCOMPARE(value(dialog, "lblVerdict").startsWith(QStringLiteral("✓")), design.ok);
+    const std::optional<double> utilisation =
+        bars ? bars->check.utilisation : std::optional<double>();
+    QCOMPARE(bar->level(), !utilisation        ? UtilisationBar::Level::None
+                           : *utilisation <= 1 ? UtilisationBar::Level::Within
+                                               : UtilisationBar::Level::Beyond);
+
+    // Each failed rule in the core's words, the shortfall, every warning.
+    const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
+    const auto shows = [checks](Mark mark, const std::string& text) {
+      for (const ui::MarkedLine& line : checks->lines()) {
+        if (line.mark == mark && line.text.find(text) != std::string::npos) return true;
+      }
+      return false;
+    };
+    if (bars) {
+      for (const nbr::FailedRule& failed : bars->check.failed) {
+        QVERIFY(shows(Mark::Failed, nbr::FailedRuleText(failed, number)));
+      }
+      for (const nbr::Warning& warning : bars->check.warnings) {
+        QVERIFY(shows(Mark::Warning, nbr::WarningText(warning, number)));
+      }
+      const auto met = std::count_if(checks->lines().begin(), checks->lines().end(),
+                                     [](const ui::MarkedLine& l) { return l.mark == Mark::Met; });
+      QCOMPARE(met + static_cast<long>(bars->check.failed.size()), 4L);
+    }
+    if (design.shortfall) {
+      QVERIFY(shows(Mark::Failed, nbr::ShortfallText(*design.shortfall, number)));
+    }
+
+    switch (expect) {
+      case Expect::Designed:
+        QVERIFY(design.ok);
+        QCOMPARE(bar->level(), UtilisationBar::Level::Within);
+        break;
+      case Expect::GammaN:
+        QCOMPARE(design.column.gammaN, 1.95 - 0.05 * 15);
+        QCOMPARE(value(dialog, "lblGammaN"), QStringLiteral("1,2"));
+        break;
+      case Expect::Shortfall:
+        QVERIFY(design.shortfall.has_value());
+        QVERIFY(!design.ok);
+        QVERIFY(value(dialog, "lblVerdict").startsWith(QStringLiteral("✗")));
+        break;
+      case Expect::Refused:
+        QFAIL("the core designed a column the row expects refused");
+    }
+    // The small plot shows the chosen bars and the design point (γn·Nd, Md,cálc).
+    const auto* plot =
+        dynamic_cast<const ui::PlotView*>(dialog.findChild<QWidget*>(QStringLiteral("plotDesign")));
+    QVERIFY(plot);
+    QVERIFY(plot->chart().design.has_value());
+    QCOMPARE(plot->chart().design->Nd, design.column.Nd);
+    QCOMPARE(plot->chart().design->MRd, design.column.MdDesign);
+    QCOMPARE(plot->chart().curves.size(), std::size_t{1});
+  }
+
+  void marksUnreadableFields_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pt_BR: a point is a thousands separator")
+        << kComma << "txtb"
+        << "0.8"
+        << "b: “0.8” tem um separador de milhar fora do lugar";
+    QTest::newRow("en_US: a comma is a thousands separator")
+        << kPoint << "txtb"
+        << "0,8"
+        << "b: “0,8” tem um separador de milhar fora do lugar";
+    QTest::newRow("empty h") << kComma << "txth"
+                             << ""
+                             << "h: está vazio";
+    QTest::newRow("blanks only in d'") << kComma << "txtdl"
+                                       << "  "
+                                       << "d': está vazio";
+    QTest::newRow("letters in Nd") << kPoint << "txtNd"
+                                   << "abc"
+                                   << "Nd: “abc” não é um número";
+    QTest::newRow("letters in Md") << kComma << "txtMd"
+                                   << "12kN"
+                                   << "Md: “12kN” não é um número";
+  }
+
+  // Marked on the field, named under the fields, and never a box while typing.
+  void marksUnreadableFields() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    DesignDialog& dialog = openDialog(locale);
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, locale);
+    QVERIFY(dialog.answer().has_value());
+    QLineEdit* bad = edit(dialog, field.toLatin1().constData());
+    bad->clear();
+    bad->setFocus();
+    QTest::keyClicks(bad, text);
+
+    QCOMPARE(value(dialog, "lblProblem"), reason);
+    for (const char* name : {"txtb", "txth", "txtdl", "txtNd", "txtMd"}) {
+      QCOMPARE(invalid(edit(dialog, name)), field == QLatin1String(name));
+    }
+    QCOMPARE(bad->accessibleDescription(), reason);
+    QVERIFY(!dialog.answer().has_value());
+    QCOMPARE(value(dialog, "lblBars"), QStringLiteral("—"));
+    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
+    QVERIFY(fixture_->boxes().empty());
+    QVERIFY(!QApplication::activeModalWidget());
+    // No stale curve: a line in its place.
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
+
+    // Mended, the frame and the line go.
+    bad->setText(Typed(field == QLatin1String("txtNd") ? 700 : 20, locale));
+    QVERIFY(!invalid(bad));
+    QCOMPARE(value(dialog, "lblProblem"), QString());
+    QVERIFY(dialog.answer().has_value());
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
+  }
+
+  // With no moment typed the minimum moment is the design moment: Md reads as 0.
+  void emptyMomentReadsAsZero() {
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 0}, kComma);
+    edit(dialog, "txtMd")->clear();
+    QVERIFY(!invalid(edit(dialog, "txtMd")));
+    QVERIFY(dialog.answer().has_value());
+    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    // M1d,min = 700·(1.5 + 0.03·50) = 2100 kN·cm
+    QCOMPARE(design.column.MdDesign, 2100.0);
+    QCOMPARE(value(dialog, "lblM1dMin"), QStringLiteral("2100 kN·cm"));
+  }
+
+  void copiesTheToolsText_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Column>("column");
+    QTest::addColumn<int>("fck");
+    QTest::addColumn<QString>("diagramName");
+    QTest::addColumn<QString>("diagram");
+    QTest::newRow("designed, pt_BR")
+        << kComma << Column{20, 50, 5, 700, 12000} << 25 << "Retangular"
+        << "retangular";
+    QTest::newRow("designed, en_US, parabola")
+        << kPoint << Column{40, 60, 5, 4000, 90000} << 70 << "Parábola-retângulo"
+        << "parábola-retângulo";
+    QTest::newRow("shortfall") << kComma << Column{20, 50, 5, 700, 1e6} << 25 << "Retangular"
+                               << "retangular";
+    QTest::newRow("refused") << kComma << Column{12, 40, 5, 300, 5000} << 25 << "Retangular"
+                             << "retangular";
+  }
+
+  // Ctrl+Shift+C, even with the caret in a field, copies what talpex24-cli design prints.
+  void copiesTheToolsText() {
+    QFETCH(QLocale, locale);
+    QFETCH(Column, column);
+    QFETCH(int, fck);
+    QFETCH(QString, diagramName);
+    QFETCH(QString, diagram);
+    const modRun::NumberFormat format = modPrint::NumberFormatOf(locale);
+    DesignDialog& dialog = openDialog(locale);
+    choose(dialog, "cboConcrete", QStringLiteral("C%1").arg(fck));
+    choose(dialog, "cboDiagram", diagramName);
+    typeColumn(dialog, column, locale);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    edit(dialog, "txtNd")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtNd"));
+    QTest::keySequence(edit(dialog, "txtNd"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+
+    const auto core = nbr::Design(InputOf(column, fck, QStringLiteral("CA-50"), diagram));
+    std::string expected;
+    if (const auto* refusal = std::get_if<nbr::Refusal>(&core)) {
+      expected = nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format)) + "\n";
+    } else {
+      const auto& design = std::get<nbr::DesignResult>(core);
+      expected = modPrint::AnswerText(modPrint::DesignValues(design, format),
+                                      modPrint::DesignNotes(design, format));
+    }
+    QCOMPARE(QApplication::clipboard()->text(), Q(expected));
+  }
+
+  void copiesNothingWithoutAnAnswer() {
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    edit(dialog, "txtb")->setText(QStringLiteral("x"));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    edit(dialog, "txtb")->setFocus();
+    QTest::keySequence(edit(dialog, "txtb"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+  }
+
+  void prefillsFromTheMainWindow_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("typed");     // b, d, As1, Nd in the main window
+    QTest::addColumn<QStringList>("expected");  // b, h, d', Nd in the dialog
+    QTest::newRow("worked example")
+        << kComma << QStringList{"20", "45", "2", "700"} << QStringList{"20", "50", "5", "700"};
+    // h = 45,3 + 5 = 50,3; 1.000 is a thousand.
+    QTest::newRow("pt_BR decimals and grouping")
+        << kComma << QStringList{"19,5", "45,3", "2", "1.000"}
+        << QStringList{"19,5", "50,3", "5", "1000"};
+    QTest::newRow("en_US decimals and grouping")
+        << kPoint << QStringList{"19.5", "45.3", "2", "1,000"}
+        << QStringList{"19.5", "50.3", "5", "1000"};
+    QTest::newRow("unreadable Nd stays empty")
+        << kComma << QStringList{"20", "45", "2", "abc"} << QStringList{"20", "50", "5", ""};
+    QTest::newRow("unreadable d leaves h empty")
+        << kComma << QStringList{"20", "0.8", "2", "700"} << QStringList{"20", "", "5", "700"};
+    QTest::newRow("empty b stays empty")
+        << kPoint << QStringList{"", "45", "2", "700"} << QStringList{"", "50", "5", "700"};
+  }
+
+  void prefillsFromTheMainWindow() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, expected);
+    fixture_->open(locale);
+    fixture_->type(typed[0], typed[1], typed[2], typed[3]);
+    fixture_->field("txtNd")->setFocus();
+    viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+N")));
+    auto* dialog = fixture_->window().findChild<DesignDialog*>();
+    QVERIFY(dialog);
+    QCOMPARE(edit(*dialog, "txtb")->text(), expected[0]);
+    QCOMPARE(edit(*dialog, "txth")->text(), expected[1]);
+    QCOMPARE(edit(*dialog, "txtdl")->text(), expected[2]);
+    QCOMPARE(edit(*dialog, "txtNd")->text(), expected[3]);
+    QCOMPARE(edit(*dialog, "txtMd")->text(), QString());
+    // An empty field is marked like any other the dialog cannot read, but no box opens.
+    QCOMPARE(invalid(edit(*dialog, "txtNd")), expected[3].isEmpty());
+    QVERIFY(fixture_->boxes().empty());
+  }
+
+  void opensOnceNonModalAndRaises() {
+    DesignDialog& dialog = openDialog();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Dimensionamento NBR 6118"));
+    QVERIFY(!dialog.isModal());
+    // It fits the screen, small as the offscreen one is (800 × 600).
+    const QRect room = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 × %2").arg(dialog.width()).arg(dialog.height())));
+    edit(dialog, "txtb")->setText(QStringLiteral("33"));
+    viewstest::ViewsFixture::activate(fixture_->window());
+    fixture_->field("txtb")->setFocus();
+    viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(fixture_->window().findChildren<DesignDialog*>().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    // The same dialog, as the user left it.
+    QCOMPARE(edit(dialog, "txtb")->text(), QStringLiteral("33"));
+    dialog.close();
+    fixture_->window().findChild<QAction*>(QStringLiteral("mnuDesign"))->trigger();
+    QCOMPARE(fixture_->window().findChildren<DesignDialog*>().size(), 1);
+    QVERIFY(dialog.isVisible());
+  }
+
+  void inputsInTabOrderWithTheirChoices() {
+    DesignDialog& dialog = openDialog();
+    const QStringList order{"txtb",  "txth",        "txtdl",    "txtNd",
+                            "txtMd", "cboConcrete", "cboSteel", "cboDiagram"};
+    edit(dialog, "txtb")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtb"));
+    for (int i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+    }
+    const auto items = [&dialog](const char* name) {
+      const auto* box = dialog.findChild<QComboBox*>(QLatin1String(name));
+      QStringList texts;
+      for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+      return std::pair{texts, box->currentText()};
+    };
+    QCOMPARE(items("cboConcrete"), std::pair(QStringList{"C20", "C25", "C30", "C35", "C40", "C45",
+                                                         "C50", "C55", "C60", "C70", "C80", "C90"},
+                                             QStringLiteral("C25")));
+    QCOMPARE(items("cboSteel"),
+             std::pair(QStringList{"CA-25", "CA-50", "CA-60"}, QStringLiteral("CA-50")));
+    QCOMPARE(items("cboDiagram"), std::pair(QStringList{"Retangular", "Parábola-retângulo"},
+                                            QStringLiteral("Retangular")));
+  }
+
+  // Every control says what it is, to the eye (tooltip) and to a screen reader.
+  void everyControlIsNamed() {
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>();
+    int named = 0;
+    for (QWidget* control : controls) {
+      const bool interactive =
+          qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+          qobject_cast<QToolButton*>(control) || qobject_cast<UtilisationBar*>(control) ||
+          dynamic_cast<ui::PlotView*>(control) || qobject_cast<ui::CheckList*>(control);
+      if (!interactive || !control->isVisibleTo(&dialog)) continue;
+      QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+      QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+      ++named;
+    }
+    QVERIFY(named >= 12);
+    const auto* copy = dialog.findChild<QAction*>(QStringLiteral("actCopy"));
+    QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QVERIFY(!copy->toolTip().isEmpty());
+  }
+
+  void utilisationBar_data() {
+    QTest::addColumn<std::optional<double>>("utilisation");
+    QTest::addColumn<UtilisationBar::Level>("level");
+    QTest::addColumn<double>("filledTo");  // fraction of the width painted
+    QTest::newRow("none") << std::optional<double>() << UtilisationBar::Level::None << 0.0;
+    QTest::newRow("half") << std::optional(0.5) << UtilisationBar::Level::Within << 0.5;
+    QTest::newRow("exactly one") << std::optional(1.0) << UtilisationBar::Level::Within << 1.0;
+    QTest::newRow("just beyond one")
+        << std::optional(1.001) << UtilisationBar::Level::Beyond << 1.0;
+    QTest::newRow("three times") << std::optional(3.0) << UtilisationBar::Level::Beyond << 1.0;
+  }
+
+  // Green up to 1, red beyond, in proportion up to the full width.
+  void utilisationBar() {
+    QFETCH(std::optional<double>, utilisation);
+    QFETCH(UtilisationBar::Level, level);
+    QFETCH(double, filledTo);
+    UtilisationBar bar;
+    bar.resize(200, 16);
+    bar.setUtilisation(utilisation);
+    QCOMPARE(bar.level(), level);
+    const QImage shot = bar.grab().toImage();
+    const QColor fill = MarkColour(
+        level == UtilisationBar::Level::Beyond ? Mark::Failed : Mark::Met, bar.palette());
+    const auto at = [&shot](double fraction) {
+      return shot.pixelColor(static_cast<int>(fraction * (shot.width() - 1)), shot.height() / 2);
+    };
+    if (filledTo > 0) QCOMPARE(at(0.25 * filledTo), fill);
+    if (filledTo < 1) QVERIFY(at(0.5 * (1 + filledTo)) != fill);
+  }
+
+  void marksReadOnTheirBackground_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<Mark>("mark");
+    for (const bool dark : {false, true}) {
+      const char* palette = dark ? "dark" : "light";
+      QTest::addRow("met, %s", palette) << dark << Mark::Met;
+      QTest::addRow("failed, %s", palette) << dark << Mark::Failed;
+      QTest::addRow("warning, %s", palette) << dark << Mark::Warning;
+    }
+  }
+
+  // At least the 4.5:1 contrast WCAG asks of text, on the window's background.
+  void marksReadOnTheirBackground() {
+    QFETCH(bool, dark);
+    QFETCH(Mark, mark);
+    // Light: Fusion's grey window, darker than white and so the harder case.
+    const QPalette palette = dark ? DarkPalette() : QPalette(QColor(0xEF, 0xEF, 0xEF));
+    QVERIFY(Contrast(ui::MarkColour(mark, palette), palette.color(QPalette::Window)) >= 4.5);
+  }
+};
+
+int RunDesignDialogTests(int argc, char** argv) {
+  DesignDialogTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "designdialog_test.moc"

@@ -1,0 +1,26 @@
+#include "ui/plotfiledialog.h"
+
+#include <QFileDialog>
+#include <QRegularExpression>
+
+namespace ui {
+
+QString AskPlotFileName(QWidget* parent, const QString& suggested) {
+  QFileDialog dialog(parent, QStringLiteral("Salvar o diagrama como"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QStringLiteral("Imagem SVG (*.svg)"), QStringLiteral("Imagem PNG (*.png)"),
+                         QStringLiteral("Documento PDF (*.pdf)")});
+  dialog.setDefaultSuffix(QStringLiteral("svg"));
+  dialog.selectFile(suggested);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) {
+                     const QRegularExpressionMatch suffix =
+                         QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+                     if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
+                   });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace ui
