@@ -119,7 +119,7 @@ RowWork BatchWork(const TableHeader& header, const BatchSettings& settings,
         texts.push_back(answer.results ? column.cell(answer, format) : std::string());
       }
     }
-    return texts;
+    return RowResult{texts, {}};
   };
   return work;
 }

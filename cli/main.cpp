@@ -3,7 +3,10 @@
 // CommandIo, so the tests run them without a process.
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,20 @@ int UnknownCommand(const std::string& name) {
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // The PDF memorial draws its text with Qt's fonts, which come with a QGuiApplication;
+  // the tool needs no display for it.
+  std::unique_ptr<QGuiApplication> gui;
+  if (std::find(args.begin(), args.end(), "--pdf") != args.end() ||
+      std::any_of(args.begin(), args.end(),
+                  [](const std::string& a) { return a.rfind("--pdf=", 0) == 0; })) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes on its own set-up (no XDG_RUNTIME_DIR, say) are nothing the user can act
+    // on, and not in the tool's language; its errors still go through.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
+    gui = std::make_unique<QGuiApplication>(argc, argv);
+  }
   const cli::CommandIo io{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
   if (args.empty()) {
     std::cerr << cli::ToolHelp();

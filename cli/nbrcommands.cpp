@@ -1,5 +1,8 @@
 #include "cli/nbrcommands.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
 #include <variant>
 
 #include "cli/columntexts.h"
@@ -8,6 +11,7 @@
 #include "cli/nbrtable.h"
 #include "cli/tablerunner.h"
 #include "cli/usage.h"
+#include "memorial/memorial.h"
 #include "nbr/check.h"
 #include "nbr/design.h"
 #include "nbr/texts.h"
@@ -19,11 +23,29 @@ namespace {
 enum class Kind { Check, Design };
 
 OptionSpec OptionsOf(Kind kind) {
-  OptionSpec spec{{"b", "d", "dl", "nd", "md", "fck", "fcd", "steel", "fyk", "fyd", "gamma-c",
-                   "gamma-s", "diagram", "locale", "table", "sep", "jobs"},
+  OptionSpec spec{{"b",     "d",   "dl",   "nd",      "md",      "fck",     "fcd",
+                   "steel", "fyk", "fyd",  "gamma-c", "gamma-s", "diagram", "locale",
+                   "table", "sep", "jobs", "pdf",     "title",   "author"},
                   {"help"}};
   if (kind == Kind::Check) spec.valued.insert("as1");
   return spec;
+}
+
+// The memorial of the sections at --pdf, when asked for; nullopt or the problem.
+std::optional<std::string> WriteMemorialIfAsked(
+    const ParsedOptions& options, const std::vector<memorial::MemorialSection>& sections,
+    const modRun::NumberFormat& format) {
+  const std::optional<std::string> path = options.value("pdf");
+  if (!path) return std::nullopt;
+  // Qt draws PDF text with the fonts a QGuiApplication brings; main makes one for --pdf.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    return "não foi possível escrever o memorial: falta a aplicação gráfica do Qt";
+  }
+  if (sections.empty()) return "nenhuma linha da tabela deu uma seção para o memorial";
+  const memorial::MemorialHeader header{options.value("title").value_or("Memorial de cálculo"),
+                                        options.value("author").value_or(""), QDate::currentDate(),
+                                        "talpex24 " TALPEX24_VERSION, format};
+  return memorial::WriteMemorial(*path, sections, header);
 }
 
 // One section: the named values, then the failed rules and the warnings.
@@ -40,6 +62,7 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
     return kExitBadInput;
   };
   bool ok = false;
+  std::optional<memorial::SectionResult> answer;
   if (kind == Kind::Check) {
     const auto result = nbr::Check(column.input, column.As1);
     if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
@@ -47,6 +70,7 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
     io.out << modPrint::AnswerText(modPrint::CheckValues(check, format),
                                    modPrint::CheckNotes(check, format));
     ok = check.ok;
+    answer = check;
   } else {
     const auto result = nbr::Design(column.input);
     if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
@@ -54,6 +78,12 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
     io.out << modPrint::AnswerText(modPrint::DesignValues(design, format),
                                    modPrint::DesignNotes(design, format));
     ok = design.ok;
+    answer = design;
+  }
+  if (const auto problem = WriteMemorialIfAsked(
+          start.options, {memorial::MemorialSection{"", column.input, *answer}}, format)) {
+    io.err << *problem << '\n';
+    return kExitBadInput;
   }
   return ok ? kExitDone : kExitNoSolution;
 }
@@ -83,13 +113,22 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
     return UsageError(io, shape.name, *problem);
   }
   const ColumnTexts commandLine = OptionTexts(options);
-  return RunTable(
+  // A memorial of the whole table holds every section until the table ends.
+  std::vector<memorial::MemorialSection> sections;
+  std::vector<memorial::MemorialSection>* kept = options.value("pdf") ? &sections : nullptr;
+  const int code = RunTable(
       std::get<InputFile>(input).stream(), NbrInputs(kind == Kind::Check),
       [&](const TableHeader& header) {
-        return kind == Kind::Check ? CheckWork(header, commandLine, start.format)
-                                   : DesignWork(header, commandLine, start.format);
+        return kind == Kind::Check ? CheckWork(header, commandLine, start.format, kept)
+                                   : DesignWork(header, commandLine, start.format, kept);
       },
       {start.separator, start.jobs}, shape.name, io);
+  if (code != kExitDone) return code;
+  if (const auto problem = WriteMemorialIfAsked(options, sections, start.format)) {
+    io.err << *problem << '\n';
+    return kExitBadInput;
+  }
+  return kExitDone;
 }
 
 }  // namespace

@@ -48,21 +48,41 @@ std::vector<std::string> Cells(const std::vector<std::string>& names,
   return cells;
 }
 
+// What a column gets: its result cells, and its answer for a memorial.
+struct Answered {
+  std::vector<std::string> cells;
+  memorial::SectionResult result;
+};
+
 // A row's answer, or the problem that left it without one in its status.
 template <typename Answer>
 RowWork WorkOf(const TableHeader& header, const ColumnTexts& commandLine,
                const modRun::NumberFormat& format, std::vector<std::string> names, bool withAs1,
-               Answer answer) {
+               std::vector<memorial::MemorialSection>* sections, Answer answer) {
   RowWork work;
   work.resultNames = names;
   const bool hasAs1 = withAs1 && header.at(As1).has_value();
-  work.compute = [names, commandLine, format, hasAs1, answer](const RowCells& cells) {
+  const bool keep = sections != nullptr;
+  work.compute = [names, commandLine, format, hasAs1, keep, answer](const RowCells& cells) {
     ColumnTexts row = RowTexts(cells);
     if (hasAs1) row.As1 = cells.text(As1);
     const auto parsed = ParseColumn(Over(row, commandLine), format, hasAs1);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) return Cells(names, {}, *problem);
-    return answer(std::get<ParsedColumn>(parsed), names);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+      return RowResult{Cells(names, {}, *problem), {}};
+    }
+    const ParsedColumn& column = std::get<ParsedColumn>(parsed);
+    Answered answered = answer(column, names);
+    if (!keep) return RowResult{std::move(answered.cells), {}};
+    const auto id = cells.identification();
+    memorial::MemorialSection section{id ? id->first + " " + id->second : std::string(),
+                                      column.input, std::move(answered.result)};
+    return RowResult{std::move(answered.cells), std::move(section)};
   };
+  if (keep) {
+    work.keep = [sections](std::any kept) {
+      sections->push_back(std::any_cast<memorial::MemorialSection>(std::move(kept)));
+    };
+  }
   return work;
 }
 
@@ -104,34 +124,39 @@ std::vector<InputColumn> NbrInputs(bool withAs1) {
 }
 
 RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
-                  const modRun::NumberFormat& format) {
+                  const modRun::NumberFormat& format,
+                  std::vector<memorial::MemorialSection>* sections) {
   return WorkOf(
       header, commandLine, format,
       {"MRd", "util", "Md_design", "M1d_min", "gamma_n", "domain", "x", "verdict", "status"}, true,
-      [format](const ParsedColumn& column, const std::vector<std::string>& names) {
+      sections, [format](const ParsedColumn& column, const std::vector<std::string>& names) {
         const auto result = nbr::Check(column.input, column.As1);
         if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-          return Cells(names, {}, RefusalStatus(*refusal, format));
+          return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};
         }
         const auto& check = std::get<nbr::CheckResult>(result);
-        return Cells(names, modPrint::CheckValues(check, format),
-                     VerdictStatus(check.ok, modPrint::CheckNotes(check, format)));
+        return Answered{Cells(names, modPrint::CheckValues(check, format),
+                              VerdictStatus(check.ok, modPrint::CheckNotes(check, format))),
+                        check};
       });
 }
 
 RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
-                   const modRun::NumberFormat& format) {
-  return WorkOf(header, commandLine, format,
-                {"As_req", "As1_req", "bar", "As1", "rho", "util", "verdict", "status"}, false,
-                [format](const ParsedColumn& column, const std::vector<std::string>& names) {
-                  const auto result = nbr::Design(column.input);
-                  if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-                    return Cells(names, {}, RefusalStatus(*refusal, format));
-                  }
-                  const auto& design = std::get<nbr::DesignResult>(result);
-                  return Cells(names, modPrint::DesignValues(design, format),
-                               VerdictStatus(design.ok, modPrint::DesignNotes(design, format)));
-                });
+                   const modRun::NumberFormat& format,
+                   std::vector<memorial::MemorialSection>* sections) {
+  return WorkOf(
+      header, commandLine, format,
+      {"As_req", "As1_req", "bar", "As1", "rho", "util", "verdict", "status"}, false, sections,
+      [format](const ParsedColumn& column, const std::vector<std::string>& names) {
+        const auto result = nbr::Design(column.input);
+        if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
+          return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};
+        }
+        const auto& design = std::get<nbr::DesignResult>(result);
+        return Answered{Cells(names, modPrint::DesignValues(design, format),
+                              VerdictStatus(design.ok, modPrint::DesignNotes(design, format))),
+                        design};
+      });
 }
 
 }  // namespace cli

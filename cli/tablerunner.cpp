@@ -30,7 +30,8 @@ class RowProcessor {
     statusAt_ = static_cast<std::size_t>(status - work.resultNames.begin());
   }
 
-  std::string line(CsvRecord record) const {
+  // The output line of a record, and what the command keeps of it.
+  std::pair<std::string, std::any> line(CsvRecord record) const {
     const std::size_t width = header_.names.size();
     std::vector<std::string>& fields = record.fields;
     // A separator after the last cell, as spreadsheets write it.
@@ -52,16 +53,16 @@ class RowProcessor {
       problem = "Linha com " + std::to_string(fields.size()) + " campos em vez de " +
                 std::to_string(width);
     }
-    std::vector<std::string> results;
+    RowResult result;
     if (problem) {
-      results.resize(work_.resultNames.size());
-      if (statusAt_ < results.size()) results[statusAt_] = *problem;
+      result.cells.resize(work_.resultNames.size());
+      if (statusAt_ < result.cells.size()) result.cells[statusAt_] = *problem;
     } else {
-      results = work_.compute(RowCells(header_, fields));
+      result = work_.compute(RowCells(header_, fields));
     }
     fields.resize(width);
-    fields.insert(fields.end(), results.begin(), results.end());
-    return CsvLine(fields, separator_);
+    fields.insert(fields.end(), result.cells.begin(), result.cells.end());
+    return {CsvLine(fields, separator_), std::move(result.kept)};
   }
 
  private:
@@ -72,9 +73,9 @@ class RowProcessor {
 };
 
 // Computes the lines of a batch of rows, on `jobs` threads (this one among them).
-std::vector<std::string> Lines(std::vector<CsvRecord>& records, const RowProcessor& rows,
-                               unsigned jobs) {
-  std::vector<std::string> lines(records.size());
+std::vector<std::pair<std::string, std::any>> Lines(std::vector<CsvRecord>& records,
+                                                    const RowProcessor& rows, unsigned jobs) {
+  std::vector<std::pair<std::string, std::any>> lines(records.size());
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     // Small runs of rows keep the threads busy to the end, whatever each row costs.
@@ -105,6 +106,15 @@ std::optional<std::string> RowCells::given(std::size_t column) const {
   auto cell = text(column);
   if (cell && Trimmed(*cell).empty()) return std::nullopt;
   return cell;
+}
+
+std::optional<std::pair<std::string, std::string>> RowCells::identification() const {
+  for (std::size_t at = 0; at < fields_.size() && at < header_.names.size(); ++at) {
+    const bool known = std::find(header_.positions.begin(), header_.positions.end(),
+                                 std::optional<std::size_t>(at)) != header_.positions.end();
+    if (!known && !Trimmed(fields_[at]).empty()) return std::pair{header_.names[at], fields_[at]};
+  }
+  return std::nullopt;
 }
 
 int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
@@ -153,7 +163,10 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
       if (record->problem == CsvRecord::Problem::None && record->blank) continue;
       batch.push_back(std::move(*record));
     }
-    for (const std::string& line : Lines(batch, rows, jobs)) io.out << line << '\n';
+    for (auto& [line, kept] : Lines(batch, rows, jobs)) {
+      io.out << line << '\n';
+      if (work.keep && kept.has_value()) work.keep(std::move(kept));
+    }
     done += static_cast<long long>(batch.size());
     progress.rowsDone(done);
   }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <functional>
 #include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/commandio.h"
@@ -24,18 +26,30 @@ class RowCells {
   // The same, but a blank cell counts as absent: an optional column left empty takes
   // its default.
   std::optional<std::string> given(std::size_t column) const;
+  // The first cell of a column the command does not read, with the column's name: what
+  // names the row, such as "pilar" and "P1".
+  std::optional<std::pair<std::string, std::string>> identification() const;
 
  private:
   const TableHeader& header_;
   const std::vector<std::string>& fields_;
 };
 
+// One computed row: the texts of its result cells, and whatever the command keeps of it
+// beyond the table (a memorial's section), empty when it keeps nothing.
+struct RowResult {
+  std::vector<std::string> cells;
+  std::any kept;
+};
+
 // What a command computes for each row once its header is known: the names of the
-// result columns ("status" among them) and a function from a row's cells to their
-// texts. It runs on several threads at once, so it must not touch shared state.
+// result columns ("status" among them) and a function from a row's cells to its result.
+// `compute` runs on several threads at once, so it must not touch shared state; `keep`,
+// when given, gets each computed row's kept value on the reading thread, in input order.
 struct RowWork {
   std::vector<std::string> resultNames;
-  std::function<std::vector<std::string>(const RowCells&)> compute;
+  std::function<RowResult(const RowCells&)> compute;
+  std::function<void(std::any)> keep;
 };
 
 struct TableSettings {

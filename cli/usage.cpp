@@ -178,6 +178,13 @@ Materiais (padrão: os da janela, fcd {fcd} MPa e fyd {fyd} MPa):
   --fyd FYD      ou a de cálculo (MPa)
   --gamma-s G    γs, padrão 1,15
   --diagram D    rect (retangular, padrão) ou parabola (parábola-retângulo)
+Memorial:
+  --pdf ARQ      escreve também o memorial de cálculo em PDF (A4): seção,
+                 materiais, esforços, método, plano de ruína, verificações,
+                 curva N-M e conclusão; com --table, um PDF para a tabela
+                 inteira, com uma primeira página que lista as seções
+  --title TEXTO  título no cabeçalho de cada página (ex.: "Pilar P1 – térreo")
+  --author NOME  responsável, no cabeçalho de cada página
 Tabela:
   --table ARQ    calcula cada linha de uma tabela (- para a entrada padrão)
                  em vez de uma seção; as opções acima valem para as colunas

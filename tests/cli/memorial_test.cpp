@@ -1,0 +1,104 @@
+// talpex24-cli check and design with --pdf: the memorial an engineer files, read back with
+// poppler's pdftotext and pdfinfo.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/cli/runcommand.h"
+
+namespace {
+
+using clitest::RunTool;
+
+// The output of a shell command (for the PDF tools).
+std::string Shell(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+std::string PdfText(const std::string& path) { return Shell("pdftotext -layout '" + path + "' -"); }
+
+class Memorial : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") !=
+        0) {
+      GTEST_SKIP() << "pdftotext and pdfinfo are missing: install the Debian package poppler-utils";
+    }
+  }
+};
+
+const std::string kDesign =
+    "design --locale pt_BR --b 20 --d 45 --nd 700 --md 9000 --fck 25 --title 'Pilar P1 – térreo' "
+    "--author 'Eng. Fulana'";
+
+TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
+  const std::string pdf = clitest::TempPath("memorial.pdf");
+  const clitest::Run run = RunTool("", kDesign + " --pdf '" + pdf + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find("595 x 842 pts (A4)"), std::string::npos);
+  const std::string text = PdfText(pdf);
+  // The README's worked example: 4 φ 12,5 mm, MRd 13612 kN·cm, util 0,661.
+  for (const char* expected :
+       {"Pilar P1 – térreo", "Eng. Fulana", "talpex24", "b = 20 cm", "h = d + d' = 50 cm",
+        "4 φ 12,5 mm", "13612", "0,661", "17.2.2", "11.3.3.4.3", "17.3.5.3", "atendida",
+        "atende a todas as", "Curva de interação N–M"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  // The same inputs give the same memorial.
+  const std::string again = clitest::TempPath("again.pdf");
+  ASSERT_EQ(RunTool("", kDesign + " --pdf '" + again + "'").code, 0);
+  EXPECT_EQ(PdfText(again), text);
+}
+
+TEST_F(Memorial, AFailingCheckSaysSoInItsVerdict) {
+  const std::string pdf = clitest::TempPath("falha.pdf");
+  const clitest::Run run =
+      RunTool("", "check --locale C --b 20 --d 45 --as1 2 --nd 700 --md 12000 --pdf '" + pdf + "'");
+  EXPECT_EQ(run.code, 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("não atendida"), std::string::npos);
+  EXPECT_NE(text.find("NÃO atende"), std::string::npos) << text;
+}
+
+TEST_F(Memorial, ATableInOnePdfWithAListingFirst) {
+  const std::string table = clitest::TempPath("pilares.csv");
+  std::ofstream(table) << "pilar;b;d;Nd;Md;fck\nP1;20;45;700;9000;25\nP2;20;45;1500;20000;30\n"
+                          "P3;12;40;300;1000;25\nP4;30;55;2500;60000;\n";
+  const std::string pdf = clitest::TempPath("tabela.pdf");
+  const clitest::Run run = RunTool(
+      "", "design --locale pt_BR --steel CA-50 --table '" + table + "' --pdf '" + pdf + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string first = Shell("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+  for (const char* row : {"pilar P1", "pilar P2", "pilar P3", "pilar P4"}) {
+    EXPECT_NE(first.find(row), std::string::npos) << row << "\n" << first;
+  }
+  const std::string pages = Shell("pdfinfo '" + pdf + "' | grep '^Pages:'");
+  EXPECT_GT(std::stoi(pages.substr(pages.find(':') + 1)), 4);
+}
+
+TEST_F(Memorial, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft) {
+  const std::string folder = clitest::TempPath("no-such-folder");
+  const clitest::Run run = RunTool("", kDesign + " --pdf '" + folder + "/m.pdf'");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find("Não foi possível escrever o arquivo " + folder + "/m.pdf: a pasta"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  // A folder in the file's place stays as it was.
+  const std::string taken = clitest::TempPath("taken.pdf");
+  std::filesystem::create_directory(taken);
+  EXPECT_EQ(RunTool("", kDesign + " --pdf '" + taken + "'").code, 2);
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+  std::filesystem::remove(taken);
+}
+
+}  // namespace
