@@ -1,18 +1,53 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/solvesection.h"
+#include "tests/common/plainscan.h"
 
 namespace {
 
 // The worked examples: b = 20, d = 45, As1 = 2 with the window's fixed materials,
 // indexed by Nd. They stop in each of the three scans, or run all of them.
+modRun::SectionInputs Example(const benchmark::State& state) {
+  return {10.7f, 434.8f, 20, 45, 5, static_cast<float>(state.range(0)), 2};
+}
+
+int StepsOf(const modRun::Solution& s) { return s.steps[0] + s.steps[1] + s.steps[2]; }
+
+// Time per scan step, so that runs of different lengths compare.
+void CountSteps(benchmark::State& state, int steps) {
+  state.counters["per_step"] = benchmark::Counter(
+      steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_SolveSection(benchmark::State& state) {
-  const modRun::SectionInputs inputs{10.7f, 434.8f, 20, 45, 5, static_cast<float>(state.range(0)),
-                                     2};
+  const modRun::SectionInputs inputs = Example(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(modRun::SolveSection(inputs));
   }
+  CountSteps(state, StepsOf(modRun::SolveSection(inputs)));
 }
+
+// The curve with an observer that does nothing: the cost of reporting every step.
+void BM_TraceScans(benchmark::State& state) {
+  const modRun::SectionInputs inputs = Example(state);
+  const modRun::StepObserver nothing = [](const modRun::SectionState&, modRun::Domain) {};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modRun::TraceScans(inputs, nothing));
+  }
+  CountSteps(state, StepsOf(modRun::TraceScans(inputs, nothing)));
+}
+
+// The same scans written plainly from the formulas, with no failure checks: the yardstick.
+void BM_PlainLoop(benchmark::State& state) {
+  const modRun::SectionInputs inputs = Example(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(plainscan::PlainSolve(inputs));
+  }
+  CountSteps(state, StepsOf(plainscan::PlainSolve(inputs)));
+}
+
 BENCHMARK(BM_SolveSection)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
+BENCHMARK(BM_TraceScans)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
+BENCHMARK(BM_PlainLoop)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
 
 }  // namespace
