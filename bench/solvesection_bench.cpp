@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "calc/scanpath.h"
 #include "calc/solvesection.h"
 #include "tests/common/plainscan.h"
 
@@ -46,8 +47,36 @@ void BM_PlainLoop(benchmark::State& state) {
   CountSteps(state, StepsOf(plainscan::PlainSolve(inputs)));
 }
 
+// SolveSection on each processor path this machine runs (SolveSection takes the fastest).
+void BM_SolveSectionOn(benchmark::State& state, modRun::ScanPath path) {
+  if (!modRun::CanRun(path)) {
+    state.SkipWithError("this processor lacks the path");
+    return;
+  }
+  const modRun::SectionInputs inputs = Example(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modRun::RunScans(path, inputs, true, {}));
+  }
+  CountSteps(state, StepsOf(modRun::RunScans(path, inputs, true, {})));
+}
+
 BENCHMARK(BM_SolveSection)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
 BENCHMARK(BM_TraceScans)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
 BENCHMARK(BM_PlainLoop)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
+BENCHMARK_CAPTURE(BM_SolveSectionOn, scalar, modRun::ScanPath::Scalar)
+    ->Arg(150)
+    ->Arg(700)
+    ->Arg(1000)
+    ->Arg(1200);
+BENCHMARK_CAPTURE(BM_SolveSectionOn, sse2, modRun::ScanPath::Sse2)
+    ->Arg(150)
+    ->Arg(700)
+    ->Arg(1000)
+    ->Arg(1200);
+BENCHMARK_CAPTURE(BM_SolveSectionOn, avx2, modRun::ScanPath::Avx2)
+    ->Arg(150)
+    ->Arg(700)
+    ->Arg(1000)
+    ->Arg(1200);
 
 }  // namespace

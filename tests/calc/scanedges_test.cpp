@@ -1,5 +1,5 @@
-// Sections at the edges of the arithmetic: each must answer exactly as the scan did when
-// every store was checked
+// Sections at the edges of the arithmetic, on every processor path this machine runs:
+// each must answer exactly as the scan did when every store was checked
 // (tests/common/checkedscan.h), failures included, both stopping at Nd and as the whole
 // curve with every step reported in order.
 
@@ -11,9 +11,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
-#include "calc/solvesection.h"
+#include "calc/scanpath.h"
 #include "tests/common/checkedscan.h"
 #include "tests/common/plainscan.h"
 #include "tests/common/samesolution.h"
@@ -22,6 +23,7 @@ namespace {
 
 using modRun::Domain;
 using modRun::Outcome;
+using modRun::ScanPath;
 using modRun::SectionInputs;
 using modRun::SectionState;
 using samesolution::TracedStep;
@@ -80,15 +82,28 @@ const Edge kEdges[] = {
     {"CannotBeBuilt", Section(20, 3, 2, 10), Outcome::CalculationFailure},
 };
 
-void PrintTo(const Edge& e, std::ostream* os) { *os << e.name; }
+struct PathRow {
+  const char* name;
+  ScanPath path;
+};
 
-class ScanEdges : public testing::TestWithParam<Edge> {
+void PrintTo(const Edge& e, std::ostream* os) { *os << e.name; }
+void PrintTo(const PathRow& p, std::ostream* os) { *os << p.name; }
+
+const PathRow kPaths[] = {
+    {"Scalar", ScanPath::Scalar}, {"Sse2", ScanPath::Sse2}, {"Avx2", ScanPath::Avx2}};
+
+class ScanEdges : public testing::TestWithParam<std::tuple<Edge, PathRow>> {
  protected:
-  const Edge& Row() const { return GetParam(); }
+  void SetUp() override {
+    if (!modRun::CanRun(Path())) GTEST_SKIP() << "this processor lacks the path";
+  }
+  const Edge& Row() const { return std::get<0>(GetParam()); }
+  ScanPath Path() const { return std::get<1>(GetParam()).path; }
 };
 
 TEST_P(ScanEdges, SolveAsTheCheckedScan) {
-  const modRun::Solution fast = modRun::SolveSection(Row().inputs);
+  const modRun::Solution fast = modRun::RunScans(Path(), Row().inputs, true, {});
   EXPECT_EQ(fast.outcome, Row().outcome);
   EXPECT_TRUE(samesolution::SameSolution(fast, checkedscan::CheckedSolve(Row().inputs)));
 }
@@ -96,7 +111,7 @@ TEST_P(ScanEdges, SolveAsTheCheckedScan) {
 TEST_P(ScanEdges, ReportEveryStepAsTheCheckedScan) {
   std::vector<TracedStep> fast, checked;
   const modRun::Solution fastEnd =
-      modRun::TraceScans(Row().inputs, [&](const SectionState& s, Domain scan) {
+      modRun::RunScans(Path(), Row().inputs, false, [&](const SectionState& s, Domain scan) {
         fast.push_back({s, scan});
       });
   const modRun::Solution checkedEnd =
@@ -107,9 +122,11 @@ TEST_P(ScanEdges, ReportEveryStepAsTheCheckedScan) {
   EXPECT_TRUE(samesolution::SameTrace(fast, checked));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, ScanEdges, testing::ValuesIn(kEdges),
-                         [](const testing::TestParamInfo<Edge>& info) {
-                           return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Sections, ScanEdges,
+                         testing::Combine(testing::ValuesIn(kEdges), testing::ValuesIn(kPaths)),
+                         [](const testing::TestParamInfo<std::tuple<Edge, PathRow>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
                          });
 
 // The edge rows mean what their names say: checked here with the plain loop, which shows

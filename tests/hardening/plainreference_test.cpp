@@ -1,5 +1,5 @@
-// The scan, bit for bit against the scan written plainly from its formulas
-// (tests/common/plainscan.h): on the grid of sections
+// The scan on every processor path this machine runs, bit for bit against the scan
+// written plainly from its formulas (tests/common/plainscan.h): on the grid of sections
 // of firststep_test.cpp and on many random sections, stopping at Nd and as the whole
 // curve. Where the arithmetic fails, the plain loop does not look: there the answer is
 // the scan as it was, every store checked (tests/common/checkedscan.h).
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/scanpath.h"
 #include "calc/solvesection.h"
 #include "tests/common/checkedscan.h"
 #include "tests/common/plainscan.h"
@@ -22,9 +23,20 @@ namespace {
 
 using modRun::Domain;
 using modRun::Outcome;
+using modRun::ScanPath;
 using modRun::SectionInputs;
 using modRun::SectionState;
 using samesolution::TracedStep;
+
+struct PathRow {
+  const char* name;
+  ScanPath path;
+};
+
+void PrintTo(const PathRow& row, std::ostream* os) { *os << row.name; }
+
+const PathRow kPaths[] = {
+    {"Scalar", ScanPath::Scalar}, {"Sse2", ScanPath::Sse2}, {"Avx2", ScanPath::Avx2}};
 
 // The grid of firststep_test.cpp: the window's materials, every b, d, As1 and Nd.
 std::vector<SectionInputs> HardeningGrid() {
@@ -169,9 +181,9 @@ std::string Describe(const SectionInputs& s) {
       std::vector<float>{s.fcdMPa, s.fydMPa, s.b, s.d, s.dl, s.Nd, s.As1});
 }
 
-// The curve, every step's record in order.
-modRun::Solution Trace(const SectionInputs& in, std::vector<TracedStep>& steps) {
-  return modRun::TraceScans(in, [&](const SectionState& s, Domain scan) {
+// The curve on one path, every step's record in order.
+modRun::Solution TraceOn(ScanPath path, const SectionInputs& in, std::vector<TracedStep>& steps) {
+  return modRun::RunScans(path, in, false, [&](const SectionState& s, Domain scan) {
     steps.push_back({s, scan});
   });
 }
@@ -213,28 +225,37 @@ modRun::Solution ReferenceTrace(const SectionInputs& in, std::vector<TracedStep>
   return plain;
 }
 
-TEST(PlainReference, GridSolvesAsTheReference) {
+class PlainReference : public testing::TestWithParam<PathRow> {
+ protected:
+  void SetUp() override {
+    if (!modRun::CanRun(GetParam().path)) GTEST_SKIP() << "this processor lacks the path";
+  }
+  ScanPath Path() const { return GetParam().path; }
+};
+
+TEST_P(PlainReference, GridSolvesAsTheReference) {
   for (const SectionInputs& in : HardeningGrid()) {
-    ASSERT_TRUE(samesolution::SameSolution(modRun::SolveSection(in), ReferenceSolve(in)))
+    ASSERT_TRUE(
+        samesolution::SameSolution(modRun::RunScans(Path(), in, true, {}), ReferenceSolve(in)))
         << Describe(in);
   }
 }
 
-TEST(PlainReference, GridCurveIsTheReferenceCurve) {
+TEST_P(PlainReference, GridCurveIsTheReferenceCurve) {
   for (const SectionInputs& in : HardeningGrid()) {
     std::vector<TracedStep> fast, reference;
-    const modRun::Solution fastEnd = Trace(in, fast);
+    const modRun::Solution fastEnd = TraceOn(Path(), in, fast);
     const modRun::Solution referenceEnd = ReferenceTrace(in, reference);
     ASSERT_TRUE(samesolution::SameSolution(fastEnd, referenceEnd)) << Describe(in);
     ASSERT_TRUE(samesolution::SameTrace(fast, reference)) << Describe(in);
   }
 }
 
-TEST(PlainReference, RandomSectionsSolveAsTheReferences) {
+TEST_P(PlainReference, RandomSectionsSolveAsTheReferences) {
   int failures = 0;
   int solved = 0;
   for (const Reference& r : RandomReferences()) {
-    const modRun::Solution fast = modRun::SolveSection(r.inputs);
+    const modRun::Solution fast = modRun::RunScans(Path(), r.inputs, true, {});
     if (r.checked.outcome == Outcome::CalculationFailure) {
       ++failures;
       ASSERT_TRUE(samesolution::SameSolution(fast, r.checked)) << Describe(r.inputs);
@@ -249,15 +270,36 @@ TEST(PlainReference, RandomSectionsSolveAsTheReferences) {
   EXPECT_GT(failures, kRandomSections / 50);
 }
 
-TEST(PlainReference, RandomCurvesAreTheReferenceCurves) {
+TEST_P(PlainReference, RandomCurvesAreTheReferenceCurves) {
   const std::vector<Reference>& references = RandomReferences();
   for (std::size_t i = 0; i < references.size(); i += kTraceEvery) {
     const SectionInputs& in = references[i].inputs;
     std::vector<TracedStep> fast, reference;
-    const modRun::Solution fastEnd = Trace(in, fast);
+    const modRun::Solution fastEnd = TraceOn(Path(), in, fast);
     const modRun::Solution referenceEnd = ReferenceTrace(in, reference);
     ASSERT_TRUE(samesolution::SameSolution(fastEnd, referenceEnd)) << Describe(in);
     ASSERT_TRUE(samesolution::SameTrace(fast, reference)) << Describe(in);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PlainReference, testing::ValuesIn(kPaths),
+                         [](const testing::TestParamInfo<PathRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The public entry points take the fastest path.
+TEST(PlainReferenceFastest, SolveSectionAndTraceScansTakeIt) {
+  for (const SectionInputs& in : HardeningGrid()) {
+    const ScanPath fastest = modRun::FastestScanPath();
+    ASSERT_TRUE(samesolution::SameSolution(modRun::SolveSection(in),
+                                           modRun::RunScans(fastest, in, true, {})));
+    std::vector<TracedStep> traced, onPath;
+    const modRun::Solution tracedEnd =
+        modRun::TraceScans(in, [&](const SectionState& s, Domain scan) {
+          traced.push_back({s, scan});
+        });
+    ASSERT_TRUE(samesolution::SameSolution(tracedEnd, TraceOn(fastest, in, onPath)));
+    ASSERT_TRUE(samesolution::SameTrace(traced, onPath));
   }
 }
 
