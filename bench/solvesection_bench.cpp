@@ -28,7 +28,8 @@ void BM_SolveSection(benchmark::State& state) {
   CountSteps(state, StepsOf(modRun::SolveSection(inputs)));
 }
 
-// The curve with an observer that does nothing: the cost of reporting every step.
+// The curve with an observer that does nothing: the cost of reporting every step. The
+// curve never stops at Nd, so every Nd runs the same 627 steps.
 void BM_TraceScans(benchmark::State& state) {
   const modRun::SectionInputs inputs = Example(state);
   const modRun::StepObserver nothing = [](const modRun::SectionState&, modRun::Domain) {};
@@ -60,23 +61,15 @@ void BM_SolveSectionOn(benchmark::State& state, modRun::ScanPath path) {
   CountSteps(state, StepsOf(modRun::RunScans(path, inputs, true, {})));
 }
 
-BENCHMARK(BM_SolveSection)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
-BENCHMARK(BM_TraceScans)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
-BENCHMARK(BM_PlainLoop)->Arg(150)->Arg(700)->Arg(1000)->Arg(1200);
-BENCHMARK_CAPTURE(BM_SolveSectionOn, scalar, modRun::ScanPath::Scalar)
-    ->Arg(150)
-    ->Arg(700)
-    ->Arg(1000)
-    ->Arg(1200);
-BENCHMARK_CAPTURE(BM_SolveSectionOn, sse2, modRun::ScanPath::Sse2)
-    ->Arg(150)
-    ->Arg(700)
-    ->Arg(1000)
-    ->Arg(1200);
-BENCHMARK_CAPTURE(BM_SolveSectionOn, avx2, modRun::ScanPath::Avx2)
-    ->Arg(150)
-    ->Arg(700)
-    ->Arg(1000)
-    ->Arg(1200);
+void WorkedExamples(benchmark::internal::Benchmark* b) {
+  for (const int Nd : {150, 700, 1000, 1200}) b->Arg(Nd);
+}
+
+BENCHMARK(BM_SolveSection)->Apply(WorkedExamples);
+BENCHMARK(BM_TraceScans)->Apply(WorkedExamples);
+BENCHMARK(BM_PlainLoop)->Apply(WorkedExamples);
+BENCHMARK_CAPTURE(BM_SolveSectionOn, scalar, modRun::ScanPath::Scalar)->Apply(WorkedExamples);
+BENCHMARK_CAPTURE(BM_SolveSectionOn, sse2, modRun::ScanPath::Sse2)->Apply(WorkedExamples);
+BENCHMARK_CAPTURE(BM_SolveSectionOn, avx2, modRun::ScanPath::Avx2)->Apply(WorkedExamples);
 
 }  // namespace
