@@ -39,6 +39,15 @@ void BM_TraceScans(benchmark::State& state) {
   CountSteps(state, StepsOf(modRun::TraceScans(inputs, nothing)));
 }
 
+// The curve alone, with no observer at all (an empty StepObserver).
+void BM_TraceScansUnobserved(benchmark::State& state) {
+  const modRun::SectionInputs inputs = Example(state);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(modRun::TraceScans(inputs, {}));
+  }
+  CountSteps(state, StepsOf(modRun::TraceScans(inputs, {})));
+}
+
 // The same scans written plainly from the formulas, with no failure checks: the yardstick.
 void BM_PlainLoop(benchmark::State& state) {
   const modRun::SectionInputs inputs = Example(state);
@@ -67,6 +76,7 @@ void WorkedExamples(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_SolveSection)->Apply(WorkedExamples);
 BENCHMARK(BM_TraceScans)->Apply(WorkedExamples);
+BENCHMARK(BM_TraceScansUnobserved)->Apply(WorkedExamples);
 BENCHMARK(BM_PlainLoop)->Apply(WorkedExamples);
 BENCHMARK_CAPTURE(BM_SolveSectionOn, scalar, modRun::ScanPath::Scalar)->Apply(WorkedExamples);
 BENCHMARK_CAPTURE(BM_SolveSectionOn, sse2, modRun::ScanPath::Sse2)->Apply(WorkedExamples);
