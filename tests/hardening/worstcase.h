@@ -47,6 +47,13 @@ inline const Case kCases[] = {
      Section(1e6f, 999999, 3e38f),
      modRun::Outcome::NoSolution,
      {2668966, 6627539, 8777217}},
+    // h/0.8 lies beyond the float range: scan 3's bound reads 0 and the scan is empty, as
+    // it always has been (the overflow is not reported). No bars, and a width that keeps
+    // the area and the moment within range.
+    {"HeightBeyondFloatRange",
+     {10.7f, 434.8f, 1e-40f, 3e38f, 0, 1e30f, 0},
+     modRun::Outcome::NoSolution,
+     {18073721, 1, 0}},
     // A negative depth once let scan 3 walk from -2^21 to 2^21 cm (36 million steps);
     // such a section cannot be built and is refused before any step.
     {"NegativeDepthRefused",

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/solvesection.h"
+#include "tests/common/checkedscan.h"
+#include "tests/common/samesolution.h"
 
 namespace worstcase {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -22,6 +24,14 @@ TEST_P(WorstCases, EndWithinTheStepBound) {
   EXPECT_EQ(s.outcome, c.outcome);
   EXPECT_EQ(s.steps, c.steps);
   EXPECT_LE(static_cast<long long>(s.steps[0]) + s.steps[1] + s.steps[2], worstcase::kMostSteps);
+}
+
+// Where the float grid stops moving and far beyond any drawn section, the answer is still
+// the one the scan gave when every store was checked, to the last bit.
+TEST_P(WorstCases, SolveAsTheCheckedScan) {
+  const worstcase::Case& c = GetParam();
+  EXPECT_TRUE(samesolution::SameSolution(modRun::SolveSection(c.inputs),
+                                         checkedscan::CheckedSolve(c.inputs)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, WorstCases, testing::ValuesIn(worstcase::kCases),
