@@ -1,7 +1,6 @@
 #include "cli/nbrcommands.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QGuiApplication>
 #include <variant>
 
@@ -42,9 +41,9 @@ std::optional<std::string> WriteMemorialIfAsked(
     return "não foi possível escrever o memorial: falta a aplicação gráfica do Qt";
   }
   if (sections.empty()) return "nenhuma linha da tabela deu uma seção para o memorial";
-  const memorial::MemorialHeader header{options.value("title").value_or("Memorial de cálculo"),
-                                        options.value("author").value_or(""), QDate::currentDate(),
-                                        "talpex24 " TALPEX24_VERSION, format};
+  const memorial::MemorialHeader header =
+      memorial::TodaysHeader(options.value("title").value_or(std::string(memorial::kDefaultTitle)),
+                             options.value("author").value_or(""), format);
   return memorial::WriteMemorial(*path, sections, header);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QPdfWriter>
 #include <QString>
@@ -83,6 +84,11 @@ std::optional<std::string> WriteMemorial(const std::string& path,
            ": não há seção para o memorial";
   }
   return modPrint::SaveBytes(path, MemorialPdf(sections, header));
+}
+
+MemorialHeader TodaysHeader(std::string title, std::string author, modRun::NumberFormat format) {
+  return {std::move(title), std::move(author), QDate::currentDate(), "talpex24 " TALPEX24_VERSION,
+          std::move(format)};
 }
 
 }  // namespace memorial

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct MemorialHeader {
   std::string program;  // name and version, e.g. "talpex24 1.0.0"
   modRun::NumberFormat format;
 };
+
+// The title a memorial takes when the user gives none.
+inline constexpr std::string_view kDefaultTitle = "Memorial de cálculo";
+
+// The header the tool and the window write: today's date and this program's version.
+MemorialHeader TodaysHeader(std::string title, std::string author, modRun::NumberFormat format);
 
 // A section checked with given bars, designed, or refused before any calculation.
 using SectionResult = std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal>;

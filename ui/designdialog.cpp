@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "memorial/memorial.h"
 #include "nbr/design.h"
 #include "nbr/texts.h"
 #include "report/answerlines.h"
@@ -69,7 +70,10 @@ void SetColour(QLabel& label, const QColor& colour) {
 }  // namespace
 
 DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initial, QWidget* parent)
-    : QDialog(parent), format_(std::move(format)) {
+    : QDialog(parent),
+      format_(std::move(format)),
+      askFileName_(AskMemorialFileName),
+      presenter_([this](const MessageRequest& request) { ShowMessageBox(request, this); }) {
   setWindowTitle(QStringLiteral("Dimensionamento NBR 6118"));
   setAccessibleName(windowTitle());
   setModal(false);
@@ -137,6 +141,18 @@ void DesignDialog::createActions() {
       make("actCopy", QStringLiteral("Copiar resultados"),
            QStringLiteral("Copia os resultados como texto, os mesmos de talpex24-cli design"),
            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &DesignDialog::copyResults);
+  actExport_ = make("actExport", QStringLiteral("Exportar memorial (PDF)…"),
+                    QStringLiteral("Escreve o memorial de cálculo destes dados em PDF, o mesmo de "
+                                   "talpex24-cli design --pdf"),
+                    QKeySequence(Qt::CTRL | Qt::Key_E), &DesignDialog::exportMemorial);
+}
+
+void DesignDialog::setFileNameProvider(FileNameProvider provider) {
+  askFileName_ = std::move(provider);
+}
+
+void DesignDialog::setMessagePresenter(MessagePresenter presenter) {
+  presenter_ = std::move(presenter);
 }
 
 QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
@@ -362,10 +378,12 @@ void DesignDialog::recompute() {
   const auto* problems = std::get_if<std::vector<FieldProblem>>(&read);
   showProblems(problems ? *problems : std::vector<FieldProblem>{});
   if (problems) {
+    column_.reset();
     answer_.reset();
     clearResults();
   } else {
-    answer_ = nbr::Design(std::get<nbr::ColumnInput>(read));
+    column_ = std::get<nbr::ColumnInput>(read);
+    answer_ = nbr::Design(*column_);
     if (const auto* refusal = std::get_if<nbr::Refusal>(&*answer_)) {
       showRefusal(*refusal);
       clearResults();
@@ -374,6 +392,8 @@ void DesignDialog::recompute() {
     }
   }
   actCopy_->setEnabled(answer_.has_value());
+  // As the tool, no memorial for a section refused before any calculation.
+  actExport_->setEnabled(answer_ && std::holds_alternative<nbr::DesignResult>(*answer_));
 }
 
 // Frames every field that is not a number and names the first one under the fields.
@@ -438,6 +458,18 @@ void DesignDialog::clearResults() {
 void DesignDialog::copyResults() {
   if (!answer_) return;
   QApplication::clipboard()->setText(FromUtf8(AnswerTextOf(*answer_, format_)));
+}
+
+// The same PDF as talpex24-cli design --pdf for these inputs, written whole or not at all.
+void DesignDialog::exportMemorial() {
+  if (!column_ || !answer_ || !std::holds_alternative<nbr::DesignResult>(*answer_)) return;
+  const QString path = askFileName_(this, QStringLiteral("memorial.pdf"));
+  if (path.isEmpty()) return;
+  const memorial::MemorialSection section{"", *column_, std::get<nbr::DesignResult>(*answer_)};
+  const auto problem = memorial::WriteMemorial(
+      path.toStdString(), {section},
+      memorial::TodaysHeader(std::string(memorial::kDefaultTitle), "", format_));
+  if (problem) presenter_({FromUtf8(*problem), MessageIcon::Critical});
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include "calc/numberformat.h"
 #include "ui/designinputs.h"
 #include "ui/designsummary.h"
+#include "ui/messagebox.h"
+#include "ui/savefiledialog.h"
 
 class QAction;
 class QComboBox;
@@ -33,6 +35,10 @@ class DesignDialog : public QDialog {
   // The answer to the current inputs; none while a field is not a number.
   const std::optional<DesignAnswer>& answer() const { return answer_; }
 
+  // Replace how the memorial's file is chosen and how a failure is shown (tests).
+  void setFileNameProvider(FileNameProvider provider);
+  void setMessagePresenter(MessagePresenter presenter);
+
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -50,11 +56,16 @@ class DesignDialog : public QDialog {
   void showDesign(const nbr::DesignResult& design);
   void clearResults();
   void copyResults();
+  void exportMemorial();
 
   modRun::NumberFormat format_;
+  std::optional<nbr::ColumnInput> column_;
   std::optional<DesignAnswer> answer_;
+  FileNameProvider askFileName_;
+  MessagePresenter presenter_;
 
   QAction* actCopy_ = nullptr;
+  QAction* actExport_ = nullptr;
 
   QLineEdit* txtb_ = nullptr;
   QLineEdit* txth_ = nullptr;

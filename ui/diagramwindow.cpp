@@ -77,7 +77,7 @@ void DiagramWindow::showResults(const modRun::Results& results) {
   actSaveAs_->setEnabled(true);
 }
 
-void DiagramWindow::setFileNameProvider(PlotFileNameProvider provider) {
+void DiagramWindow::setFileNameProvider(FileNameProvider provider) {
   askFileName_ = std::move(provider);
 }
 

@@ -5,7 +5,7 @@
 #include "calc/calculate.h"
 #include "calc/numberformat.h"
 #include "ui/messagebox.h"
-#include "ui/plotfiledialog.h"
+#include "ui/savefiledialog.h"
 
 class QAction;
 class QLabel;
@@ -28,7 +28,7 @@ class DiagramWindow : public QWidget {
   void showResults(const modRun::Results& results);
 
   // Replace how the file name is asked and how a failure is shown (tests answer both).
-  void setFileNameProvider(PlotFileNameProvider provider);
+  void setFileNameProvider(FileNameProvider provider);
   void setMessagePresenter(MessagePresenter presenter);
 
  private:
@@ -36,7 +36,7 @@ class DiagramWindow : public QWidget {
   void saveAs();
 
   modRun::NumberFormat format_;
-  PlotFileNameProvider askFileName_;
+  FileNameProvider askFileName_;
   MessagePresenter presenter_;
 
   QAction* actSaveAs_ = nullptr;

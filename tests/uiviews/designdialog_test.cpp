@@ -4,11 +4,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -409,6 +414,74 @@ class DesignDialogTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
   }
 
+  // Ctrl+E writes the memorial talpex24-cli design --pdf writes for the same inputs.
+  void exportsTheToolsMemorial() {
+#ifndef TALPEX24_CLI_PATH
+    QSKIP("this build has no command-line tool to compare with");
+#else
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+      QSKIP("pdftotext is missing: install the Debian package poppler-utils");
+    }
+    QTemporaryDir folder;
+    const QString fromWindow = folder.filePath(QStringLiteral("janela.pdf"));
+    const QString fromTool = folder.filePath(QStringLiteral("ferramenta.pdf"));
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    QString offered;
+    dialog.setFileNameProvider([&](QWidget*, const QString& suggested) {
+      offered = suggested;
+      return fromWindow;
+    });
+    edit(dialog, "txtMd")->setFocus();
+    QTest::keySequence(edit(dialog, "txtMd"), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(offered, QStringLiteral("memorial.pdf"));
+    QVERIFY(QFile::exists(fromWindow));
+
+    const QString tool =
+        QStringLiteral("'" TALPEX24_CLI_PATH
+                       "' design --locale pt_BR --b 20 --d 45 --dl 5 --nd 700 --md 9000 "
+                       "--fck 25 --steel CA-50 --diagram rect --pdf '%1' >/dev/null")
+            .arg(fromTool);
+    QCOMPARE(std::system(tool.toLocal8Bit().constData()), 0);
+    const auto text = [](const QString& pdf) {
+      QProcess pdftotext;
+      pdftotext.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+      pdftotext.waitForFinished();
+      return pdftotext.readAllStandardOutput();
+    };
+    const QByteArray windowText = text(fromWindow);
+    QVERIFY(windowText.contains("4 φ 12,5 mm"));
+    QCOMPARE(windowText, text(fromTool));
+#endif
+  }
+
+  void exportFailureIsShownAndLeavesNothing() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("falta/memorial.pdf"));
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    std::vector<ui::MessageRequest> boxes;
+    dialog.setMessagePresenter([&](const ui::MessageRequest& r) { boxes.push_back(r); });
+    dialog.setFileNameProvider([&](QWidget*, const QString&) { return path; });
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, ui::MessageIcon::Critical);
+    QVERIFY2(
+        boxes[0].text.startsWith(QStringLiteral("Não foi possível escrever o arquivo ") + path),
+        qPrintable(boxes[0].text));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("falta"))));
+  }
+
+  // A refused section has no memorial, in the window as in the tool.
+  void exportsNothingForARefusedSection() {
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {12, 40, 5, 300, 5000}, kComma);
+    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    QVERIFY(dialog.findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
+  }
+
   void prefillsFromTheMainWindow_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("typed");     // b, d, As1, Nd in the main window
@@ -517,6 +590,10 @@ class DesignDialogTest : public QObject {
     const auto* copy = dialog.findChild<QAction*>(QStringLiteral("actCopy"));
     QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QVERIFY(!copy->toolTip().isEmpty());
+    const auto* exporting = dialog.findChild<QAction*>(QStringLiteral("actExport"));
+    QCOMPARE(exporting->text(), QStringLiteral("Exportar memorial (PDF)…"));
+    QCOMPARE(exporting->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    QVERIFY(!exporting->toolTip().isEmpty());
   }
 
   void utilisationBar_data() {

@@ -1,4 +1,4 @@
-#include "ui/plotfiledialog.h"
+#include "ui/savefiledialog.h"
 
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -19,6 +19,17 @@ QString AskPlotFileName(QWidget* parent, const QString& suggested) {
                          QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
                      if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
                    });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString AskMemorialFileName(QWidget* parent, const QString& suggested) {
+  QFileDialog dialog(parent, QStringLiteral("Exportar o memorial de cálculo"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QStringLiteral("Documento PDF (*.pdf)")});
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
