@@ -27,4 +27,11 @@ std::string FormatShortest(double value, const NumberFormat& format) {
   return Shortest(value, format);
 }
 
+double DecimalOf(float value) {
+  const std::string text = Shortest(value, NumberFormat{".", ","});
+  double decimal = value;
+  std::from_chars(text.data(), text.data() + text.size(), decimal);
+  return decimal;
+}
+
 }  // namespace modRun

@@ -11,4 +11,8 @@ namespace modRun {
 std::string FormatShortest(float value, const NumberFormat& format);
 std::string FormatShortest(double value, const NumberFormat& format);
 
+// The decimal a stored float was typed as: 10.7f is 10.7, not 10.6999998092651367. The
+// double model reads the window's floats through it.
+double DecimalOf(float value);
+
 }  // namespace modRun

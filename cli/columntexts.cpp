@@ -1,8 +1,5 @@
 #include "cli/columntexts.h"
 
-#include <array>
-#include <charconv>
-
 #include "calc/fields.h"
 #include "calc/formatshortest.h"
 #include "calc/parsesingle.h"
@@ -10,14 +7,8 @@
 namespace cli {
 namespace {
 
-// The window's fixed value as the decimal the user reads, 10.7 rather than the float's
-// 10.69999980926513671875.
-double FixedValue(modRun::Field field) {
-  const std::string text = modRun::FormatShortest(*modRun::InfoOf(field).fixed, {".", ","});
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+// The window's fixed value as the decimal the user reads.
+double FixedValue(modRun::Field field) { return modRun::DecimalOf(*modRun::InfoOf(field).fixed); }
 
 bool AnyGiven(std::initializer_list<const std::optional<std::string>*> cells) {
   for (const auto* cell : cells) {

@@ -31,12 +31,6 @@
 namespace cli {
 namespace {
 
-// A plot needs no more points than this to look smooth; enormous sections are thinned.
-constexpr double kMaxPlotPoints = 20000;
-
-// The page of the SVG plot, in user units.
-constexpr plot::Size kSvgPage{960, 700};
-
 enum class Model { Scan, Nbr, Both };
 
 std::optional<Model> ModelNamed(const std::string& name) {
@@ -161,10 +155,7 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
                     << "NRd" << sep << "MRd" << sep << "domain\n";
   }
 
-  // Thins the plotted points of enormous sections (12.5 steps per cm of h).
-  const double expectedSteps = (double{inputs.d} + inputs.dl) * 12.5;
-  const long long stride =
-      std::max(1LL, static_cast<long long>(std::ceil(expectedSteps / kMaxPlotPoints)));
+  const long long stride = plot::ScanPlotStride(inputs);
   std::vector<plot::ScanPoint> curve;
   long long step = 0;
   std::optional<modRun::Domain> lastDomain;
@@ -235,7 +226,7 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
         chart.curves.push_back(full);
       }
     }
-    const std::string svg = plot::SvgDocument(plot::LayOut(chart, format, kSvgPage));
+    const std::string svg = plot::SvgDocument(plot::LayOut(chart, format, plot::kFilePage));
     auto opened = OutputFile::Open(*svgPath, io.out);
     if (const auto* problem = std::get_if<std::string>(&opened)) return usage(*problem);
     OutputFile& file = std::get<OutputFile>(opened);

@@ -12,6 +12,9 @@ struct Size {
   double height = 0;
 };
 
+// The page of a plot written to a file, the tool's SVG and the window's saved plot alike.
+inline constexpr Size kFilePage{960, 700};
+
 // Narrower pages are laid out this wide and left to the renderer to scale down, so a
 // small window shows a smaller plot rather than texts on top of each other.
 inline constexpr double kMinimumPageWidth = 480;

@@ -1,12 +1,35 @@
 #include "plot/scanchart.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/calculate.h"
 #include "calc/formatsignificant.h"
+#include "calc/solvesection.h"
 #include "plot/appendpoint.h"
 
 namespace plot {
+
+long long ScanPlotStride(const modRun::SectionInputs& inputs) {
+  constexpr double kMostPoints = 20000;
+  const double expectedSteps = (double{inputs.d} + inputs.dl) * 12.5;
+  return std::max(1LL, static_cast<long long>(std::ceil(expectedSteps / kMostPoints)));
+}
+
+std::vector<ScanPoint> ScanPoints(const modRun::SectionInputs& inputs) {
+  const long long stride = ScanPlotStride(inputs);
+  std::vector<ScanPoint> points;
+  long long step = 0;
+  std::optional<modRun::Domain> lastDomain;
+  modRun::TraceScans(inputs, [&](const modRun::SectionState& s, modRun::Domain domain) {
+    if (step % stride == 0 || domain != lastDomain) points.push_back({s.NRd, s.MRd, domain});
+    lastDomain = domain;
+    ++step;
+  });
+  return points;
+}
 
 Chart ScanChart(const std::vector<ScanPoint>& points, const std::optional<ScanAnswer>& answer,
                 const modRun::SectionInputs& inputs, float Ro, const modRun::NumberFormat& format) {

@@ -19,19 +19,17 @@
 namespace ui {
 namespace {
 
-// The page of `talpex24-cli diagram --svg`, in user units, so the two files match.
-constexpr plot::Size kPage{960, 700};
 constexpr qreal kPngPixelRatio = 2;
 // A4 landscape at 96 units per inch, less 10 mm margins: the plot's texts come out at
 // the sizes they have on screen.
 constexpr plot::Size kPdfPage{1046, 718};
 
 QByteArray Svg(const plot::Chart& chart, const modRun::NumberFormat& format) {
-  return QByteArray::fromStdString(plot::SvgDocument(plot::LayOut(chart, format, kPage)));
+  return QByteArray::fromStdString(plot::SvgDocument(plot::LayOut(chart, format, plot::kFilePage)));
 }
 
 QByteArray Png(const plot::Chart& chart, const modRun::NumberFormat& format) {
-  const plot::Drawing drawing = plot::LayOut(chart, format, kPage);
+  const plot::Drawing drawing = plot::LayOut(chart, format, plot::kFilePage);
   QImage image(qCeil(drawing.width * kPngPixelRatio), qCeil(drawing.height * kPngPixelRatio),
                QImage::Format_RGB32);
   image.setDevicePixelRatio(kPngPixelRatio);
