@@ -1,7 +1,10 @@
 #include "cli/tablerunner.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "cli/commandstart.h"
@@ -30,10 +33,11 @@ class RowProcessor {
     statusAt_ = static_cast<std::size_t>(status - work.resultNames.begin());
   }
 
-  // The output line of a record, and what the command keeps of it.
-  std::pair<std::string, std::any> line(CsvRecord record) const {
+  // Appends the output line of a record to `out`; returns what the command keeps of it.
+  std::any line(const CsvRecord& record, std::string& out) const {
     const std::size_t width = header_.names.size();
-    std::vector<std::string>& fields = record.fields;
+    // A copy made on this thread, so no other thread frees what this one allocates.
+    std::vector<std::string> fields = record.fields;
     // A separator after the last cell, as spreadsheets write it.
     if (fields.size() == width + 1 && Trimmed(fields.back()).empty()) fields.pop_back();
     // Whatever else is wrong, what goes out is UTF-8.
@@ -62,7 +66,9 @@ class RowProcessor {
     }
     fields.resize(width);
     fields.insert(fields.end(), result.cells.begin(), result.cells.end());
-    return {CsvLine(fields, separator_), std::move(result.kept)};
+    out += CsvLine(fields, separator_);
+    out += '\n';
+    return std::move(result.kept);
   }
 
  private:
@@ -72,26 +78,145 @@ class RowProcessor {
   std::size_t statusAt_ = 0;
 };
 
-// Computes the lines of a batch of rows, on `jobs` threads (this one among them).
-std::vector<std::pair<std::string, std::any>> Lines(std::vector<CsvRecord>& records,
-                                                    const RowProcessor& rows, unsigned jobs) {
-  std::vector<std::pair<std::string, std::any>> lines(records.size());
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    // Small runs of rows keep the threads busy to the end, whatever each row costs.
-    constexpr std::size_t kRun = 16;
-    for (std::size_t first = next.fetch_add(kRun); first < records.size();
-         first = next.fetch_add(kRun)) {
-      const std::size_t last = std::min(first + kRun, records.size());
-      for (std::size_t i = first; i < last; ++i) lines[i] = rows.line(std::move(records[i]));
+// The computed lines of one batch of rows. Each computing thread writes into a text of
+// its own, kept from batch to batch, so no thread frees what another allocated (with
+// glibc that takes a lock) and no two threads write to one cache line.
+class BatchLines {
+ public:
+  explicit BatchLines(std::size_t threads) : texts_(threads) {}
+
+  void prepare(std::size_t rows) {
+    slices_.assign(rows, {});
+    kept_.assign(rows, {});
+    for (ThreadText& text : texts_) text.text.clear();
+  }
+
+  // Computes row i on computing thread `thread`.
+  void compute(std::size_t i, const CsvRecord& record, const RowProcessor& rows,
+               std::size_t thread) {
+    std::string& text = texts_[thread].text;
+    const std::size_t begin = text.size();
+    kept_[i] = rows.line(record, text);
+    slices_[i] = {thread, begin, text.size()};
+  }
+
+  // Writes the lines in input order and hands each row's kept value to `keep`.
+  void write(std::ostream& out, const std::function<void(std::any)>& keep) {
+    for (std::size_t i = 0; i < slices_.size(); ++i) {
+      const Slice& slice = slices_[i];
+      out.write(texts_[slice.thread].text.data() + slice.begin,
+                static_cast<std::streamsize>(slice.end - slice.begin));
+      if (keep && kept_[i].has_value()) keep(std::move(kept_[i]));
     }
+  }
+
+ private:
+  // Where a row's line lies: in which thread's text, from where to where.
+  struct Slice {
+    std::size_t thread = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
   };
-  std::vector<std::thread> helpers;
-  for (unsigned j = 1; j < jobs && j * kRowsPerJob / 4 < records.size(); ++j)
-    helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
-  return lines;
+
+  struct alignas(64) ThreadText {
+    std::string text;
+  };
+
+  std::vector<ThreadText> texts_;
+  std::vector<Slice> slices_;
+  std::vector<std::any> kept_;
+};
+
+// Threads that compute a batch of rows while the reading thread reads the next one and
+// writes the one before: they live as long as the table and wait between batches.
+class RowThreads {
+ public:
+  RowThreads(std::size_t count, const RowProcessor& rows) : rows_(rows) {
+    for (std::size_t thread = 0; thread < count; ++thread) {
+      threads_.emplace_back([this, thread] { serve(thread); });
+    }
+  }
+
+  ~RowThreads() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  RowThreads(const RowThreads&) = delete;
+  RowThreads& operator=(const RowThreads&) = delete;
+
+  // Starts computing `records` into `lines`; the two must stay put until wait() returns.
+  void start(const std::vector<CsvRecord>& records, BatchLines& lines) {
+    lines.prepare(records.size());
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      records_ = &records;
+      lines_ = &lines;
+      next_ = 0;
+      busy_ = threads_.size();
+      ++batch_;
+    }
+    start_.notify_all();
+  }
+
+  void wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+  }
+
+ private:
+  void serve(std::size_t thread) {
+    std::size_t served = 0;
+    while (true) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        start_.wait(lock, [&] { return stopping_ || batch_ != served; });
+        if (stopping_) return;
+        served = batch_;
+      }
+      // Small runs of rows keep the threads busy to the end, whatever each row costs.
+      constexpr std::size_t kRun = 16;
+      const std::vector<CsvRecord>& records = *records_;
+      for (std::size_t first = next_.fetch_add(kRun); first < records.size();
+           first = next_.fetch_add(kRun)) {
+        const std::size_t last = std::min(first + kRun, records.size());
+        for (std::size_t i = first; i < last; ++i) lines_->compute(i, records[i], rows_, thread);
+      }
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        --busy_;
+      }
+      done_.notify_one();
+    }
+  }
+
+  const RowProcessor& rows_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable start_;
+  std::condition_variable done_;
+  const std::vector<CsvRecord>* records_ = nullptr;
+  BatchLines* lines_ = nullptr;
+  std::atomic<std::size_t> next_{0};
+  std::size_t busy_ = 0;
+  std::size_t batch_ = 0;
+  bool stopping_ = false;
+};
+
+// Reads up to `most` rows that are not blank; false when the table has ended.
+bool ReadBatch(CsvReader& reader, std::vector<CsvRecord>& batch, std::size_t most) {
+  batch.clear();
+  while (batch.size() < most) {
+    std::optional<CsvRecord> record = reader.next();
+    if (!record) return false;
+    if (record->problem == CsvRecord::Problem::None && record->blank) continue;
+    batch.push_back(std::move(*record));
+  }
+  return true;
 }
 
 }  // namespace
@@ -147,28 +272,47 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
   io.out << CsvLine(names, settings.separator) << '\n';
 
   const RowProcessor rows(columns, work, settings.separator);
-  const unsigned jobs = std::max(1u, settings.jobs);
+  const std::size_t jobs = std::max(1u, settings.jobs);
+  const std::size_t batchSize = kRowsPerJob * jobs;
   Progress progress(io.err, io.errIsTerminal);
   long long done = 0;
-  std::vector<CsvRecord> batch;
-  bool ended = false;
-  while (!ended) {
-    batch.clear();
-    while (batch.size() < kRowsPerJob * jobs) {
-      record = reader.next();
-      if (!record) {
-        ended = true;
-        break;
-      }
-      if (record->problem == CsvRecord::Problem::None && record->blank) continue;
-      batch.push_back(std::move(*record));
-    }
-    for (auto& [line, kept] : Lines(batch, rows, jobs)) {
-      io.out << line << '\n';
-      if (work.keep && kept.has_value()) work.keep(std::move(kept));
-    }
-    done += static_cast<long long>(batch.size());
+  const auto written = [&](std::size_t count) {
+    done += static_cast<long long>(count);
     progress.rowsDone(done);
+  };
+  if (jobs == 1) {
+    // One job: this thread reads, computes and writes, with nothing to wait for.
+    std::vector<CsvRecord> batch;
+    BatchLines lines(1);
+    bool more = true;
+    while (more) {
+      more = ReadBatch(reader, batch, batchSize);
+      lines.prepare(batch.size());
+      for (std::size_t i = 0; i < batch.size(); ++i) lines.compute(i, batch[i], rows, 0);
+      lines.write(io.out, work.keep);
+      written(batch.size());
+    }
+  } else {
+    // `jobs` threads compute one batch while this one reads the next and writes the one
+    // before, so reading and writing cost no computing time.
+    std::array<std::vector<CsvRecord>, 2> batches;
+    std::array<BatchLines, 2> lines{BatchLines(jobs), BatchLines(jobs)};
+    RowThreads threads(jobs, rows);
+    std::size_t current = 0;
+    bool more = ReadBatch(reader, batches[current], batchSize);
+    threads.start(batches[current], lines[current]);
+    while (true) {
+      const std::size_t following = 1 - current;
+      batches[following].clear();
+      if (more) more = ReadBatch(reader, batches[following], batchSize);
+      threads.wait();
+      const bool another = !batches[following].empty();
+      if (another) threads.start(batches[following], lines[following]);
+      lines[current].write(io.out, work.keep);
+      written(batches[current].size());
+      if (!another) break;
+      current = following;
+    }
   }
   progress.finish();
   io.out.flush();
