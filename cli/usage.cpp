@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "calc/fields.h"
+#include "calc/formatreadable.h"
 #include "calc/formatsignificant.h"
+#include "nbr/materials.h"
 
 namespace cli {
 namespace {
@@ -20,6 +22,8 @@ std::string WithDefaults(std::string text, const modRun::NumberFormat& format) {
       {"{fyd}", Fixed(modRun::Field::fydMPa, format)},
       {"{dl}", Fixed(modRun::Field::dl, format)},
       {"{step}", modRun::FormatSignificant(0.1f, format)},
+      {"{gammaC}", modRun::FormatReadable(nbr::kDefaultGammaC, format)},
+      {"{gammaS}", modRun::FormatReadable(nbr::kDefaultGammaS, format)},
   };
   for (const auto& [key, value] : values) {
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
@@ -172,11 +176,11 @@ constexpr std::string_view kColumnOptions = R"(Seção e forças:
 Materiais (padrão: os da janela, fcd {fcd} MPa e fyd {fyd} MPa):
   --fck FCK      resistência característica do concreto (MPa), até 90
   --fcd FCD      ou a de cálculo (MPa); a classe é a de fck = fcd·γc
-  --gamma-c G    γc, padrão 1,4
+  --gamma-c G    γc, padrão {gammaC}
   --steel AÇO    CA-25, CA-50 ou CA-60
   --fyk FYK      ou a resistência característica do aço (MPa)
   --fyd FYD      ou a de cálculo (MPa)
-  --gamma-s G    γs, padrão 1,15
+  --gamma-s G    γs, padrão {gammaS}
   --diagram D    rect (retangular, padrão) ou parabola (parábola-retângulo)
 Memorial:
   --pdf ARQ      escreve também o memorial de cálculo em PDF (A4): seção,
