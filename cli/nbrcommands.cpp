@@ -22,12 +22,12 @@ namespace {
 enum class Kind { Check, Design };
 
 OptionSpec OptionsOf(Kind kind) {
-  OptionSpec spec{{"b",     "d",   "dl",   "nd",      "md",      "fck",     "fcd",
-                   "steel", "fyk", "fyd",  "gamma-c", "gamma-s", "diagram", "locale",
-                   "table", "sep", "jobs", "pdf",     "title",   "author"},
-                  {"help"}};
-  if (kind == Kind::Check) spec.valued.insert("as1");
-  return spec;
+  OptionSpec accepted{{"b",     "d",   "dl",   "nd",      "md",      "fck",     "fcd",
+                       "steel", "fyk", "fyd",  "gamma-c", "gamma-s", "diagram", "locale",
+                       "table", "sep", "jobs", "pdf",     "title",   "author"},
+                      {"help"}};
+  if (kind == Kind::Check) accepted.valued.insert("as1");
+  return accepted;
 }
 
 // The memorial of the sections at --pdf, when asked for; nullopt or the problem.
