@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "calc/fields.h"
 #include "calc/scanpath.h"
 #include "calc/solvesection.h"
 #include "tests/common/plainscan.h"
@@ -9,7 +10,15 @@ namespace {
 // The worked examples: b = 20, d = 45, As1 = 2 with the window's fixed materials,
 // indexed by Nd. They stop in each of the three scans, or run all of them.
 modRun::SectionInputs Example(const benchmark::State& state) {
-  return {10.7f, 434.8f, 20, 45, 5, static_cast<float>(state.range(0)), 2};
+  using modRun::Field;
+  const auto fixed = [](Field field) { return *modRun::InfoOf(field).fixed; };
+  return {fixed(Field::fcdMPa),
+          fixed(Field::fydMPa),
+          20,
+          45,
+          fixed(Field::dl),
+          static_cast<float>(state.range(0)),
+          2};
 }
 
 int StepsOf(const modRun::Solution& s) { return s.steps[0] + s.steps[1] + s.steps[2]; }
