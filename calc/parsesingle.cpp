@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/blanks.h"
+
 namespace modRun {
 namespace {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix) {
   return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
@@ -31,12 +31,6 @@ std::size_t GroupAt(std::string_view text, std::size_t pos, std::string_view gro
     return 0;
   }
   return StartsWith(text, pos, group) ? group.size() : 0;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // Rewrites the user's notation into the plain form from_chars reads ("-123.45e6").
@@ -128,7 +122,7 @@ long long DecimalMagnitude(std::string_view plain) {
 // The plain form read into a float or a double, correctly rounded.
 template <typename Real>
 std::variant<Real, ParseError> ReadAs(std::string_view text, const NumberFormat& format) {
-  const auto normalised = Normalise(Trim(text), format);
+  const auto normalised = Normalise(TrimBlanks(text), format);
   if (const auto* error = std::get_if<ParseError>(&normalised)) return *error;
   const std::string& plain = std::get<std::string>(normalised);
   const char* first = plain.data();

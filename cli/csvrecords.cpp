@@ -2,14 +2,12 @@
 
 #include <string_view>
 
+#include "calc/blanks.h"
+
 namespace cli {
 namespace {
 
 constexpr int kEnd = -1;
-
-bool IsBlank(const std::string& field) {
-  return field.find_first_not_of(" \t") == std::string::npos;
-}
 
 }  // namespace
 
@@ -94,7 +92,7 @@ std::optional<CsvRecord> CsvReader::next() {
   if (!quoted && !field.empty() && field.back() == '\r') field.pop_back();
   record.fields.push_back(std::move(field));
   record.blank = !anyQuote;
-  for (const std::string& f : record.fields) record.blank = record.blank && IsBlank(f);
+  for (const std::string& f : record.fields) record.blank = record.blank && modRun::IsBlank(f);
   return record;
 }
 

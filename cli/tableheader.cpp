@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "calc/blanks.h"
+
 namespace cli {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
   return !b.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -47,10 +42,11 @@ struct NameAndUnit {
 
 // "b (cm)" gives b and cm; a name without a closing ")" keeps its text.
 NameAndUnit Split(std::string_view text) {
-  text = Trimmed(text);
+  text = modRun::TrimBlanks(text);
   const std::size_t open = text.find('(');
   if (open == std::string_view::npos || text.back() != ')') return {text, std::nullopt};
-  return {Trimmed(text.substr(0, open)), Trimmed(text.substr(open + 1, text.size() - open - 2))};
+  return {modRun::TrimBlanks(text.substr(0, open)),
+          modRun::TrimBlanks(text.substr(open + 1, text.size() - open - 2))};
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ NameAndUnit Split(std::string_view text) {
 std::variant<TableHeader, std::string> ReadHeader(std::vector<std::string> names,
                                                   const std::vector<InputColumn>& known) {
   // A separator after the last name leaves an empty last column: spreadsheets do that.
-  if (names.size() > 1 && Trimmed(names.back()).empty()) names.pop_back();
+  if (names.size() > 1 && modRun::IsBlank(names.back())) names.pop_back();
   TableHeader header;
   header.names = names;
   header.positions.assign(known.size(), std::nullopt);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "calc/blanks.h"
 #include "cli/commandstart.h"
 #include "cli/csvrecords.h"
 #include "cli/progress.h"
@@ -15,15 +16,9 @@
 namespace cli {
 namespace {
 
-// Rows read and computed at a time, per job: large enough that starting the threads
-// costs nothing, small enough to hold without thought.
+// Rows read and computed at a time, per job: large enough that handing a batch to the
+// threads costs nothing, small enough to hold without thought.
 constexpr std::size_t kRowsPerJob = 512;
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 class RowProcessor {
  public:
@@ -39,7 +34,7 @@ class RowProcessor {
     // A copy made on this thread, so no other thread frees what this one allocates.
     std::vector<std::string> fields = record.fields;
     // A separator after the last cell, as spreadsheets write it.
-    if (fields.size() == width + 1 && Trimmed(fields.back()).empty()) fields.pop_back();
+    if (fields.size() == width + 1 && modRun::IsBlank(fields.back())) fields.pop_back();
     // Whatever else is wrong, what goes out is UTF-8.
     const bool utf8 =
         std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return IsUtf8(f); });
@@ -229,7 +224,7 @@ std::optional<std::string> RowCells::text(std::size_t column) const {
 
 std::optional<std::string> RowCells::given(std::size_t column) const {
   auto cell = text(column);
-  if (cell && Trimmed(*cell).empty()) return std::nullopt;
+  if (cell && modRun::IsBlank(*cell)) return std::nullopt;
   return cell;
 }
 
@@ -237,7 +232,7 @@ std::optional<std::pair<std::string, std::string>> RowCells::identification() co
   for (std::size_t at = 0; at < fields_.size() && at < header_.names.size(); ++at) {
     const bool known = std::find(header_.positions.begin(), header_.positions.end(),
                                  std::optional<std::size_t>(at)) != header_.positions.end();
-    if (!known && !Trimmed(fields_[at]).empty()) return std::pair{header_.names[at], fields_[at]};
+    if (!known && !modRun::IsBlank(fields_[at])) return std::pair{header_.names[at], fields_[at]};
   }
   return std::nullopt;
 }
