@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "calc/formatpattern.h"
+#include "plot/crossings.h"
 #include "plot/domainstyle.h"
 #include "plot/nicescale.h"
 #include "plot/textwidth.h"
@@ -409,44 +411,143 @@ void DrawCurves(Painter& paint, const Chart& chart, const Mapping& map) {
   }
 }
 
-// The label on one line when it fits `room`, else broken after its "; ".
-std::vector<std::string> DesignLabelLines(const std::string& label, double room) {
+// The label on one line, and broken after its "; " when it has one.
+std::vector<std::vector<std::string>> DesignLabelForms(const std::string& label) {
   const std::size_t split = label.find("; ");
-  if (EstimatedTextWidth(label, kDesignSize, true) <= room || split == std::string::npos) {
-    return {label};
-  }
-  return {label.substr(0, split + 1), label.substr(split + 2)};
+  if (split == std::string::npos) return {{label}};
+  return {{label}, {label.substr(0, split + 1), label.substr(split + 2)}};
 }
 
-void DrawDesignPoint(Painter& paint, const DesignPoint& design, const Mapping& map) {
-  const Plan& plan = map.plan;
-  const Point at = map.at(design.Nd, design.MRd);
-  const Stroke guide{kDesignColour, 1, {5, 4}};
-  paint.line(at, {at.x, plan.bottom}, guide, Role::Guide);
-  paint.line({plan.left, at.y}, at, guide, Role::Guide);
-  paint.add(Circle{at, kDesignRadius, kDesignColour, {kWhite, 1.5, {}}, Role::DesignPoint});
+// Where the label's lines go: the first baseline, the anchor, the lines.
+struct LabelSpot {
+  Point at;
+  Anchor anchor = Anchor::Start;
+  std::vector<std::string> lines;
+};
 
-  // Below the point and towards the middle lies the inside of the curve, which is
-  // empty; above the point only when it sits near the bottom edge. Kept in the frame.
-  const bool rightHalf = at.x > (plan.left + plan.right) / 2;
-  const double room = rightHalf ? at.x - 10 - (plan.left + 4) : plan.right - 4 - (at.x + 10);
-  const std::vector<std::string> lines = DesignLabelLines(design.label, room);
+constexpr double kLineStep = kDesignSize + 3;
+
+// The width of the widest line.
+double WidthOf(const std::vector<std::string>& lines) {
   double width = 0;
   for (const std::string& line : lines) {
     width = std::max(width, EstimatedTextWidth(line, kDesignSize, true));
   }
-  constexpr double kLineStep = kDesignSize + 3;
-  const double lastDrop = static_cast<double>(lines.size() - 1) * kLineStep;
-  const Anchor anchor = rightHalf ? Anchor::End : Anchor::Start;
-  const double x = rightHalf ? std::max(at.x - 10, plan.left + 4 + width)
-                             : std::min(at.x + 10, plan.right - 4 - width);
-  const double y = at.y + 26 + lastDrop > plan.bottom - 6 ? at.y - 14 - lastDrop : at.y + 26;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Point place{x, y + static_cast<double>(i) * kLineStep};
-    paint.add(Text{place, lines[i], kDesignSize, anchor, true, kWhite, Direction::Across,
+  return width;
+}
+
+// The room the label takes with its halo: ascent 0.76 em above the first baseline,
+// descent 0.24 em under the last.
+Box BoxOf(const LabelSpot& spot) {
+  const double width = WidthOf(spot.lines);
+  const double left = spot.anchor == Anchor::End      ? spot.at.x - width
+                      : spot.anchor == Anchor::Middle ? spot.at.x - width / 2
+                                                      : spot.at.x;
+  const double lastDrop = static_cast<double>(spot.lines.size() - 1) * kLineStep;
+  const double halo = kHaloWidth / 2;
+  return {left - halo, spot.at.y - 0.76 * kDesignSize - halo, left + width + halo,
+          spot.at.y + lastDrop + 0.24 * kDesignSize + halo};
+}
+
+// How far a box reaches out of the frame, less a small inner margin; 0 inside.
+double Overshoot(const Box& box, const Plan& plan) {
+  constexpr double kInner = 2;
+  return std::max(0.0, plan.left + kInner - box.left) +
+         std::max(0.0, box.right - (plan.right - kInner)) +
+         std::max(0.0, plan.top + kInner - box.top) +
+         std::max(0.0, box.bottom - (plan.bottom - kInner));
+}
+
+// Places to try: below the point, at depths down to the frame's bottom edge, then above
+// it up to the top; on the side towards the middle, where the inside of the curve is
+// usually empty, on the other side and centred; on one line and on two.
+std::vector<LabelSpot> LabelSpots(const std::string& label, Point at, const Plan& plan) {
+  constexpr double kDepthStep = 12;
+  std::vector<double> drops;
+  for (int i = 0; at.y + 26 + i * kDepthStep < plan.bottom; ++i)
+    drops.push_back(26 + i * kDepthStep);
+  for (int i = 0; at.y - 14 - i * kDepthStep > plan.top; ++i) drops.push_back(-14 - i * kDepthStep);
+  if (drops.empty()) drops = {26, -14};
+
+  std::vector<LabelSpot> spots;
+  const bool rightHalf = at.x > (plan.left + plan.right) / 2;
+  for (const double drop : drops) {
+    for (const Anchor anchor : {rightHalf ? Anchor::End : Anchor::Start,
+                                rightHalf ? Anchor::Start : Anchor::End, Anchor::Middle}) {
+      for (std::vector<std::string>& lines : DesignLabelForms(label)) {
+        const double width = WidthOf(lines);
+        const double lastDrop = static_cast<double>(lines.size() - 1) * kLineStep;
+        const double x = anchor == Anchor::End     ? std::max(at.x - 10, plan.left + 4 + width)
+                         : anchor == Anchor::Start ? std::min(at.x + 10, plan.right - 4 - width)
+                                                   : std::clamp(at.x, plan.left + 4 + width / 2,
+                                                                plan.right - 4 - width / 2);
+        const double y = drop > 0 ? at.y + drop : at.y + drop - lastDrop;
+        spots.push_back({{x, y}, anchor, std::move(lines)});
+      }
+    }
+  }
+  return spots;
+}
+
+// Something the label should not cover, and how much covering it costs.
+struct Obstacle {
+  std::vector<Point> path;
+  double weight = 1;
+};
+
+// The place that costs least: leaving the frame costs most, then each crossing by its
+// weight, then, by less than any crossing, lying above the point (outside the curve),
+// the distance from the point and being later in the list, so that a free place near
+// the point and inside the curve wins.
+LabelSpot BestSpot(const std::vector<LabelSpot>& spots, const std::vector<Obstacle>& obstacles,
+                   const Plan& plan, Point at) {
+  const LabelSpot* best = nullptr;
+  double bestCost = 0;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const Box box = BoxOf(spots[i]);
+    const bool above = spots[i].at.y < at.y;
+    double cost = 1e6 * Overshoot(box, plan) + (above ? 0.5 : 0) +
+                  1e-3 * std::fabs(spots[i].at.y - at.y) + 1e-6 * static_cast<double>(i);
+    for (const Obstacle& obstacle : obstacles) {
+      if (cost >= bestCost && best != nullptr) break;
+      cost += obstacle.weight * static_cast<double>(CrossingsOf(obstacle.path, box));
+    }
+    if (best == nullptr || cost < bestCost) {
+      best = &spots[i];
+      bestCost = cost;
+    }
+  }
+  return *best;
+}
+
+void DrawDesignPoint(Painter& paint, const Drawing& drawn, const DesignPoint& design,
+                     const Mapping& map) {
+  const Plan& plan = map.plan;
+  const Point at = map.at(design.Nd, design.MRd);
+  const Stroke guide{kDesignColour, 1, {5, 4}};
+  const Point foot{at.x, plan.bottom};
+  const Point axis{plan.left, at.y};
+  paint.line(at, foot, guide, Role::Guide);
+  paint.line(axis, at, guide, Role::Guide);
+  paint.add(Circle{at, kDesignRadius, kDesignColour, {kWhite, 1.5, {}}, Role::DesignPoint});
+
+  // A curve counts more than a thin guide; the point, across its two diagonals, most.
+  std::vector<Obstacle> obstacles{{{at, foot}, 1}, {{axis, at}, 1}};
+  for (const Primitive& primitive : drawn.primitives) {
+    const Polyline* curve = std::get_if<Polyline>(&primitive);
+    if (curve != nullptr && curve->role == Role::Curve) obstacles.push_back({curve->points, 3});
+  }
+  const double r = kDesignRadius;
+  obstacles.push_back({{{at.x - r, at.y - r}, {at.x + r, at.y + r}}, 10});
+  obstacles.push_back({{{at.x - r, at.y + r}, {at.x + r, at.y - r}}, 10});
+
+  const LabelSpot spot = BestSpot(LabelSpots(design.label, at, plan), obstacles, plan, at);
+  for (std::size_t i = 0; i < spot.lines.size(); ++i) {
+    const Point place{spot.at.x, spot.at.y + static_cast<double>(i) * kLineStep};
+    paint.add(Text{place, spot.lines[i], kDesignSize, spot.anchor, true, kWhite, Direction::Across,
                    Stroke{kWhite, kHaloWidth, {}}, Role::Halo});
-    paint.add(Text{place, lines[i], kDesignSize, anchor, true, kDesignColour, Direction::Across,
-                   std::nullopt, Role::DesignLabel});
+    paint.add(Text{place, spot.lines[i], kDesignSize, spot.anchor, true, kDesignColour,
+                   Direction::Across, std::nullopt, Role::DesignLabel});
   }
 }
 
@@ -492,7 +593,7 @@ Drawing LayOut(const Chart& chart, const modRun::NumberFormat& format, Size page
   DrawAxes(paint, chart, map, format);
   DrawCurves(paint, chart, map);
   if (chart.design && IsPlottable(chart.design->Nd, chart.design->MRd)) {
-    DrawDesignPoint(paint, *chart.design, map);
+    DrawDesignPoint(paint, drawing, *chart.design, map);
   }
   DrawLegend(paint, plan);
   DrawCaption(paint, plan);

@@ -7,10 +7,14 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "nbr/materials.h"
 #include "plot/appendpoint.h"
+#include "plot/nbrcurve.h"
 #include "plot/textwidth.h"
 #include "tests/common/samplecharts.h"
 
@@ -388,6 +392,113 @@ TEST(Layout, TheHaloIsAWhiteOutlinedCopyDrawnJustBeneathTheDesignLabel) {
   EXPECT_GT(halo->outline->width, 0);
   EXPECT_FALSE(text.outline);
 }
+
+// Whether a straight piece enters a box, found by walking it in small steps: a check
+// apart from the layout's own clipping.
+bool PieceEnters(plot::Point a, plot::Point b, const Box& box) {
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.25)));
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const plot::Point p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    if (p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom) return true;
+  }
+  return false;
+}
+
+// The curve of 4 φ 12,5 mm in 20 × 50 cm of C25 and CA-50 by the full model, as the
+// design dialog and the memorial draw it.
+plot::Chart DesignedColumnChart(const modRun::NumberFormat&) {
+  nbr::MaterialChoices choices;
+  choices.fckMPa = 25;
+  choices.steel = "CA-50";
+  const auto materials = nbr::BuildMaterials(choices);
+  plot::Chart chart;
+  chart.title.clear();
+  chart.curves.push_back(
+      plot::NbrCurve({20, 45, 5, 1.2271846303085130}, std::get<nbr::Materials>(materials)));
+  chart.design = plot::DesignPoint{};
+  return chart;
+}
+
+struct LabelCase {
+  std::string name;
+  std::function<plot::Chart(const modRun::NumberFormat&)> chart;
+  std::size_t pointIndex;  // which point of the curve carries the label, in % of its points
+  plot::Size page;
+  double momentShare = 1;  // below 1 the point lies inside the curve, as an unmet Md does
+  std::optional<plot::ChartPoint> point = std::nullopt;  // a point given outright instead
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class DesignLabel : public testing::TestWithParam<LabelCase> {};
+
+// Wherever the point sits on the curve (on the rising branch, at the peak, on the
+// falling one, near the ends) or inside it, its label keeps off the curve, the guides
+// and the point, and stays in the frame.
+TEST_P(DesignLabel, KeepsOffTheCurveTheGuidesAndThePoint) {
+  plot::Chart chart = GetParam().chart(testdata::kCommaFormat);
+  std::vector<plot::ChartPoint> along;
+  for (const plot::Segment& s : chart.curves.front().segments) {
+    along.insert(along.end(), s.points.begin(), s.points.end());
+  }
+  ASSERT_GT(along.size(), 20u);
+  const plot::ChartPoint at =
+      GetParam().point.value_or(along[GetParam().pointIndex * (along.size() - 1) / 100]);
+  chart.design->Nd = at.N;
+  chart.design->MRd = at.M * GetParam().momentShare;
+  chart.design->label = "Nd = 1234 kN; Md,cálc = 12345 kN·cm";
+  const Drawing d = plot::LayOut(chart, testdata::kCommaFormat, GetParam().page);
+
+  const std::vector<plot::Text> labels = All<plot::Text>(d, Role::DesignLabel);
+  ASSERT_FALSE(labels.empty());
+  const std::vector<plot::Circle> points = All<plot::Circle>(d, Role::DesignPoint);
+  ASSERT_EQ(points.size(), 1u);
+  const plot::Circle& point = points.front();
+  const Box frame = FrameOf(d);
+  for (const plot::Text& label : labels) {
+    const Box box = BoxOf(label);
+    EXPECT_TRUE(Inside(frame, {box.left, box.top}) && Inside(frame, {box.right, box.bottom}));
+    for (const plot::Polyline& curve : All<plot::Polyline>(d, Role::Curve)) {
+      for (std::size_t i = 1; i < curve.points.size(); ++i) {
+        EXPECT_FALSE(PieceEnters(curve.points[i - 1], curve.points[i], box))
+            << label.text << " crosses the curve near " << curve.points[i].x << ", "
+            << curve.points[i].y;
+      }
+    }
+    for (const plot::Line& guide : All<plot::Line>(d, Role::Guide)) {
+      EXPECT_FALSE(PieceEnters(guide.from, guide.to, box)) << label.text << " crosses a guide";
+    }
+    const Box grown{box.left - point.radius, box.top - point.radius, box.right + point.radius,
+                    box.bottom + point.radius};
+    EXPECT_FALSE(Inside(grown, point.centre)) << label.text << " covers the point";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AlongTheCurve, DesignLabel,
+    testing::Values(LabelCase{"NearTension", Section, 3, {960, 700}},
+                    LabelCase{"RisingBranch", Section, 25, {960, 700}},
+                    LabelCase{"BelowThePeak", Section, 45, {960, 700}},
+                    LabelCase{"AtThePeak", Section, 55, {960, 700}},
+                    LabelCase{"FallingBranch", Section, 75, {960, 700}},
+                    LabelCase{"NearPureCompression", Section, 97, {960, 700}},
+                    LabelCase{"PeakOnASmallPage", Section, 55, {480, 360}},
+                    LabelCase{"FallingOnASmallPage", Section, 75, {480, 360}},
+                    LabelCase{"InsideHalfway", Section, 40, {960, 700}, 0.5},
+                    LabelCase{"DesignedAtThePeak", DesignedColumnChart, 45, {960, 700}},
+                    LabelCase{"DesignedPeakOnAPage", DesignedColumnChart, 45, {440, 330}},
+                    LabelCase{
+                        "DesignedInsideNearTheBottom", DesignedColumnChart, 45, {480, 525}, 0.15},
+                    // Md left blank in the dialog: Md,cálc = M1d,min = 700 · (1,5 + 0,03 · 50).
+                    LabelCase{"DesignedAtTheMinimumMoment",
+                              DesignedColumnChart,
+                              0,
+                              {456, 525},
+                              1,
+                              plot::ChartPoint{700, 2100}}),
+    [](const auto& info) { return info.param.name; });
 
 // The window lays the plot out at its own size: a larger page gives a larger frame with
 // texts of the same size, not a magnified small plot.
