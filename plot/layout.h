@@ -22,9 +22,10 @@ inline constexpr double kMinimumPageWidth = 480;
 // The chart on a page: the title; the grid and the 1-2-5 ticks labelled in `format`,
 // as many as fit; the axes through the origin; each curve in its own line style with
 // its domains coloured; the design point with dashed guides to the axes and its label
-// in the nearest free place, inside the curve where it can; the legend under the axis title, and the caption, both wrapped to
-// the page. The ranges take in the origin and the design point. The drawing is the
-// page's size, or larger when the page is too small for its texts and a useful frame.
+// in the nearest free place, inside the curve where it can; the legend under the axis
+// title, and the caption, both wrapped to the page. The ranges take in the origin and
+// the design point. The drawing is the page's size, or larger when the page is too
+// small for its texts and a useful frame.
 Drawing LayOut(const Chart& chart, const modRun::NumberFormat& format, Size page);
 
 }  // namespace plot
