@@ -360,17 +360,38 @@ void DesignDialog::applyFieldStyle() {
   }
 }
 
+QLineEdit* DesignDialog::editOf(DesignField field) const {
+  switch (field) {
+    case DesignField::b:
+      return txtb_;
+    case DesignField::h:
+      return txth_;
+    case DesignField::dl:
+      return txtdl_;
+    case DesignField::Nd:
+      return txtNd_;
+    case DesignField::Md:
+      return txtMd_;
+  }
+  return txtMd_;
+}
+
 DesignTexts DesignDialog::texts() const {
   DesignTexts texts;
-  texts.b = txtb_->text().toStdString();
-  texts.h = txth_->text().toStdString();
-  texts.dl = txtdl_->text().toStdString();
-  texts.Nd = txtNd_->text().toStdString();
-  texts.Md = txtMd_->text().toStdString();
+  for (const DesignField field : kDesignFields) {
+    texts.of(field) = editOf(field)->text().toStdString();
+  }
   texts.fckMPa = cboConcrete_->currentData().toInt();
   texts.steel = cboSteel_->currentData().toString().toStdString();
   texts.diagram = cboDiagram_->currentData().toString().toStdString();
   return texts;
+}
+
+void DesignDialog::takeSection(const DesignTexts& texts) {
+  for (const DesignField field :
+       {DesignField::b, DesignField::h, DesignField::dl, DesignField::Nd}) {
+    if (!texts.of(field).empty()) editOf(field)->setText(FromUtf8(texts.of(field)));
+  }
 }
 
 void DesignDialog::recompute() {
@@ -398,15 +419,10 @@ void DesignDialog::recompute() {
 
 // Frames every field that is not a number and names the first one under the fields.
 void DesignDialog::showProblems(const std::vector<FieldProblem>& problems) {
-  const std::pair<QLineEdit*, DesignField> fields[] = {{txtb_, DesignField::b},
-                                                       {txth_, DesignField::h},
-                                                       {txtdl_, DesignField::dl},
-                                                       {txtNd_, DesignField::Nd},
-                                                       {txtMd_, DesignField::Md}};
-  for (const auto& [edit, field] : fields) {
-    const auto problem =
-        std::find_if(problems.begin(), problems.end(),
-                     [field = field](const FieldProblem& p) { return p.field == field; });
+  for (const DesignField field : kDesignFields) {
+    QLineEdit* edit = editOf(field);
+    const auto problem = std::find_if(problems.begin(), problems.end(),
+                                      [field](const FieldProblem& p) { return p.field == field; });
     const bool invalid = problem != problems.end();
     edit->setAccessibleDescription(invalid ? FromUtf8(ProblemText(*problem)) : edit->toolTip());
     if (edit->property(kInvalid).toBool() == invalid) continue;

@@ -32,6 +32,10 @@ class DesignDialog : public QDialog {
  public:
   DesignDialog(modRun::NumberFormat format, const DesignTexts& initial, QWidget* parent = nullptr);
 
+  // Takes the section and the force from `texts`, each where it holds a number; Md, the
+  // materials and the diagram stay as the user left them.
+  void takeSection(const DesignTexts& texts);
+
   // The answer to the current inputs; none while a field is not a number.
   const std::optional<DesignAnswer>& answer() const { return answer_; }
 
@@ -49,6 +53,7 @@ class DesignDialog : public QDialog {
   QWidget* createActionButtons();
   void applyFieldStyle();
 
+  QLineEdit* editOf(DesignField field) const;
   DesignTexts texts() const;
   void recompute();
   void showProblems(const std::vector<FieldProblem>& problems);

@@ -260,8 +260,14 @@ void frmIO::showDiagram() {
   diagram_->activateWindow();
 }
 
+// A closed dialog opens again on the main window's section; an open one is only raised,
+// as the user left it.
 void frmIO::showDesign() {
-  if (!design_) design_ = new DesignDialog(format_, PrefillTexts(inputTexts(), format_), this);
+  if (!design_) {
+    design_ = new DesignDialog(format_, PrefillTexts(inputTexts(), format_), this);
+  } else if (!design_->isVisible()) {
+    design_->takeSection(PrefillTexts(inputTexts(), format_));
+  }
   design_->show();
   design_->raise();
   design_->activateWindow();

@@ -545,6 +545,31 @@ class DesignDialogTest : public QObject {
     QVERIFY(dialog.isVisible());
   }
 
+  // Closed and opened again, the dialog takes the main window's section anew where it
+  // is readable; Md and the materials stay as the user chose them.
+  void reopensOnTheMainWindowsSection() {
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 800, 9000}, kComma);
+    auto* concrete = dialog.findChild<QComboBox*>(QStringLiteral("cboConcrete"));
+    concrete->setCurrentIndex(concrete->findText(QStringLiteral("C30")));
+    dialog.close();
+
+    viewstest::ViewsFixture::activate(fixture_->window());
+    fixture_->type(QStringLiteral("25"), QStringLiteral("55"), QStringLiteral("2"),
+                   QStringLiteral("abc"));
+    fixture_->field("txtb")->setFocus();
+    viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+N")));
+    QTRY_VERIFY(dialog.isVisible());
+    QCOMPARE(edit(dialog, "txtb")->text(), QStringLiteral("25"));
+    QCOMPARE(edit(dialog, "txth")->text(), QStringLiteral("60"));
+    QCOMPARE(edit(dialog, "txtdl")->text(), QStringLiteral("5"));
+    // Nd is not readable in the main window: the dialog keeps its own.
+    QCOMPARE(edit(dialog, "txtNd")->text(), QStringLiteral("800"));
+    QCOMPARE(edit(dialog, "txtMd")->text(), QStringLiteral("9000"));
+    QCOMPARE(concrete->currentText(), QStringLiteral("C30"));
+    QVERIFY(dialog.answer().has_value());
+  }
+
   void inputsInTabOrderWithTheirChoices() {
     DesignDialog& dialog = openDialog();
     const QStringList order{"txtb",  "txth",        "txtdl",    "txtNd",
