@@ -23,6 +23,7 @@
 #include "memorial/memorial.h"
 #include "nbr/design.h"
 #include "nbr/texts.h"
+#include "plot/layout.h"
 #include "report/answerlines.h"
 #include "ui/checklist.h"
 #include "ui/designchart.h"
@@ -118,10 +119,16 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
 
   applyFieldStyle();
   recompute();
-  // Qt's own size for it, but within a small or scaled screen; the checks scroll.
+  // Qt's own size for it, widened until the plot has the width its texts are laid out
+  // for (the left column keeps its least width), but within a small or scaled screen;
+  // the checks scroll.
   adjustSize();
+  const QMargins outer = columns->contentsMargins();
+  const int plotBoxFrame = plotBox->minimumSizeHint().width() - plot_->minimumWidth();
+  const int wide = left->minimumSize().width() + columns->spacing() + plotBoxFrame +
+                   static_cast<int>(plot::kMinimumPageWidth) + outer.left() + outer.right();
   const QSize room = screen()->availableGeometry().size() * 0.95;
-  resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+  resize(QSize(std::max(width(), wide), height()).boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 // Every action of the dialog, with its shortcut; each one gets a button under the results.
