@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "nbr/check.h"
-#include "nbr/design.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "calc/numberformat.h"
 #include "cli/options.h"
-#include "nbr/column.h"
+#include "nbr/code/column.h"
 
 namespace cli {
 

@@ -11,9 +11,9 @@
 #include "cli/tablerunner.h"
 #include "cli/usage.h"
 #include "memorial/memorial.h"
-#include "nbr/check.h"
-#include "nbr/design.h"
-#include "nbr/texts.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
+#include "nbr/code/texts.h"
 #include "report/answerlines.h"
 
 namespace cli {

@@ -4,9 +4,9 @@
 #include <string>
 #include <variant>
 
-#include "nbr/check.h"
-#include "nbr/design.h"
-#include "nbr/texts.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
+#include "nbr/code/texts.h"
 #include "report/answerlines.h"
 
 namespace cli {

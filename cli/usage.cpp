@@ -5,7 +5,7 @@
 #include "calc/fields.h"
 #include "calc/formatreadable.h"
 #include "calc/formatsignificant.h"
-#include "nbr/materials.h"
+#include "nbr/material/materials.h"
 
 namespace cli {
 namespace {

@@ -22,10 +22,10 @@
 #include <variant>
 
 #include "fuzz/properties.h"
-#include "nbr/check.h"
-#include "nbr/design.h"
-#include "nbr/rules.h"
-#include "nbr/texts.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
+#include "nbr/code/rules.h"
+#include "nbr/code/texts.h"
 #include "tests/common/nbrcolumns.h"
 
 namespace {

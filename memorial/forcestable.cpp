@@ -1,8 +1,8 @@
 #include "memorial/forcestable.h"
 
 #include "memorial/quantities.h"
-#include "nbr/rules.h"
-#include "nbr/section.h"
+#include "nbr/code/rules.h"
+#include "nbr/section/section.h"
 
 namespace memorial {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "calc/numberformat.h"
 #include "memorial/document.h"
-#include "nbr/column.h"
+#include "nbr/code/column.h"
 
 namespace memorial {
 

@@ -2,7 +2,7 @@
 
 #include "calc/numberformat.h"
 #include "memorial/document.h"
-#include "nbr/materials.h"
+#include "nbr/material/materials.h"
 
 namespace memorial {
 

@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "nbr/check.h"
-#include "nbr/column.h"
-#include "nbr/design.h"
-#include "nbr/refusal.h"
+#include "nbr/code/check.h"
+#include "nbr/code/column.h"
+#include "nbr/code/design.h"
+#include "nbr/input/refusal.h"
 
 namespace memorial {
 

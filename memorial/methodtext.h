@@ -4,7 +4,7 @@
 
 #include "calc/numberformat.h"
 #include "memorial/document.h"
-#include "nbr/concrete.h"
+#include "nbr/material/concrete.h"
 
 namespace memorial {
 

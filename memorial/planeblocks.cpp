@@ -5,10 +5,10 @@
 
 #include "memorial/forcestable.h"
 #include "memorial/quantities.h"
-#include "nbr/domain.h"
-#include "nbr/pivotpath.h"
-#include "nbr/strainplane.h"
-#include "nbr/texts.h"
+#include "nbr/analysis/domain.h"
+#include "nbr/analysis/pivotpath.h"
+#include "nbr/analysis/strainplane.h"
+#include "nbr/code/texts.h"
 #include "report/answerlines.h"
 
 namespace memorial {

@@ -4,7 +4,7 @@
 
 #include "calc/numberformat.h"
 #include "memorial/document.h"
-#include "nbr/check.h"
+#include "nbr/code/check.h"
 
 namespace memorial {
 

@@ -5,8 +5,8 @@
 
 #include "memorial/forcestable.h"
 #include "memorial/quantities.h"
-#include "nbr/rules.h"
-#include "nbr/texts.h"
+#include "nbr/code/rules.h"
+#include "nbr/code/texts.h"
 #include "report/answerlines.h"
 
 namespace memorial {

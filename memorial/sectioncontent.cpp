@@ -13,8 +13,8 @@
 #include "memorial/rulesblocks.h"
 #include "memorial/sectionchart.h"
 #include "memorial/verdict.h"
-#include "nbr/rules.h"
-#include "nbr/section.h"
+#include "nbr/code/rules.h"
+#include "nbr/section/section.h"
 
 namespace memorial {
 namespace {

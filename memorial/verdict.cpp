@@ -3,7 +3,7 @@
 #include <string>
 
 #include "memorial/quantities.h"
-#include "nbr/texts.h"
+#include "nbr/code/texts.h"
 #include "report/answerlines.h"
 
 namespace memorial {

@@ -2,9 +2,9 @@
 
 #include "calc/numberformat.h"
 #include "memorial/document.h"
-#include "nbr/check.h"
-#include "nbr/design.h"
-#include "nbr/refusal.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
+#include "nbr/input/refusal.h"
 
 namespace memorial {
 

@@ -18,6 +18,6 @@
 // fractions, compression positive; moments about mid-height, positive with the top
 // compressed. Nothing here throws: refusals and shortfalls are values naming the reason.
 
-#include "nbr/check.h"
-#include "nbr/design.h"
-#include "nbr/texts.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
+#include "nbr/code/texts.h"

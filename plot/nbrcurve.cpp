@@ -1,7 +1,7 @@
 #include "plot/nbrcurve.h"
 
-#include "nbr/domain.h"
-#include "nbr/interactioncurve.h"
+#include "nbr/analysis/domain.h"
+#include "nbr/analysis/interactioncurve.h"
 #include "plot/appendpoint.h"
 
 namespace plot {

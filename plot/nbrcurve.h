@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nbr/materials.h"
-#include "nbr/section.h"
+#include "nbr/material/materials.h"
+#include "nbr/section/section.h"
 #include "plot/chart.h"
 
 namespace plot {

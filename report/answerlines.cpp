@@ -4,8 +4,8 @@
 
 #include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
-#include "nbr/domain.h"
-#include "nbr/texts.h"
+#include "nbr/analysis/domain.h"
+#include "nbr/code/texts.h"
 
 namespace modPrint {
 namespace {

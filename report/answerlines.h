@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "nbr/check.h"
-#include "nbr/design.h"
-#include "nbr/texts.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
+#include "nbr/code/texts.h"
 
 namespace modPrint {
 

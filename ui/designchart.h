@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/numberformat.h"
-#include "nbr/design.h"
+#include "nbr/code/design.h"
 #include "plot/chart.h"
 
 namespace ui {

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "memorial/memorial.h"
-#include "nbr/design.h"
-#include "nbr/texts.h"
+#include "nbr/code/design.h"
+#include "nbr/code/texts.h"
 #include "plot/layout.h"
 #include "report/answerlines.h"
 #include "ui/checklist.h"

@@ -7,7 +7,7 @@
 #include "calc/calculate.h"
 #include "calc/numberformat.h"
 #include "calc/parsesingle.h"
-#include "nbr/column.h"
+#include "nbr/code/column.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "calc/formatreadable.h"
-#include "nbr/domain.h"
-#include "nbr/texts.h"
+#include "nbr/analysis/domain.h"
+#include "nbr/code/texts.h"
 #include "report/answerlines.h"
 
 namespace ui {

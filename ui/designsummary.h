@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "nbr/design.h"
-#include "nbr/refusal.h"
+#include "nbr/code/design.h"
+#include "nbr/input/refusal.h"
 
 namespace ui {
 

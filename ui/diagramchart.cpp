@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/formatshortest.h"
-#include "nbr/materials.h"
-#include "nbr/texts.h"
+#include "nbr/material/materials.h"
+#include "nbr/code/texts.h"
 #include "plot/nbrcurve.h"
 #include "plot/scanchart.h"
 #include "report/answerlines.h"

@@ -6,20 +6,25 @@
 #include <optional>
 #include <variant>
 
-#include "nbr/capacity.h"
-#include "nbr/column.h"
+#include "nbr/analysis/capacity.h"
+#include "nbr/code/column.h"
 
 namespace testdata {
+
+// Today's b × h section with its four corner bars of As1, given by d = h − d'.
+inline nbr::Section CornerBars(double b, double d, double dl, double As1) {
+  return nbr::Section{d + dl, b, dl, {2, 2}, As1};
+}
 
 // A column with the window's materials and cover, as the command-line tool's defaults:
 // fcd = 1.07 kN/cm², fyd = 43.48 kN/cm², d' = 5 cm.
 inline nbr::ColumnInput WindowColumn(double b, double d, double Nd, double Md) {
   nbr::ColumnInput in;
-  in.b = b;
-  in.d = d;
+  in.hx = d + 5;
+  in.hy = b;
   in.dl = 5;
   in.Nd = Nd;
-  in.Md = Md;
+  in.Mx = Md;
   in.materials.fcdMPa = 10.7;
   in.materials.fydMPa = 434.8;
   return in;
@@ -29,7 +34,7 @@ inline nbr::ColumnInput WindowColumn(double b, double d, double Nd, double Md) {
 // passes NRd,max.
 inline std::optional<double> MomentWith(const nbr::PreparedColumn& column, double As) {
   nbr::Section section = column.section;
-  section.As1 = As / 4;
+  section.barArea = As / 4;
   const auto capacity = nbr::CapacityAt(section, column.materials, column.Nd);
   if (const auto* plane = std::get_if<nbr::PlaneResistance>(&capacity)) return plane->MRd;
   return std::nullopt;

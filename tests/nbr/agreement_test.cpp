@@ -11,7 +11,8 @@
 
 #include "calc/exactroot.h"
 #include "calc/solvesection.h"
-#include "nbr/capacity.h"
+#include "tests/common/nbrcolumns.h"
+#include "nbr/analysis/capacity.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_P(ScanAgreement, SameRootAsTheExactScan) {
   windowChoices.fcdMPa = 10.7;
   windowChoices.fydMPa = 434.8;
   const nbr::Materials window = std::get<nbr::Materials>(nbr::BuildMaterials(windowChoices));
-  const auto capacity = nbr::CapacityAt({row.b, row.d, 5, row.As1}, window, row.Nd);
+  const auto capacity = nbr::CapacityAt(testdata::CornerBars(row.b, row.d, 5, row.As1), window, row.Nd);
   ASSERT_TRUE(std::holds_alternative<nbr::PlaneResistance>(capacity));
   const nbr::PlaneResistance& plane = std::get<nbr::PlaneResistance>(capacity);
   EXPECT_EQ(plane.domain, row.domain);

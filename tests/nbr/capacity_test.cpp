@@ -1,4 +1,4 @@
-#include "nbr/capacity.h"
+#include "nbr/analysis/capacity.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "nbr/pivotpath.h"
-#include "nbr/planeresistance.h"
+#include "nbr/analysis/pivotpath.h"
+#include "nbr/analysis/planeresistance.h"
+#include "tests/common/nbrcolumns.h"
 
 namespace nbr {
 // Readable parameter names in test output.
@@ -39,7 +40,7 @@ PlaneResistance At(const Section& s, const Materials& m, double p) {
   return ResistanceAt(s, m, nbr::PivotPathOf(s, m.concrete.params, m.steel), p);
 }
 
-const Section kSection{20, 45, 5, 2};  // h = 50
+const Section kSection = testdata::CornerBars(20, 45, 5, 2);  // h = 50
 
 // ---- closed forms --------------------------------------------------------------------
 
@@ -108,28 +109,28 @@ TEST_P(AtX34, BothPairsYield) {
   const X34Row& row = GetParam();
   const Materials m = Make(row.fck, row.fyk, StressBlock::Rectangular);
   const Section& s = row.section;
-  const double h = s.d + s.dl;
+  const double h = nbr::EffectiveDepthOf(s) + s.dl;
   const nbr::ClassParameters& c = m.concrete.params;
   const double eyd = m.steel.fyd / 21000;
-  ASSERT_LE(s.dl, s.d * (c.ecu - eyd) / (c.ecu + eyd));
-  const double x34 = c.ecu / (c.ecu + eyd) * s.d;
-  const double NRd = c.alphaC * m.concrete.fcd * s.b * c.lambda * x34;
-  const double MRd = NRd * (h - c.lambda * x34) / 2 + 4 * s.As1 * m.steel.fyd * (h / 2 - s.dl);
+  ASSERT_LE(s.dl, nbr::EffectiveDepthOf(s) * (c.ecu - eyd) / (c.ecu + eyd));
+  const double x34 = c.ecu / (c.ecu + eyd) * nbr::EffectiveDepthOf(s);
+  const double NRd = c.alphaC * m.concrete.fcd * s.hy * c.lambda * x34;
+  const double MRd = NRd * (h - c.lambda * x34) / 2 + 4 * s.barArea * m.steel.fyd * (h / 2 - s.dl);
 
   const nbr::PivotPath path = nbr::PivotPathOf(s, c, m.steel);
   const PlaneResistance r = ResistanceAt(s, m, path, nbr::ParameterOfDepth(path, x34));
   EXPECT_NEAR(r.NRd, NRd, 1e-11 * NRd);
   EXPECT_NEAR(r.MRd, MRd, 1e-11 * MRd);
-  EXPECT_NEAR(r.bottom.stress, -m.steel.fyd, 1e-12 * m.steel.fyd);
-  EXPECT_DOUBLE_EQ(r.top.stress, m.steel.fyd);
+  EXPECT_NEAR(r.rows.back().stress, -m.steel.fyd, 1e-12 * m.steel.fyd);
+  EXPECT_DOUBLE_EQ(r.rows.front().stress, m.steel.fyd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, AtX34,
-                         testing::Values(X34Row{"C30CA50", 30, 500, {20, 45, 5, 2}},
+                         testing::Values(X34Row{"C30CA50", 30, 500, testdata::CornerBars(20, 45, 5, 2)},
                                          // d'/d = 0.25, just inside 0.257 of C50 with CA-50
-                                         X34Row{"C50CA50DeepCover", 50, 500, {25, 40, 10, 3.15}},
+                                         X34Row{"C50CA50DeepCover", 50, 500, testdata::CornerBars(25, 40, 10, 3.15)},
                                          // d'/d = 0.02, inside 0.023 of C90 with CA-60
-                                         X34Row{"C90CA60ThinCover", 90, 600, {30, 100, 2, 5}}),
+                                         X34Row{"C90CA60ThinCover", 90, 600, testdata::CornerBars(30, 100, 2, 5)}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(ClosedForms, ParabolaAt3Point5PerMilleOnThePath) {
@@ -141,7 +142,7 @@ TEST(ClosedForms, ParabolaAt3Point5PerMilleOnThePath) {
     const double concrete = 17.0 / 21 * 0.85 * m.concrete.fcd * 20 * x;
     EXPECT_NEAR(r.concrete.force, concrete, 1e-11 * concrete) << x;
     EXPECT_NEAR(r.concrete.lever, 25 - 99.0 / 238 * x, 1e-10) << x;
-    EXPECT_NEAR(r.NRd, concrete + r.top.force + r.bottom.force, 1e-11 * concrete) << x;
+    EXPECT_NEAR(r.NRd, concrete + r.rows.front().force + r.rows.back().force, 1e-11 * concrete) << x;
   }
 }
 
@@ -165,7 +166,7 @@ class AlongThePath : public testing::TestWithParam<PathParams> {
 };
 
 // A slender cover and a deep one (top bars in tension early in domain 3).
-const Section kSections[] = {{20, 45, 5, 2}, {30, 30, 10, 4}};
+const Section kSections[] = {testdata::CornerBars(20, 45, 5, 2), testdata::CornerBars(30, 30, 10, 4)};
 
 TEST_P(AlongThePath, NRdNeverDecreases) {
   const Materials m = materials();
@@ -196,7 +197,7 @@ TEST_P(AlongThePath, ContinuousAtEveryDomainBoundary) {
     } boundaries[] = {{1, Domain::One, Domain::Two},
                       {2, Domain::Two, Domain::Three},
                       {nbr::ParameterOfDepth(path, path.x34), Domain::Three, Domain::Four},
-                      {nbr::ParameterOfDepth(path, s.d), Domain::Four, Domain::FourA},
+                      {nbr::ParameterOfDepth(path, nbr::EffectiveDepthOf(s)), Domain::Four, Domain::FourA},
                       {3, Domain::FourA, Domain::Five}};
     for (const auto& boundary : boundaries) {
       const PlaneResistance before = At(s, m, boundary.p - 1e-10);

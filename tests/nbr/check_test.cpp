@@ -1,4 +1,4 @@
-#include "nbr/check.h"
+#include "nbr/code/check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "nbr/concreteresultant.h"
+#include "nbr/analysis/concreteresultant.h"
 
 #include <gtest/gtest.h>
 

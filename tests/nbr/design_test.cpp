@@ -1,4 +1,4 @@
-#include "nbr/design.h"
+#include "nbr/code/design.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "nbr/capacity.h"
-#include "nbr/rules.h"
+#include "nbr/analysis/capacity.h"
+#include "nbr/code/rules.h"
 #include "tests/common/nbrcolumns.h"
 
 namespace {

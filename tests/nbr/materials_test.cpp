@@ -1,4 +1,4 @@
-#include "nbr/materials.h"
+#include "nbr/material/materials.h"
 
 #include <gtest/gtest.h>
 

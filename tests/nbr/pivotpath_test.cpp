@@ -1,11 +1,12 @@
-#include "nbr/pivotpath.h"
+#include "nbr/analysis/pivotpath.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "nbr/steel.h"
+#include "nbr/material/steel.h"
+#include "tests/common/nbrcolumns.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using nbr::StrainPlane;
 
 // b × h = 20 × 50, d = 45, d' = 5; C30 (εc2 2 ‰, εcu 3.5 ‰) and CA-50 (εyd = 434.78/210000
 // = 2.0704 ‰).
-const nbr::Section kSection{20, 45, 5, 2};
+const nbr::Section kSection = testdata::CornerBars(20, 45, 5, 2);
 const nbr::Steel kCA50 = nbr::SteelOfFyk(500, 1.15);
 
 PivotPath C30Path() { return PivotPathOf(kSection, ClassParametersOf(30), kCA50); }

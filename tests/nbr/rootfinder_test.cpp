@@ -1,4 +1,4 @@
-#include "nbr/rootfinder.h"
+#include "nbr/analysis/rootfinder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "nbr/texts.h"
+#include "nbr/code/texts.h"
 
 #include <gtest/gtest.h>
 

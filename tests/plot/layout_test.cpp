@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "nbr/materials.h"
+#include "nbr/material/materials.h"
 #include "plot/appendpoint.h"
 #include "plot/nbrcurve.h"
 #include "plot/textwidth.h"

@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "calc/formatreadable.h"
-#include "nbr/design.h"
-#include "nbr/texts.h"
+#include "nbr/code/design.h"
+#include "nbr/code/texts.h"
 #include "report/answerlines.h"
 #include "report/localenumberformat.h"
 #include "tests/uiviews/viewsfixture.h"

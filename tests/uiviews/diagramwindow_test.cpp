@@ -17,7 +17,7 @@
 
 #include "calc/calculate.h"
 #include "calc/solvesection.h"
-#include "nbr/materials.h"
+#include "nbr/material/materials.h"
 #include "plot/nbrcurve.h"
 #include "tests/common/workedexamples.h"
 #include "tests/uiviews/viewsfixture.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <variant>
+
+#include "nbr/analysis/planeresistance.h"
+#include "nbr/analysis/sectionview.h"
+#include "nbr/material/materials.h"
+#include "nbr/section/section.h"
+
+namespace nbr {
+
+// The axial forces a section can resist: from pure tension, NRd_min = −As·fyd, to the
+// plane of uniform εc2, NRd_max.
+struct ForceRange {
+  double NRdMin = 0;
+  double NRdMax = 0;
+};
+
+ForceRange RangeOf(const SectionView& view, const Materials& materials, bool inclinedBlock = false);
+ForceRange RangeOf(const Section& section, const Materials& materials);
+
+// No plane of the section resists this force.
+struct ForceOutsideRange {
+  double Nd = 0;
+  ForceRange range;
+};
+
+// The plane of the view's direction with NRd = Nd, with its moments: to 1e-12 of Nd, or to
+// the rounding of NRd itself (a part in 1e16 of the section's forces) when Nd is a tiny
+// part of them.
+std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& view,
+                                                            const Materials& materials, double Nd,
+                                                            bool inclinedBlock = false);
+// Direction x.
+std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const Section& section,
+                                                            const Materials& materials, double Nd);
+
+}  // namespace nbr

@@ -1,0 +1,181 @@
+#include "nbr/analysis/inclinedconcrete.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace nbr {
+namespace {
+
+constexpr double kPlateau = 0.85;
+
+// Gauss–Legendre nodes and weights on [−1, 1]: 3 points integrate degree 5 exactly, 8
+// points reach the double's precision on the parabola's smooth stretches.
+constexpr std::array<double, 3> kNodes3{-0.7745966692414834, 0, 0.7745966692414834};
+constexpr std::array<double, 3> kWeights3{0.5555555555555556, 0.8888888888888888,
+                                          0.5555555555555556};
+constexpr std::array<double, 8> kNodes8{-0.9602898564975363, -0.7966664774136267,
+                                        -0.5255324099163290, -0.1834346424956498,
+                                        0.1834346424956498,  0.5255324099163290,
+                                        0.7966664774136267,  0.9602898564975363};
+constexpr std::array<double, 8> kWeights8{0.1012285362903763, 0.2223810344533745,
+                                          0.3137066661925477, 0.3626837833783620,
+                                          0.3626837833783620, 0.3137066661925477,
+                                          0.2223810344533745, 0.1012285362903763};
+
+// Integrals of w(z)·f, w(z)·(H/2 − z)·f and w(z)·m(z)·f: force, moment along u, along v.
+struct Sums {
+  double force = 0;
+  double alongU = 0;
+  double alongV = 0;
+  Sums& operator+=(const Sums& o) {
+    force += o.force;
+    alongU += o.alongU;
+    alongV += o.alongV;
+    return *this;
+  }
+};
+
+template <typename Fraction, std::size_t N>
+Sums Quadrature(const SectionView& view, double a, double b, const Fraction& fraction,
+                const std::array<double, N>& nodes, const std::array<double, N>& weights) {
+  Sums sums;
+  const double half = (b - a) / 2;
+  const double middle = (a + b) / 2;
+  for (std::size_t i = 0; i < N; ++i) {
+    const double z = middle + half * nodes[i];
+    const Chord chord = ChordAt(view, z);
+    const double f = weights[i] * half * fraction(z) * chord.length;
+    sums.force += f;
+    sums.alongU += f * (view.H / 2 - z);
+    sums.alongV += f * chord.middle;
+  }
+  return sums;
+}
+
+// ∫ Q(z)·s(z)^n dz from z0 (where s = 0) to z, with Q = w·g, w and g linear: in T = z − z0,
+// Q = q0 + q1·T + q2·T², and s^n·T^j integrates to s^n·T^(j+1)/(n + j + 1).
+double PowerIntegral(double q0, double q1, double q2, double n, double T, double sPowerN) {
+  return sPowerN * T * (q0 / (n + 1) + q1 * T / (n + 2) + q2 * T * T / (n + 3));
+}
+
+// The parabola's s^n part on [a, b] when s is steep there (one end near s = 0), in closed
+// form about the depth z0 of εc2, for the three weights at once.
+Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, double k,
+                    double n) {
+  const Chord ca = ChordAt(view, a);
+  const Chord cb = ChordAt(view, b);
+  const double length = b - a;
+  const double w1 = (cb.length - ca.length) / length;
+  const double m1 = (cb.middle - ca.middle) / length;
+  const double w0 = ca.length + w1 * (z0 - a);  // at z0, extrapolated along the piece
+  const double m0 = ca.middle + m1 * (z0 - a);
+  const double u0 = view.H / 2 - z0;            // H/2 − z = u0 − T
+  const auto at = [&](double z, double q0, double q1, double q2) {
+    const double T = z - z0;
+    const double s = std::max(k * T, 0.0);
+    return PowerIntegral(q0, q1, q2, n, T, std::pow(s, n));
+  };
+  const auto part = [&](double q0, double q1, double q2) {
+    return at(b, q0, q1, q2) - at(a, q0, q1, q2);
+  };
+  return {part(w0, w1, 0), part(w0 * u0, w1 * u0 - w0, -w1),
+          part(w0 * m0, w0 * m1 + w1 * m0, w1 * m1)};
+}
+
+Sums Scaled(Sums s, double factor) {
+  s.force *= factor;
+  s.alongU *= factor;
+  s.alongV *= factor;
+  return s;
+}
+
+InclinedResultant ResultantOf(const Sums& sums, double stress) {
+  if (!(sums.force > 0)) return {};
+  return {stress * sums.force, sums.alongU / sums.force, sums.alongV / sums.force};
+}
+
+// The pieces of [0, end] between the chord's kinks and the given extra depths.
+std::vector<double> Pieces(const SectionView& view, double end, std::initializer_list<double> extra) {
+  std::vector<double> cuts{0, end};
+  for (int i = 1; i < 3; ++i) cuts.push_back(view.chordDepths[i]);
+  for (const double z : extra) cuts.push_back(z);
+  std::vector<double> kept;
+  for (const double z : cuts) {
+    if (z >= 0 && z <= end) kept.push_back(z);
+  }
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  return kept;
+}
+
+const auto kOne = [](double) { return 1.0; };
+
+InclinedResultant Rectangular(const StrainPlane& plane, const SectionView& view,
+                              const Concrete& concrete, double blockFactor) {
+  if (StrainAt(plane, 0) <= 0) return {};
+  const std::optional<double> x = NeutralAxisDepth(plane);
+  const double depth = x ? std::min(concrete.params.lambda * *x, view.H) : view.H;
+  if (!(depth > 0)) return {};
+  const std::vector<double> cuts = Pieces(view, depth, {});
+  Sums sums;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    sums += Quadrature(view, cuts[i], cuts[i + 1], kOne, kNodes3, kWeights3);
+  }
+  return ResultantOf(sums, blockFactor * concrete.params.alphaC * concrete.fcd);
+}
+
+InclinedResultant ParabolaRectangle(const StrainPlane& plane, const SectionView& view,
+                                    const Concrete& concrete) {
+  const ClassParameters& p = concrete.params;
+  const double top = StrainAt(plane, 0);
+  if (top <= 0) return {};
+  const double stress = kPlateau * concrete.fcd;
+  const std::optional<double> x = NeutralAxisDepth(plane);
+  const double end = x ? std::min(*x, view.H) : view.H;
+  const std::optional<double> y2 = DepthOfStrain(plane, p.ec2);
+  const double n = p.n;
+  const auto s = [&](double z) { return std::max(1 - StrainAt(plane, z) / p.ec2, 0.0); };
+  const auto fraction = [&](double z) {
+    const double e = StrainAt(plane, z);
+    if (e >= p.ec2) return 1.0;
+    if (e <= 0) return 0.0;
+    return 1 - std::pow(s(z), n);
+  };
+  const std::vector<double> cuts = Pieces(view, end, {y2 ? *y2 : -1});
+  Sums sums;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i];
+    const double b = cuts[i + 1];
+    if (StrainAt(plane, (a + b) / 2) >= p.ec2) {
+      sums += Quadrature(view, a, b, kOne, kNodes3, kWeights3);
+      continue;
+    }
+    if (n == 2) {  // a polynomial of degree 4: exact with three points
+      sums += Quadrature(view, a, b, fraction, kNodes3, kWeights3);
+      continue;
+    }
+    const double sa = s(a);
+    const double sb = s(b);
+    if (y2 && plane.curvature > 0 && std::min(sa, sb) < 0.5 * std::max(sa, sb)) {
+      sums += Quadrature(view, a, b, kOne, kNodes3, kWeights3);
+      sums += Scaled(SteepPowerPart(view, a, b, *y2, plane.curvature / p.ec2, n), -1);
+      continue;
+    }
+    sums += Quadrature(view, a, b, fraction, kNodes8, kWeights8);
+  }
+  return ResultantOf(sums, stress);
+}
+
+}  // namespace
+
+InclinedResultant InclinedConcreteOf(const StrainPlane& plane, const SectionView& view,
+                                     const Concrete& concrete, StressBlock block,
+                                     double blockFactor) {
+  return block == StressBlock::Rectangular ? Rectangular(plane, view, concrete, blockFactor)
+                                           : ParabolaRectangle(plane, view, concrete);
+}
+
+}  // namespace nbr

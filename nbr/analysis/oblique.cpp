@@ -1,0 +1,229 @@
+#include "nbr/analysis/oblique.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "nbr/analysis/rootfinder.h"
+
+namespace nbr {
+namespace {
+
+constexpr double kQuarter = std::numbers::pi / 2;
+
+PlaneResistance WithSigns(PlaneResistance plane, Moments demand) {
+  if (demand.x < 0) plane.Mx = -plane.Mx;
+  if (demand.y < 0) plane.My = -plane.My;
+  return plane;
+}
+
+}  // namespace
+
+std::variant<PlaneResistance, ForceOutsideRange> CapacityToward(const Section& section,
+                                                                const Materials& materials,
+                                                                double Nd, Moments demand,
+                                                                bool inclinedBlock) {
+  const double mx = std::fabs(demand.x);
+  const double my = std::fabs(demand.y);
+  using Answer = std::variant<PlaneResistance, ForceOutsideRange>;
+  const auto onAxis = [&](Direction u) -> Answer {
+    Answer answer = CapacityAt(ViewOf(section, u), materials, Nd, inclinedBlock);
+    if (auto* plane = std::get_if<PlaneResistance>(&answer)) *plane = WithSigns(*plane, demand);
+    return answer;
+  };
+  if (my == 0) return onAxis({1, 0});
+  if (mx == 0) return onAxis({0, 1});
+
+  // Inclined planes all share one force range (uniform strains do not see the direction).
+  const Direction probe = DirectionAt(kQuarter / 2);
+  const ForceRange range = RangeOf(ViewOf(section, probe), materials, true);
+  if (!(Nd >= range.NRdMin && Nd <= range.NRdMax)) return ForceOutsideRange{Nd, range};
+
+  const double target = std::atan2(my, mx);
+  std::optional<PlaneResistance> last;
+  double lastBeta = 0;
+  const auto planeAt = [&](double beta) {
+    const auto answer = CapacityAt(ViewOf(section, DirectionAt(beta)), materials, Nd, true);
+    if (const auto* plane = std::get_if<PlaneResistance>(&answer)) return *plane;
+    // Rounding at the very ends of the range: the nearest end plane.
+    const PivotPath path = PivotPathOf(ViewOf(section, DirectionAt(beta)),
+                                       materials.concrete.params, materials.steel);
+    return ResistanceAt(ViewOf(section, DirectionAt(beta)), materials, path,
+                        Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
+  };
+  const auto miss = [&](double beta) {
+    last = planeAt(beta);
+    lastBeta = beta;
+    return std::atan2(last->My, last->Mx) - target;
+  };
+  RootTolerance tolerance;
+  tolerance.width = 1e-12;
+  tolerance.evaluations = 100;
+  const RootBracket root = FindRoot(miss, 0, -target, kQuarter, kQuarter - target, tolerance);
+  const double beta = ClosestOf(root);
+  if (!last || lastBeta != beta) last = planeAt(beta);
+  return WithSigns(*last, demand);
+}
+
+std::optional<double> RadialUtilisation(const Section& section, const Materials& materials,
+                                        double Nd, Moments demand, bool inclinedBlock) {
+  const auto answer = CapacityToward(section, materials, Nd, demand, inclinedBlock);
+  const auto* plane = std::get_if<PlaneResistance>(&answer);
+  if (!plane) return std::nullopt;
+  const double resisting = std::hypot(plane->Mx, plane->My);
+  const double acting = std::hypot(demand.x, demand.y);
+  if (!(resisting > 0)) return acting == 0 ? std::optional(0.0) : std::nullopt;
+  const double utilisation = acting / resisting;
+  if (!std::isfinite(utilisation)) return std::nullopt;
+  return utilisation;
+}
+
+UniaxialCapacities UniaxialCapacitiesAt(const Section& section, const Materials& materials,
+                                        double Nd) {
+  UniaxialCapacities capacities;
+  const auto x = CapacityAt(ViewOf(section, {1, 0}), materials, Nd);
+  if (const auto* plane = std::get_if<PlaneResistance>(&x)) capacities.xx = plane->MRd;
+  const auto y = CapacityAt(ViewOf(section, {0, 1}), materials, Nd);
+  if (const auto* plane = std::get_if<PlaneResistance>(&y)) capacities.yy = plane->MRd;
+  return capacities;
+}
+
+std::optional<double> ApproximateUtilisation(Moments demand, const UniaxialCapacities& capacities,
+                                             double alpha) {
+  if (!capacities.xx || !capacities.yy) return std::nullopt;
+  const auto ratio = [](double m, double capacity) -> std::optional<double> {
+    if (m == 0) return 0.0;
+    if (!(capacity > 0)) return std::nullopt;
+    return std::fabs(m) / capacity;
+  };
+  const std::optional<double> rx = ratio(demand.x, *capacities.xx);
+  const std::optional<double> ry = ratio(demand.y, *capacities.yy);
+  if (!rx || !ry) return std::nullopt;
+  if (*ry == 0) return *rx;
+  if (*rx == 0) return *ry;
+  // Scaled by the larger ratio so that neither power overflows nor vanishes.
+  const double big = std::max(*rx, *ry);
+  const double sum = std::pow(*rx / big, alpha) + std::pow(*ry / big, alpha);
+  return big * std::pow(sum, 1 / alpha);
+}
+
+std::vector<Moments> InteractionContour(const Section& section, const Materials& materials,
+                                        double Nd, int directions, bool inclinedBlock) {
+  std::vector<Moments> contour;
+  for (int k = 0; k < directions; ++k) {
+    // Exact quarter turns where k·4 is a multiple of the count, so the axes are axes.
+    const bool quarter = (4 * k) % directions == 0;
+    const double beta = quarter ? kQuarter * (4 * k / directions)
+                                : 2 * std::numbers::pi * k / directions;
+    const auto answer =
+        CapacityAt(ViewOf(section, DirectionAt(beta)), materials, Nd, inclinedBlock);
+    if (const auto* plane = std::get_if<PlaneResistance>(&answer)) {
+      contour.push_back({plane->Mx, plane->My});
+    }
+  }
+  return contour;
+}
+
+Peak MaximumOf(const std::function<double(double)>& f, double low, double high, int samples,
+               double width) {
+  std::vector<double> values(samples + 1);
+  const auto at = [&](int i) { return i == samples ? high : low + (high - low) * i / samples; };
+  int best = 0;
+  for (int i = 0; i <= samples; ++i) {
+    values[i] = f(at(i));
+    if (values[i] > values[best]) best = i;
+  }
+  Peak peak{values[best], at(best)};
+  double a0 = at(std::max(best - 1, 0));
+  double b0 = at(std::min(best + 1, samples));
+  constexpr double kGolden = 0.6180339887498949;
+  double a = b0 - kGolden * (b0 - a0);
+  double b = a0 + kGolden * (b0 - a0);
+  double fa = f(a);
+  double fb = f(b);
+  while (b0 - a0 > width) {
+    if (fa < fb) {
+      a0 = a;
+      a = b;
+      fa = fb;
+      b = a0 + kGolden * (b0 - a0);
+      fb = f(b);
+    } else {
+      b0 = b;
+      b = a;
+      fb = fa;
+      a = b0 - kGolden * (b0 - a0);
+      fa = f(a);
+    }
+  }
+  for (const auto& [x, v] : {std::pair{a, fa}, std::pair{b, fb}}) {
+    if (v > peak.value) peak = {v, x};
+  }
+  return peak;
+}
+
+namespace {
+
+// The ellipse's radius in the direction of (mx, my).
+double EllipseRadius(double ax, double ay, double mx, double my) {
+  const double r = std::hypot(mx, my);
+  if (!(r > 0)) return 0;
+  const double c = mx / r;
+  const double s = my / r;
+  return 1 / std::sqrt(c * c / (ax * ax) + s * s / (ay * ay));
+}
+
+}  // namespace
+
+std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
+                                                  const Materials& materials, double Nd,
+                                                  double ax, double ay) {
+  if (!(ax > 0 && ay > 0)) return std::nullopt;
+  bool failed = false;
+  const auto contourAt = [&](double beta) -> std::optional<Moments> {
+    const Direction u = beta == 0 ? Direction{1, 0} : beta == kQuarter ? Direction{0, 1}
+                                                                        : DirectionAt(beta);
+    const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
+    const auto* plane = std::get_if<PlaneResistance>(&answer);
+    if (!plane) return std::nullopt;
+    return Moments{std::fabs(plane->Mx), std::fabs(plane->My)};
+  };
+  const auto utilisation = [&](double beta) {
+    const std::optional<Moments> m = contourAt(beta);
+    if (!m) {
+      failed = true;
+      return 0.0;
+    }
+    const double resisting = std::hypot(m->x, m->y);
+    if (!(resisting > 0)) {
+      failed = true;
+      return 0.0;
+    }
+    return EllipseRadius(ax, ay, m->x, m->y) / resisting;
+  };
+  const Peak peak = MaximumOf(utilisation, 0, kQuarter, 24);
+  if (failed || !std::isfinite(peak.value)) return std::nullopt;
+  const Moments resisting = *contourAt(peak.at);
+  const double scale = EllipseRadius(ax, ay, resisting.x, resisting.y) /
+                       std::hypot(resisting.x, resisting.y);
+  return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};
+}
+
+std::optional<EnvelopeResult> ApproximateEnvelopeUtilisation(const UniaxialCapacities& capacities,
+                                                             double ax, double ay, double alpha) {
+  if (!(ax > 0 && ay > 0) || !capacities.xx || !capacities.yy) return std::nullopt;
+  const auto pointAt = [&](double t) {
+    return t == kQuarter ? Moments{0, ay} : Moments{ax * std::cos(t), ay * std::sin(t)};
+  };
+  bool failed = false;
+  const auto utilisation = [&](double t) {
+    const std::optional<double> u = ApproximateUtilisation(pointAt(t), capacities, alpha);
+    if (!u) failed = true;
+    return u.value_or(0.0);
+  };
+  const Peak peak = MaximumOf(utilisation, 0, kQuarter, 24);
+  if (failed) return std::nullopt;
+  return EnvelopeResult{peak.value, pointAt(peak.at), {*capacities.xx, *capacities.yy}};
+}
+
+}  // namespace nbr

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "nbr/analysis/direction.h"
+#include "nbr/section/section.h"
+
+namespace nbr {
+
+// Bars at one depth along the direction: `count` bars of `area`, `across` cm along the
+// neutral line from the centroid (v = (−s, c)); rows of several bars only along an axis,
+// where they sit symmetrically and `across` is 0.
+struct BarRow {
+  double depth = 0;
+  double across = 0;
+  int count = 1;
+  double area = 0;
+};
+
+// The section as a strain plane in direction u sees it: depths z measured from the most
+// compressed corner (or face) along u.
+struct SectionView {
+  Direction u;
+  bool alongAxis = true;
+  double H = 0;      // depth of the section along u
+  double d = 0;      // depth of the deepest bar
+  double width = 0;  // along an axis: the face the plane compresses
+  // Inclined: the chord across the section is linear in z between these depths, with the
+  // length and the midpoint (along v) given at each.
+  double chordDepths[4] = {0, 0, 0, 0};
+  double chordLengths[4] = {0, 0, 0, 0};
+  double chordMiddles[4] = {0, 0, 0, 0};
+  std::vector<BarRow> rows;  // by depth
+};
+
+SectionView ViewOf(const Section& section, Direction u);
+
+// The chord's length and midpoint (along v) at depth z, 0 ≤ z ≤ H (inclined views).
+struct Chord {
+  double length = 0;
+  double middle = 0;
+};
+Chord ChordAt(const SectionView& view, double z);
+
+}  // namespace nbr

@@ -1,0 +1,130 @@
+#include "nbr/code/check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "nbr/code/rules.h"
+#include "nbr/input/inputguard.h"
+
+namespace nbr {
+namespace {
+
+bool AtMostOne(const std::optional<double>& u) { return u && *u <= 1; }
+
+// Direction x alone, as the uniaxial model always did: Md,design = max(|Mx|, M1d,min).
+void CheckDirectionX(CheckResult& r) {
+  const PreparedColumn& column = r.column;
+  const auto capacity = CapacityAt(ViewOf(column.section, {1, 0}), column.materials, column.Nd);
+  if (const auto* plane = std::get_if<PlaneResistance>(&capacity)) {
+    r.capacity = *plane;
+    const double utilisation = column.MdDesign / plane->MRd;
+    if (plane->MRd > 0 && std::isfinite(utilisation)) r.demandUtilisation = utilisation;
+    r.outcomes.push_back(OutcomeOf(Rule::MomentCapacity, column.MdDesign, plane->MRd,
+                                   AtMostOne(r.demandUtilisation), column.gammaN));
+  }
+  r.utilisation = r.demandUtilisation;
+}
+
+// Both directions: the demand as given and the minimum-moment ellipse.
+void CheckBothDirections(CheckResult& r) {
+  const PreparedColumn& column = r.column;
+  const Section& section = column.section;
+  const Moments demand{column.Mx, *column.My};
+  const auto toward = CapacityToward(section, column.materials, column.Nd, demand);
+  if (const auto* plane = std::get_if<PlaneResistance>(&toward)) r.capacity = *plane;
+  r.exactUtilisation = RadialUtilisation(section, column.materials, column.Nd, demand);
+  r.approximateUtilisation = ApproximateUtilisation(demand, r.uniaxial);
+  const bool exact = column.interaction == Interaction::Exact;
+  r.demandUtilisation = exact ? r.exactUtilisation : r.approximateUtilisation;
+  r.envelope = exact ? EnvelopeUtilisation(section, column.materials, column.Nd, column.M1dMin,
+                                           column.M1dMinY)
+                     : ApproximateEnvelopeUtilisation(r.uniaxial, column.M1dMin, column.M1dMinY);
+  const double none = std::numeric_limits<double>::infinity();
+  r.outcomes.push_back(OutcomeOf(Rule::DemandCapacity, r.demandUtilisation.value_or(none), 1,
+                                 AtMostOne(r.demandUtilisation), column.gammaN));
+  const double envelope = r.envelope ? r.envelope->utilisation : none;
+  r.outcomes.push_back(
+      OutcomeOf(Rule::MinimumEnvelope, envelope, 1, envelope <= 1, column.gammaN));
+  const double demandValue = r.demandUtilisation.value_or(none);
+  if (std::isfinite(demandValue) && std::isfinite(envelope)) {
+    r.utilisation = std::max(demandValue, envelope);
+  }
+}
+
+}  // namespace
+
+CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double barArea) {
+  CheckResult r;
+  r.column = column;
+  r.column.section.barArea = barArea;
+  r.column.section.dl = DlFor(column, barMm);
+  r.barMm = barMm;
+  const Section& section = r.column.section;
+  r.As = SteelAreaOf(section);
+  r.range = RangeOf(ViewOf(section, {1, 0}), column.materials);
+  r.uniaxial = UniaxialCapacitiesAt(section, column.materials, column.Nd);
+
+  r.outcomes.push_back(OutcomeOf(Rule::ForceCapacity, column.Nd, r.range.NRdMax,
+                                 column.Nd <= r.range.NRdMax, column.gammaN));
+  if (BothDirections(column)) {
+    CheckBothDirections(r);
+  } else {
+    CheckDirectionX(r);
+  }
+  r.outcomes.push_back(OutcomeOf(Rule::MinimumSteel, r.As, column.AsMin, r.As >= column.AsMin));
+  r.outcomes.push_back(OutcomeOf(Rule::MaximumSteel, r.As, column.AsMax, r.As <= column.AsMax));
+
+  DetailingChoice choice;
+  choice.barMm = barMm;
+  choice.stirrupMm = StirrupFor(barMm, column.stirrupMm);
+  choice.cover = column.cover;
+  choice.aggregateMm = column.aggregateMm;
+  choice.environmentalClass = column.environmentalClass;
+  choice.fckMPa = column.materials.concrete.fckMPa;
+  for (const RuleOutcome& o : DetailingOutcomes(section, choice)) r.outcomes.push_back(o);
+  r.stirrups = {choice.stirrupMm, StirrupSpacing(SmallestDimensionOf(section), barMm,
+                                                 column.materials.steel.fykMPa)};
+  r.ties = TiesOf(section, choice.stirrupMm);
+
+  r.failed = FailedOf(r.outcomes);
+  r.ok = r.failed.empty();
+  r.warnings = column.warnings;
+  return r;
+}
+
+std::variant<CheckResult, Refusal> Check(const ColumnInput& input, const BarSize& bars) {
+  const std::variant<PreparedColumn, Refusal> prepared = PrepareColumn(input);
+  if (const auto* refusal = std::get_if<Refusal>(&prepared)) return *refusal;
+  double area = 0;
+  double diameter = 0;
+  if (bars.diameterMm) {
+    if (auto refusal = GuardNumber(Field::Phi, *bars.diameterMm)) return *refusal;
+    const auto& list = kCommercialDiameters;
+    if (std::find(list.begin(), list.end(), *bars.diameterMm) == list.end()) {
+      return Refusal{RefusalReason::NoCommercialBar, Field::Phi, *bars.diameterMm, 0, {}};
+    }
+    diameter = *bars.diameterMm;
+    area = BarArea(diameter);
+  } else {
+    const double As1 = bars.area.value_or(0);
+    if (auto refusal = GuardNumber(Field::As1, As1)) return *refusal;
+    if (As1 < 0) return Refusal{RefusalReason::Negative, Field::As1, As1, 0, {}};
+    area = As1;
+    diameter = DiameterOfArea(As1);
+  }
+  const PreparedColumn& column = std::get<PreparedColumn>(prepared);
+  // With d' from the cover, the bar must still leave the two faces' bars apart.
+  const double dl = DlFor(column, diameter);
+  if (2 * dl >= SmallestDimensionOf(column.section)) {
+    return Refusal{RefusalReason::DepthNotBelowCover, Field::Dl, dl,
+                   SmallestDimensionOf(column.section) / 2, {}};
+  }
+  return CheckPrepared(column, diameter, area);
+}
+
+std::variant<CheckResult, Refusal> Check(const ColumnInput& input, double As1) {
+  return Check(input, BarSize{As1, std::nullopt});
+}
+
+}  // namespace nbr

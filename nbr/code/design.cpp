@@ -1,0 +1,136 @@
+#include "nbr/code/design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "nbr/code/rules.h"
+#include "nbr/input/inputguard.h"
+
+namespace nbr {
+namespace {
+
+DetailingChoice ChoiceFor(const PreparedColumn& column, double barMm) {
+  DetailingChoice choice;
+  choice.barMm = barMm;
+  choice.stirrupMm = StirrupFor(barMm, column.stirrupMm);
+  choice.cover = column.cover;
+  choice.aggregateMm = column.aggregateMm;
+  choice.environmentalClass = column.environmentalClass;
+  choice.fckMPa = column.materials.concrete.fckMPa;
+  return choice;
+}
+
+// Bars per face that keep both spacing rules: from the fewest (axis spacing) to the most
+// (clear spacing), or none.
+std::pair<int, int> BarsPerFace(double length, double dl, double barMm, const PreparedColumn& c) {
+  const double span = length - 2 * dl;
+  if (!(span > 0)) return {2, 1};
+  const double clear = std::max({2.0, barMm / 10, 1.2 * c.aggregateMm / 10});
+  const double axis = BarSpacingLimit(SmallestDimensionOf(c.section));
+  const int fewest = std::max(2, static_cast<int>(std::ceil(span / axis - 1e-9)) + 1);
+  const int most = static_cast<int>(std::floor(span / (clear + barMm / 10) + 1e-9)) + 1;
+  return {fewest, std::min(most, 200)};
+}
+
+// A necessary condition, cheap: the ellipse's ends lie within the contour (two roots).
+bool EnvelopeEndsHold(const PreparedColumn& column, const Section& section) {
+  if (!BothDirections(column) || column.interaction != Interaction::Exact) return true;
+  for (const auto& [u, needed] : {std::pair{Direction{1, 0}, column.M1dMin},
+                                  std::pair{Direction{0, 1}, column.M1dMinY}}) {
+    const auto answer = CapacityAt(ViewOf(section, u), column.materials, column.Nd, true);
+    const auto* plane = std::get_if<PlaneResistance>(&answer);
+    if (!plane || plane->MRd < needed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost) {
+  std::vector<Candidate> candidates;
+  const double bmin = SmallestDimensionOf(column.section);
+  for (const double phi : kCommercialDiameters) {
+    if (phi < kMinimumBarDiameter || phi > MaximumBarDiameter(bmin)) continue;
+    const double dl = DlFor(column, phi);
+    const auto [fewestX, mostX] = BarsPerFace(column.section.hx, dl, phi, column);
+    const auto [fewestY, mostY] = BarsPerFace(column.section.hy, dl, phi, column);
+    const double area = BarArea(phi);
+    for (int nx = fewestX; nx <= mostX; ++nx) {
+      for (int ny = fewestY; ny <= mostY; ++ny) {
+        Section section = column.section;
+        section.layout = {nx, ny};
+        section.dl = dl;
+        section.barArea = area;
+        const double As = SteelAreaOf(section);
+        if (As < column.AsMin || As > column.AsMax) continue;
+        if (!AllHold(DetailingOutcomes(section, ChoiceFor(column, phi)))) continue;
+        candidates.push_back({{nx, ny}, phi, As + barCost * BarCount(section.layout)});
+      }
+    }
+  }
+  const auto key = [](const Candidate& c) {
+    return std::tuple{std::llround(c.cost * 1e9), BarCount(c.layout), c.layout.nx};
+  };
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
+  return candidates;
+}
+
+DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
+  DesignResult result;
+  result.column = column;
+  result.barCost = barCost;
+  const double gammaN = column.gammaN;
+  if (column.AsMin > column.AsMax) {
+    result.shortfall = DesignShortfall{ShortfallReason::MinimumAboveMaximum, column.AsMin,
+                                       column.AsMax, 0, gammaN};
+    return result;
+  }
+  const std::vector<Candidate> candidates = CandidatesOf(column, barCost);
+  if (candidates.empty()) {
+    result.shortfall =
+        DesignShortfall{ShortfallReason::NoLayoutFits, 0, 0, column.AsMax, gammaN};
+    return result;
+  }
+  double least = std::numeric_limits<double>::infinity();
+  for (const Candidate& candidate : candidates) {
+    PreparedColumn trial = column;
+    trial.section.layout = candidate.layout;
+    Section section = trial.section;
+    section.dl = DlFor(column, candidate.diameterMm);
+    section.barArea = BarArea(candidate.diameterMm);
+    if (column.Nd > RangeOf(ViewOf(section, {1, 0}), column.materials).NRdMax) continue;
+    if (!EnvelopeEndsHold(column, section)) continue;
+    ++result.candidatesChecked;
+    CheckResult check = CheckPrepared(trial, candidate.diameterMm, section.barArea);
+    if (check.utilisation) least = std::min(least, *check.utilisation);
+    if (!check.ok) continue;
+    DesignedBars bars;
+    bars.layout = candidate.layout;
+    bars.count = BarCount(candidate.layout);
+    bars.diameterMm = candidate.diameterMm;
+    bars.As1 = section.barArea;
+    bars.As = check.As;
+    bars.rho = 100 * bars.As / AreaOf(section);
+    bars.cost = candidate.cost;
+    bars.check = std::move(check);
+    result.bars = std::move(bars);
+    result.ok = true;
+    return result;
+  }
+  result.shortfall = DesignShortfall{ShortfallReason::NoCandidatePasses, least, 1, column.AsMax,
+                                     gammaN};
+  return result;
+}
+
+std::variant<DesignResult, Refusal> Design(const ColumnInput& input, double barCost) {
+  const std::variant<PreparedColumn, Refusal> prepared = PrepareColumn(input);
+  if (const auto* refusal = std::get_if<Refusal>(&prepared)) return *refusal;
+  if (auto refusal = GuardNumber(Field::Bars, barCost)) return *refusal;
+  if (barCost < 0) return Refusal{RefusalReason::Negative, Field::Bars, barCost, 0, {}};
+  return DesignPrepared(std::get<PreparedColumn>(prepared), barCost);
+}
+
+}  // namespace nbr

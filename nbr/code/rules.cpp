@@ -1,0 +1,33 @@
+#include "nbr/code/rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace nbr {
+
+double GammaN(double smallestDimension) {
+  if (smallestDimension >= kDimensionWithoutGammaN) return 1;
+  return 1.95 - 0.05 * smallestDimension;
+}
+
+double MinimumMoment(double Nd, double h) { return Nd * (1.5 + 0.03 * h); }
+
+double MinimumSteel(double Nd, double fyd, double Ac) {
+  return std::max(0.15 * Nd / fyd, 0.004 * Ac);
+}
+
+double MaximumSteel(double Ac) { return 0.04 * Ac; }
+
+double MaximumBarDiameter(double smallestDimension) { return smallestDimension * 10 / 8; }
+
+double BarArea(double diameterMm) {
+  const double cm = diameterMm / 10;
+  return std::numbers::pi * cm * cm / 4;
+}
+
+double DiameterOfArea(double areaCm2) { return 10 * std::sqrt(4 * areaCm2 / std::numbers::pi); }
+
+double BarSpacingLimit(double smallestDimension) { return std::min(2 * smallestDimension, 40.0); }
+
+}  // namespace nbr

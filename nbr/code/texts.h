@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "nbr/analysis/capacity.h"
+#include "nbr/code/design.h"
+#include "nbr/code/findings.h"
+#include "nbr/input/refusal.h"
+
+namespace nbr {
+
+// Writes a number the way the reader expects it (the window's or the tool's locale, or a
+// PDF memorial's); the texts below never format numbers themselves.
+using NumberFormatter = std::function<std::string(double)>;
+
+// Portuguese texts for the user, each naming the field or rule, the value and the limit.
+std::string RefusalText(const Refusal& refusal, const NumberFormatter& number);
+std::string FailedRuleText(const FailedRule& failed, const NumberFormatter& number);
+// What a rule asks, for lists with ✓/✗.
+std::string RuleName(Rule rule);
+// "φt 5 c/ 15"
+std::string StirrupText(double diameterMm, double spacing, const NumberFormatter& number);
+std::string WarningText(const Warning& warning, const NumberFormatter& number);
+std::string ShortfallText(const DesignShortfall& shortfall, const NumberFormatter& number);
+std::string OutsideRangeText(const ForceOutsideRange& outside, const NumberFormatter& number);
+
+}  // namespace nbr

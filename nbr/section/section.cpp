@@ -1,0 +1,35 @@
+#include "nbr/section/section.h"
+
+namespace nbr {
+
+std::vector<double> RowDepths(double length, double dl, int count) {
+  std::vector<double> depths;
+  if (count < 2) return depths;
+  const double last = length - dl;
+  const double step = (last - dl) / (count - 1);
+  for (int i = 0; i + 1 < count; ++i) depths.push_back(dl + i * step);
+  depths.push_back(last);
+  return depths;
+}
+
+std::vector<Bar> BarsOf(const Section& s) {
+  std::vector<Bar> bars;
+  const double halfX = s.hx / 2;
+  const double halfY = s.hy / 2;
+  // Along x the rows of the faces of length hx; along y those of length hy.
+  const std::vector<double> alongX = RowDepths(s.hx, s.dl, s.layout.nx);
+  const std::vector<double> alongY = RowDepths(s.hy, s.dl, s.layout.ny);
+  for (const double depthX : alongX) {
+    const double x = halfX - depthX;
+    const bool end = &depthX == &alongX.front() || &depthX == &alongX.back();
+    if (end) {
+      for (const double depthY : alongY) bars.push_back({x, halfY - depthY, s.barArea});
+    } else {
+      bars.push_back({x, halfY - s.dl, s.barArea});
+      bars.push_back({x, -(halfY - s.dl), s.barArea});
+    }
+  }
+  return bars;
+}
+
+}  // namespace nbr
