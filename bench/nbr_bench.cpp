@@ -12,11 +12,11 @@ namespace {
 // design chooses: φ 25 for C25, φ 32 for C70.
 nbr::ColumnInput Column(int fck, bool parabola) {
   nbr::ColumnInput in;
-  in.b = fck == 25 ? 25 : 30;
-  in.d = 55;
+  in.hy = fck == 25 ? 25 : 30;
+  in.hx = 60;
   in.dl = 5;
   in.Nd = fck == 25 ? 1500 : 3500;
-  in.Md = fck == 25 ? 30000 : 70000;
+  in.Mx = fck == 25 ? 30000 : 70000;
   in.materials.fckMPa = fck;
   in.materials.steel = "CA-50";
   in.materials.diagram = parabola ? "parábola-retângulo" : "retangular";

@@ -1,5 +1,7 @@
 #include "cli/columntexts.h"
 
+#include <cctype>
+
 #include "calc/fields.h"
 #include "calc/formatshortest.h"
 #include "calc/parsesingle.h"
@@ -17,16 +19,74 @@ bool AnyGiven(std::initializer_list<const std::optional<std::string>*> cells) {
   return false;
 }
 
+// Takes a group of entries from the command line only when the row gives none of them.
+void FillGroup(ColumnTexts& merged, const ColumnTexts& row, const ColumnTexts& commandLine,
+               std::initializer_list<std::optional<std::string> ColumnTexts::*> group) {
+  for (auto member : group) {
+    if (row.*member) return;
+  }
+  for (auto member : group) merged.*member = commandLine.*member;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 }  // namespace
+
+std::optional<nbr::Layout> ReadLayout(const std::string& text) {
+  std::string t = Lower(text);
+  for (const std::string times : {"×", "*"}) {
+    const auto at = t.find(times);
+    if (at != std::string::npos) t.replace(at, times.size(), "x");
+  }
+  const auto x = t.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= t.size()) return std::nullopt;
+  const auto number = [](const std::string& part) -> std::optional<int> {
+    if (part.empty() || part.size() > 3) return std::nullopt;
+    for (const char c : part) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    }
+    return std::stoi(part);
+  };
+  const auto nx = number(t.substr(0, x));
+  const auto ny = number(t.substr(x + 1));
+  if (!nx || !ny || *nx < 2 || *ny < 2) return std::nullopt;
+  return nbr::Layout{*nx, *ny};
+}
+
+std::optional<int> ReadEnvironmentalClass(const std::string& text) {
+  const std::string t = Lower(text);
+  const char* names[] = {"i", "ii", "iii", "iv"};
+  for (int k = 0; k < 4; ++k) {
+    if (t == names[k] || t == std::to_string(k + 1)) return k + 1;
+  }
+  return std::nullopt;
+}
 
 ColumnTexts OptionTexts(const ParsedOptions& options) {
   ColumnTexts texts;
-  texts.b = options.value("b");
+  const auto either = [&](const char* a, const char* b) {
+    const auto first = options.value(a);
+    return first ? first : options.value(b);
+  };
+  texts.hx = either("hx", "h");
+  texts.hy = either("hy", "b");
   texts.d = options.value("d");
   texts.dl = options.value("dl");
+  texts.cover = options.value("cover");
+  texts.caa = options.value("caa");
   texts.As1 = options.value("as1");
+  texts.phi = options.value("phi");
+  texts.bars = options.value("bars");
+  texts.stirrup = options.value("stirrup");
+  texts.agg = options.value("agg");
   texts.Nd = options.value("nd");
-  texts.Md = options.value("md");
+  texts.Mx = either("mx", "md");
+  texts.My = options.value("my");
+  texts.interaction = options.value("interaction");
+  texts.barCost = options.value("bar-cost");
   texts.fck = options.value("fck");
   texts.fcd = options.value("fcd");
   texts.gammaC = options.value("gamma-c");
@@ -40,14 +100,14 @@ ColumnTexts OptionTexts(const ParsedOptions& options) {
 
 ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
   ColumnTexts merged = row;
-  const auto fill = [](std::optional<std::string>& cell, const std::optional<std::string>& base) {
-    if (!cell) cell = base;
-  };
-  for (auto member :
-       {&ColumnTexts::b, &ColumnTexts::d, &ColumnTexts::dl, &ColumnTexts::As1, &ColumnTexts::Nd,
-        &ColumnTexts::Md, &ColumnTexts::gammaC, &ColumnTexts::gammaS, &ColumnTexts::diagram}) {
-    fill(merged.*member, commandLine.*member);
+  for (auto member : {&ColumnTexts::hy, &ColumnTexts::As1, &ColumnTexts::phi, &ColumnTexts::bars,
+                      &ColumnTexts::stirrup, &ColumnTexts::agg, &ColumnTexts::Nd, &ColumnTexts::Mx,
+                      &ColumnTexts::My, &ColumnTexts::interaction, &ColumnTexts::barCost,
+                      &ColumnTexts::gammaC, &ColumnTexts::gammaS, &ColumnTexts::diagram}) {
+    if (!(merged.*member)) merged.*member = commandLine.*member;
   }
+  FillGroup(merged, row, commandLine, {&ColumnTexts::hx, &ColumnTexts::d});
+  FillGroup(merged, row, commandLine, {&ColumnTexts::dl, &ColumnTexts::cover, &ColumnTexts::caa});
   if (!AnyGiven({&row.fck, &row.fcd})) {
     merged.fck = commandLine.fck;
     merged.fcd = commandLine.fcd;
@@ -62,7 +122,7 @@ ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
 
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
-                                                    bool withAs1) {
+                                                    bool withBars) {
   std::optional<std::string> problem;
   // Reads one entry into `target`; the first problem is kept.
   const auto read = [&](const char* name, const std::optional<std::string>& text, auto& target) {
@@ -82,16 +142,58 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     if (!problem && !text) problem = std::string(name) + " está vazio";
     read(name, text, target);
   };
+  const auto refuse = [&](std::string text) {
+    if (!problem) problem = std::move(text);
+  };
 
   ParsedColumn column;
   nbr::ColumnInput& in = column.input;
-  require("b", texts.b, in.b);
-  require("d", texts.d, in.d);
-  in.dl = FixedValue(modRun::Field::dl);
+  if (texts.hx && texts.d) refuse("informe h (hx) ou d, não os dois");
+  if (!texts.hx && !texts.d) refuse("falta h (hx) ou d");
+  read("hx", texts.hx, in.hx);
+  require("hy", texts.hy, in.hy);
+  std::optional<double> d;
+  read("d", texts.d, d);
   read("dl", texts.dl, in.dl);
-  if (withAs1) require("As1", texts.As1, column.As1);
+  read("cover", texts.cover, in.cover);
+  if (!problem && texts.caa) {
+    in.environmentalClass = ReadEnvironmentalClass(*texts.caa);
+    if (!in.environmentalClass) refuse("CAA = “" + *texts.caa + "”: use I, II, III ou IV");
+  }
+  // Today's default d' where nothing gives it.
+  if (!in.dl && !in.cover && !in.environmentalClass) in.dl = FixedValue(modRun::Field::dl);
+  if (d) {
+    if (!in.dl) refuse("com d informe também d' (dl): d' não decorre do cobrimento sem a barra");
+    // The section's depth is the primary dimension: d is converted once.
+    in.hx = *d + in.dl.value_or(0);
+  }
+  if (!problem && texts.bars) {
+    const auto layout = ReadLayout(*texts.bars);
+    if (!layout) refuse("barras = “" + *texts.bars + "”: escreva nx x ny, como 3x2 (ao menos 2)");
+    if (layout) in.layout = *layout;
+  }
+  if (withBars) {
+    if (texts.As1 && texts.phi) refuse("informe As1 ou φ (phi), não os dois");
+    if (!texts.As1 && !texts.phi) refuse("falta a barra: informe As1 ou φ (phi)");
+    read("As1", texts.As1, column.bars.area);
+    read("phi", texts.phi, column.bars.diameterMm);
+  }
+  read("stirrup", texts.stirrup, in.stirrupMm);
+  read("agg", texts.agg, in.aggregateMm);
   require("Nd", texts.Nd, in.Nd);
-  require("Md", texts.Md, in.Md);
+  require("Mx", texts.Mx, in.Mx);
+  read("My", texts.My, in.My);
+  if (!problem && texts.interaction) {
+    const std::string mode = Lower(*texts.interaction);
+    if (mode == "exact" || mode == "exata" || mode == "exato") {
+      in.interaction = nbr::Interaction::Exact;
+    } else if (mode == "aprox" || mode == "aproximada" || mode == "approx") {
+      in.interaction = nbr::Interaction::Approximate;
+    } else {
+      refuse("interação = “" + *texts.interaction + "”: use exact ou aprox");
+    }
+  }
+  read("bar-cost", texts.barCost, column.barCost);
   nbr::MaterialChoices& m = in.materials;
   read("fck", texts.fck, m.fckMPa);
   read("fcd", texts.fcd, m.fcdMPa);
@@ -102,9 +204,7 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   if (problem) return *problem;
   m.steel = texts.steel.value_or("");
   m.diagram = texts.diagram.value_or("");
-  // Nothing said of a material: the window's.
-  if (!m.fckMPa && !m.fcdMPa) m.fcdMPa = FixedValue(modRun::Field::fcdMPa);
-  if (m.steel.empty() && !m.fykMPa && !m.fydMPa) m.fydMPa = FixedValue(modRun::Field::fydMPa);
+  m = nbr::WithDefaultMaterials(m);
   return column;
 }
 

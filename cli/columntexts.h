@@ -6,6 +6,7 @@
 
 #include "calc/numberformat.h"
 #include "cli/options.h"
+#include "nbr/code/check.h"
 #include "nbr/code/column.h"
 
 namespace cli {
@@ -13,29 +14,40 @@ namespace cli {
 // One column for check and design as the user typed it, on the command line or in a
 // table row: every entry may be left out.
 struct ColumnTexts {
-  std::optional<std::string> b, d, dl, As1, Nd, Md;
+  std::optional<std::string> hx, hy, d, dl, cover, caa, As1, phi, bars, stirrup, agg;
+  std::optional<std::string> Nd, Mx, My, interaction, barCost;
   std::optional<std::string> fck, fcd, gammaC;
   std::optional<std::string> steel, fyk, fyd, gammaS;
   std::optional<std::string> diagram;
 };
 
-// The texts given as options: --b, --d, --dl, --as1, --nd, --md and the materials.
+// The texts given as options: --hx (--h), --hy (--b), --d, --dl, --cover, --caa, --as1,
+// --phi, --bars, --stirrup, --agg, --nd, --mx (--md), --my, --interaction, --bar-cost and
+// the materials.
 ColumnTexts OptionTexts(const ParsedOptions& options);
 
 // A table row's texts over the command line's: the row's concrete (fck, fcd) or steel
-// (steel, fyk, fyd) replaces the command line's as a whole when the row gives any of it.
+// (steel, fyk, fyd) replaces the command line's as a whole when the row gives any of it;
+// so does its section depth (hx or d) and its cover (d', c or CAA).
 ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine);
 
-// The column read in the user's notation. Left out: d' takes the window's 5 cm, the
-// concrete the window's fcd, the steel the window's fyd, the diagram the rectangular
-// block. The bars' As1 is read when asked for. A text that is no number gives the
-// problem in Portuguese, naming the field.
+// The column read in the user's notation. hx is h, or d + d'. Left out: d' takes the
+// window's 5 cm unless a cover or an environmental class gives it, the materials C25 and
+// CA-50, the diagram the rectangular block, the layout 2x2. The bars (As1 or φ) are read
+// when asked for. A text that is no number gives the problem in Portuguese, naming the
+// field.
 struct ParsedColumn {
   nbr::ColumnInput input;
-  double As1 = 0;
+  nbr::BarSize bars;
+  double barCost = 0.5;
 };
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
-                                                    bool withAs1);
+                                                    bool withBars);
+
+// "3x2" (or "3×2"): nx bars on each face of length hx, ny on each of length hy.
+std::optional<nbr::Layout> ReadLayout(const std::string& text);
+// "I" to "IV" (or 1 to 4).
+std::optional<int> ReadEnvironmentalClass(const std::string& text);
 
 }  // namespace cli

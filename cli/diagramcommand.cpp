@@ -1,3 +1,5 @@
+#include "calc/fields.h"
+#include "calc/formatshortest.h"
 #include "cli/diagramcommand.h"
 
 #include <cmath>
@@ -47,16 +49,29 @@ std::variant<std::pair<nbr::Section, nbr::Materials>, std::string> NbrSection(
   ColumnTexts texts = OptionTexts(options);
   // The curve needs no forces.
   texts.Nd = "1";
-  texts.Md = "0";
+  texts.Mx = "0";
+  const bool concreteGiven = texts.fck || texts.fcd;
+  const bool steelGiven = texts.steel || texts.fyk || texts.fyd;
   const auto parsed = ParseColumn(texts, format, true);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return *problem;
   const ParsedColumn& column = std::get<ParsedColumn>(parsed);
-  const auto materials = nbr::BuildMaterials(column.input.materials);
+  // The curve beside the window's scan: the window's materials unless others are given.
+  nbr::MaterialChoices choices = column.input.materials;
+  if (!concreteGiven) {
+    choices.fckMPa.reset();
+    choices.fcdMPa = modRun::DecimalOf(*modRun::InfoOf(modRun::Field::fcdMPa).fixed);
+  }
+  if (!steelGiven) {
+    choices.steel.clear();
+    choices.fydMPa = modRun::DecimalOf(*modRun::InfoOf(modRun::Field::fydMPa).fixed);
+  }
+  const auto materials = nbr::BuildMaterials(choices);
   if (const auto* refusal = std::get_if<nbr::Refusal>(&materials)) {
     return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format));
   }
   const nbr::ColumnInput& in = column.input;
-  return std::pair{nbr::Section{in.b, in.d, in.dl, column.As1},
+  return std::pair{nbr::Section{in.hx, in.hy, in.dl.value_or(0), in.layout,
+                                column.bars.area.value_or(0)},
                    std::get<nbr::Materials>(materials)};
 }
 

@@ -1,6 +1,7 @@
 #include "cli/nbrcommands.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QGuiApplication>
 #include <variant>
 
@@ -22,11 +23,18 @@ namespace {
 enum class Kind { Check, Design };
 
 OptionSpec OptionsOf(Kind kind) {
-  OptionSpec accepted{{"b",     "d",   "dl",   "nd",      "md",      "fck",     "fcd",
-                       "steel", "fyk", "fyd",  "gamma-c", "gamma-s", "diagram", "locale",
-                       "table", "sep", "jobs", "pdf",     "title",   "author"},
+  OptionSpec accepted{{"b",     "d",       "h",       "hx",     "hy",      "dl",    "cover",
+                       "caa",   "bars",    "stirrup", "agg",    "nd",      "md",    "mx",
+                       "my",    "interaction", "fck", "fcd",    "steel",   "fyk",   "fyd",
+                       "gamma-c", "gamma-s", "diagram", "locale", "table", "sep",   "jobs",
+                       "pdf",   "title",   "author"},
                       {"help"}};
-  if (kind == Kind::Check) accepted.valued.insert("as1");
+  if (kind == Kind::Check) {
+    accepted.valued.insert("as1");
+    accepted.valued.insert("phi");
+  } else {
+    accepted.valued.insert("bar-cost");
+  }
   return accepted;
 }
 
@@ -63,7 +71,7 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
   bool ok = false;
   std::optional<memorial::SectionResult> answer;
   if (kind == Kind::Check) {
-    const auto result = nbr::Check(column.input, column.As1);
+    const auto result = nbr::Check(column.input, column.bars);
     if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
     const auto& check = std::get<nbr::CheckResult>(result);
     io.out << modPrint::AnswerText(modPrint::CheckValues(check, format),
@@ -71,7 +79,7 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
     ok = check.ok;
     answer = check;
   } else {
-    const auto result = nbr::Design(column.input);
+    const auto result = nbr::Design(column.input, column.barCost);
     if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
     const auto& design = std::get<nbr::DesignResult>(result);
     io.out << modPrint::AnswerText(modPrint::DesignValues(design, format),
@@ -100,10 +108,14 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
 
   const std::optional<std::string> table = options.value("table");
   if (!table) {
-    std::vector<std::string> required = {"b", "d", "nd", "md"};
-    if (kind == Kind::Check) required.insert(required.begin() + 2, "as1");
-    for (const std::string& name : required) {
-      if (!options.value(name)) return UsageError(io, shape.name, "falta --" + name);
+    // Each entry may be spelled in several ways; the first spelling names it.
+    std::vector<std::vector<std::string>> required = {
+        {"hy", "b"}, {"hx", "h", "d"}, {"nd"}, {"mx", "md"}};
+    if (kind == Kind::Check) required.insert(required.begin() + 2, {"as1", "phi"});
+    for (const auto& spellings : required) {
+      const bool given = std::any_of(spellings.begin(), spellings.end(),
+                                     [&](const std::string& n) { return options.value(n); });
+      if (!given) return UsageError(io, shape.name, "falta --" + spellings.front());
     }
     return RunSingle(kind, start, io);
   }

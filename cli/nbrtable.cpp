@@ -12,22 +12,28 @@
 namespace cli {
 namespace {
 
-enum Column : std::size_t { b, d, dl, Nd, Md, fck, fcd, steel, fyk, fyd, diagram, As1 };
+// The input columns, in the order NbrInputs lists them.
+enum Column : std::size_t {
+  hx, hy, d, dl, cover, caa, bars, phi, stirrup, agg, Nd, Mx, My, interaction, barCost,
+  fck, fcd, steel, fyk, fyd, diagram, As1
+};
 
 ColumnTexts RowTexts(const RowCells& cells) {
   ColumnTexts row;
-  row.b = cells.text(b);
-  row.d = cells.text(d);
   row.Nd = cells.text(Nd);
-  row.Md = cells.text(Md);
   // Blank optional cells take what the command line or the window gives.
-  row.dl = cells.given(dl);
-  row.fck = cells.given(fck);
-  row.fcd = cells.given(fcd);
-  row.steel = cells.given(steel);
-  row.fyk = cells.given(fyk);
-  row.fyd = cells.given(fyd);
-  row.diagram = cells.given(diagram);
+  const std::pair<Column, std::optional<std::string> ColumnTexts::*> optional[] = {
+      {hx, &ColumnTexts::hx},       {hy, &ColumnTexts::hy},
+      {d, &ColumnTexts::d},         {dl, &ColumnTexts::dl},
+      {cover, &ColumnTexts::cover}, {caa, &ColumnTexts::caa},
+      {bars, &ColumnTexts::bars},   {phi, &ColumnTexts::phi},
+      {stirrup, &ColumnTexts::stirrup}, {agg, &ColumnTexts::agg},
+      {Mx, &ColumnTexts::Mx},       {My, &ColumnTexts::My},
+      {interaction, &ColumnTexts::interaction}, {barCost, &ColumnTexts::barCost},
+      {fck, &ColumnTexts::fck},     {fcd, &ColumnTexts::fcd},
+      {steel, &ColumnTexts::steel}, {fyk, &ColumnTexts::fyk},
+      {fyd, &ColumnTexts::fyd},     {diagram, &ColumnTexts::diagram}};
+  for (const auto& [column, member] : optional) row.*member = cells.given(column);
   return row;
 }
 
@@ -61,11 +67,12 @@ RowWork WorkOf(const TableHeader& header, const ColumnTexts& commandLine,
                std::vector<memorial::MemorialSection>* sections, Answer answer) {
   RowWork work;
   work.resultNames = names;
-  const bool hasAs1 = withAs1 && header.at(As1).has_value();
+  (void)header;  // every column is optional but Nd: the header was checked when read
+  const bool hasAs1 = withAs1;
   const bool keep = sections != nullptr;
   work.compute = [names, commandLine, format, hasAs1, keep, answer](const RowCells& cells) {
     ColumnTexts row = RowTexts(cells);
-    if (hasAs1) row.As1 = cells.text(As1);
+    if (hasAs1) row.As1 = cells.given(As1);
     const auto parsed = ParseColumn(Over(row, commandLine), format, hasAs1);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
       return RowResult{Cells(names, {}, *problem), {}};
@@ -107,11 +114,21 @@ std::string RefusalStatus(const nbr::Refusal& refusal, const modRun::NumberForma
 
 std::vector<InputColumn> NbrInputs(bool withAs1) {
   std::vector<InputColumn> inputs = {
-      {"b", "cm", true, ""},
-      {"d", "cm", true, ""},
+      {"hx", "cm", false, "h"},
+      {"hy", "cm", false, "b"},
+      {"d", "cm", false, ""},
       {"dl", "cm", false, "d'"},
+      {"cover", "cm", false, "c"},
+      {"caa", "", false, ""},
+      {"bars", "", false, "barras"},
+      {"phi", "mm", false, "φ"},
+      {"stirrup", "mm", false, "estribo"},
+      {"agg", "mm", false, "dmax"},
       {"Nd", "kN", true, ""},
-      {"Md", "kN·cm", true, ""},
+      {"Mx", "kN·cm", false, "Md"},
+      {"My", "kN·cm", false, ""},
+      {"interaction", "", false, "interação"},
+      {"bar_cost", "cm²", false, ""},
       {"fck", "MPa", false, ""},
       {"fcd", "MPa", false, ""},
       {"steel", "", false, "aço"},
@@ -119,7 +136,7 @@ std::vector<InputColumn> NbrInputs(bool withAs1) {
       {"fyd", "MPa", false, ""},
       {"diagram", "", false, "diagrama"},
   };
-  if (withAs1) inputs.push_back({"As1", "cm²", true, ""});
+  if (withAs1) inputs.push_back({"As1", "cm²", false, ""});
   return inputs;
 }
 
@@ -128,9 +145,11 @@ RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
                   std::vector<memorial::MemorialSection>* sections) {
   return WorkOf(
       header, commandLine, format,
-      {"MRd", "util", "Md_design", "M1d_min", "gamma_n", "domain", "x", "verdict", "status"}, true,
+      {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox", "util_min",
+       "Md_design", "M1d_min", "gamma_n", "domain", "x", "stirrups", "ties", "verdict", "status"},
+      true,
       sections, [format](const ParsedColumn& column, const std::vector<std::string>& names) {
-        const auto result = nbr::Check(column.input, column.As1);
+        const auto result = nbr::Check(column.input, column.bars);
         if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
           return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};
         }
@@ -146,9 +165,11 @@ RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
                    std::vector<memorial::MemorialSection>* sections) {
   return WorkOf(
       header, commandLine, format,
-      {"As_req", "As1_req", "bar", "As1", "rho", "util", "verdict", "status"}, false, sections,
+      {"layout", "n", "phi", "As", "rho", "util", "util_min", "stirrups", "ties", "verdict",
+       "status"},
+      false, sections,
       [format](const ParsedColumn& column, const std::vector<std::string>& names) {
-        const auto result = nbr::Design(column.input);
+        const auto result = nbr::Design(column.input, column.barCost);
         if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
           return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};
         }

@@ -23,21 +23,29 @@ Table ForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn& colu
   Table table{{"grandeza", "valor", "regra"}, {Align::Left, Align::Right, Align::Left}, {}};
   auto& rows = table.rows;
   rows.push_back(Line("Nd", Amount(input.Nd, "kN", format), "força normal de cálculo, compressão"));
-  rows.push_back(Line("Md", Amount(input.Md, "kN·cm", format), "momento de cálculo informado"));
+  rows.push_back(Line("Mx", Amount(input.Mx, "kN·cm", format), "momento de cálculo informado"));
+  if (input.My) {
+    rows.push_back(Line("My", Amount(*input.My, "kN·cm", format), "momento de cálculo informado"));
+  }
   rows.push_back(Line("bmin", Amount(bmin, "cm", format), "menor dimensão da seção"));
   if (amplified) {
     rows.push_back(Line("γn", Number(column.gammaN, format),
                         N(1.95) + " − " + N(0.05) + "·bmin, bmin < 19 cm (13.2.3)"));
     rows.push_back(Line("γn·Nd", Amount(column.Nd, "kN", format), "força usada no cálculo"));
-    rows.push_back(Line("γn·Md", Amount(column.Md, "kN·cm", format), "momento majorado"));
+    rows.push_back(Line("γn·Mx", Amount(column.Mx, "kN·cm", format), "momento majorado"));
   } else {
     rows.push_back(Line("γn", Number(column.gammaN, format), "bmin ≥ 19 cm (13.2.3)"));
   }
   const std::string force = ForceName(column.gammaN);
-  rows.push_back(Line("M1d,min", Amount(column.M1dMin, "kN·cm", format),
-                      force + "·(" + N(1.5) + " + " + N(0.03) + "·h), h em cm (11.3.3.4.3)"));
-  rows.push_back(Line("Md,cálc", Amount(column.MdDesign, "kN·cm", format),
-                      std::string(amplified ? "max(|γn·Md|; M1d,min)" : "max(|Md|; M1d,min)")));
+  rows.push_back(Line("M1d,min,x", Amount(column.M1dMin, "kN·cm", format),
+                      force + "·(" + N(1.5) + " + " + N(0.03) + "·hx), hx em cm (11.3.3.4.3)"));
+  if (nbr::BothDirections(column)) {
+    rows.push_back(Line("M1d,min,y", Amount(column.M1dMinY, "kN·cm", format),
+                        force + "·(" + N(1.5) + " + " + N(0.03) + "·hy), hy em cm (11.3.3.4.3)"));
+  } else {
+    rows.push_back(Line("Md,cálc", Amount(column.MdDesign, "kN·cm", format),
+                        std::string(amplified ? "max(|γn·Mx|; M1d,min)" : "max(|Mx|; M1d,min)")));
+  }
   rows.push_back(Line("As,min", Amount(column.AsMin, "cm²", format),
                       "max(" + N(0.15) + "·" + force + "/fyd; " + N(0.004) + "·Ac) (17.3.5.3.1)"));
   rows.push_back(Line("As,max", Amount(column.AsMax, "cm²", format),

@@ -45,7 +45,7 @@ Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& forma
 Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHeader& header) {
   const modRun::NumberFormat& format = header.format;
   Part part{header.title.empty() ? "Memorial de cálculo" : header.title, {}};
-  Table table{{"nº", "seção", "b × h (cm)", "Nd (kN)", "Md (kN·cm)", "util.", "resultado"},
+  Table table{{"nº", "seção", "hy × hx (cm)", "Nd (kN)", "Mx (kN·cm)", "util.", "resultado"},
               {Align::Right, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right,
                Align::Left},
               {}};
@@ -57,8 +57,8 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
     ++counts[static_cast<std::size_t>(s.outcome)];
     table.rows.push_back(
         {{std::to_string(i + 1), PartTitle(section, header, i),
-          Number(in.b, format) + " × " + Number(in.d + in.dl, format), Number(in.Nd, format),
-          Number(in.Md, format), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
+          Number(in.hy, format) + " × " + Number(in.hx, format), Number(in.Nd, format),
+          Number(in.Mx, format), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
          s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
   }
   auto& blocks = part.blocks;

@@ -15,13 +15,13 @@ namespace memorial {
 namespace {
 
 // Where the neutral axis lies, in words.
-std::string NeutralAxisText(const nbr::PlaneResistance& r, const nbr::Section& section,
+std::string NeutralAxisText(const nbr::PlaneResistance& r, const nbr::SectionView& view,
                             const modRun::NumberFormat& format) {
   if (!r.x) return "deformação uniforme, sem linha neutra";
   const double x = *r.x;
-  const double h = nbr::HeightOf(section);
+  const double h = view.H;
   std::string text = Quantity("linha neutra x", x, "cm", format) +
-                     " (x/d = " + Fixed(x / section.d, 3, format) + ")";
+                     " (x/d = " + Fixed(x / view.d, 3, format) + ")";
   if (x < 0) text += ", acima da seção: toda a seção tracionada";
   if (x > h) text += ", abaixo da seção: toda a seção comprimida";
   return text;
@@ -46,16 +46,16 @@ std::string ConcreteStress(const nbr::Materials& materials, const modRun::Number
   return "até " + Number(10 * 0.85 * c.fcd, format);
 }
 
-Row BarRow(std::string name, const nbr::BarPair& bars, const modRun::NumberFormat& format) {
+Row BarRow(std::string name, const nbr::RowState& bars, const modRun::NumberFormat& format) {
   return {{std::move(name), Number(bars.depth, format), Number(1000 * bars.strain, format),
            Number(10 * bars.stress, format), Number(bars.force, format), Number(bars.lever, format),
            Number(bars.force * bars.lever, format)},
           RowStyle::Normal};
 }
 
-StrainFigure StrainFigureOf(const nbr::PlaneResistance& r, const nbr::Section& section,
+StrainFigure StrainFigureOf(const nbr::PlaneResistance& r, const nbr::SectionView& view,
                             const modRun::NumberFormat& format) {
-  const double h = nbr::HeightOf(section);
+  const double h = view.H;
   StrainFigure figure;
   figure.h = h;
   const auto mark = [&](double depth, const std::string& where) {
@@ -63,8 +63,10 @@ StrainFigure StrainFigureOf(const nbr::PlaneResistance& r, const nbr::Section& s
     figure.marks.push_back({depth, strain, PerMille(strain, format) + " (" + where + ")"});
   };
   mark(0, "topo");
-  mark(section.dl, "barras a d'");
-  mark(section.d, "barras a d");
+  if (!r.rows.empty()) {
+    mark(r.rows.front().depth, "barras mais comprimidas");
+    mark(r.rows.back().depth, "barras a d");
+  }
   mark(h, "base");
   if (r.x && *r.x > 0 && *r.x < h) {
     figure.neutralAxis = r.x;
@@ -91,19 +93,20 @@ std::vector<Block> PlaneBlocks(const nbr::CheckResult& check, const modRun::Numb
     return blocks;
   }
   const nbr::PlaneResistance& r = *check.capacity;
-  const double h = nbr::HeightOf(section);
+  const nbr::SectionView view = nbr::ViewOf(section, r.u);
+  const double h = view.H;
   const nbr::PivotPath path =
-      nbr::PivotPathOf(section, column.materials.concrete.params, column.materials.steel);
+      nbr::PivotPathOf(view, column.materials.concrete.params, column.materials.steel);
 
   blocks.push_back(Paragraph{"Domínio " + std::string(nbr::DomainCode(r.domain)) + " (17.2.2); " +
-                                 NeutralAxisText(r, section, format) + ".",
+                                 NeutralAxisText(r, view, format) + ".",
                              TextStyle::Body, false});
   blocks.push_back(Paragraph{
       "Limites dos domínios nesta seção: " + Quantity("x2,3", path.x23, "cm", format) + "; " +
-          Quantity("x3,4", path.x34, "cm", format) + "; " + Quantity("d", section.d, "cm", format) +
+          Quantity("x3,4", path.x34, "cm", format) + "; " + Quantity("d", view.d, "cm", format) +
           "; " + Quantity("h", h, "cm", format) + ".",
       TextStyle::Note, false});
-  blocks.push_back(StrainFigureOf(r, section, format));
+  blocks.push_back(StrainFigureOf(r, view, format));
 
   Table table{
       {"parte", "prof. (cm)", "ε (‰)", "σ (MPa)", "força (kN)", "braço (cm)", "momento (kN·cm)"},
@@ -116,8 +119,10 @@ std::vector<Block> PlaneBlocks(const nbr::CheckResult& check, const modRun::Numb
         Number(r.concrete.force, format), Number(r.concrete.lever, format),
         Number(r.concrete.force * r.concrete.lever, format)},
        RowStyle::Normal});
-  table.rows.push_back(BarRow("barras a d' (2 × As1)", r.top, format));
-  table.rows.push_back(BarRow("barras a d (2 × As1)", r.bottom, format));
+  for (const nbr::RowState& row : r.rows) {
+    table.rows.push_back(BarRow(std::to_string(row.count) + (row.count == 1 ? " barra" : " barras"),
+                                row, format));
+  }
   table.rows.push_back({{"total", "", "", "", "NRd = " + Number(r.NRd, format), "",
                          "MRd = " + Number(r.MRd, format)},
                         RowStyle::Strong});

@@ -1,6 +1,7 @@
 #include "memorial/rulesblocks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "memorial/forcestable.h"
@@ -24,59 +25,71 @@ Row RuleRow(std::string rule, std::string value, std::string limit, bool holds) 
       holds ? RowStyle::Normal : RowStyle::Failure};
 }
 
-bool Failed(const nbr::CheckResult& check, nbr::Rule rule) {
-  return std::any_of(check.failed.begin(), check.failed.end(),
-                     [&](const nbr::FailedRule& f) { return f.rule == rule; });
+// The unit a rule's value and limit are read in.
+const char* UnitOf(nbr::Rule rule) {
+  switch (rule) {
+    case nbr::Rule::MomentCapacity:
+      return "kN·cm";
+    case nbr::Rule::ForceCapacity:
+      return "kN";
+    case nbr::Rule::MinimumSteel:
+    case nbr::Rule::MaximumSteel:
+      return "cm²";
+    case nbr::Rule::MinimumDiameter:
+    case nbr::Rule::MaximumDiameter:
+      return "mm";
+    case nbr::Rule::ConcreteClassForCaa:
+      return "MPa";
+    case nbr::Rule::DemandCapacity:
+    case nbr::Rule::MinimumEnvelope:
+      return "";
+    default:
+      return "cm";
+  }
 }
 
-bool Warned(const nbr::CheckResult& check, nbr::WarningKind kind) {
-  return std::any_of(check.warnings.begin(), check.warnings.end(),
-                     [&](const nbr::Warning& w) { return w.kind == kind; });
+bool IsDetailing(nbr::Rule rule) {
+  switch (rule) {
+    case nbr::Rule::MomentCapacity:
+    case nbr::Rule::DemandCapacity:
+    case nbr::Rule::MinimumEnvelope:
+    case nbr::Rule::ForceCapacity:
+    case nbr::Rule::MinimumSteel:
+    case nbr::Rule::MaximumSteel:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The rows of the outcomes of one kind, read from the check's own list.
+Table OutcomesTable(const nbr::CheckResult& check, bool detailing,
+                    const modRun::NumberFormat& format) {
+  Table table = RulesTable();
+  for (const nbr::RuleOutcome& o : check.outcomes) {
+    if (IsDetailing(o.rule) != detailing) continue;
+    const char* unit = UnitOf(o.rule);
+    const auto amount = [&](double v) {
+      return std::isfinite(v) ? Amount(v, unit, format) : std::string("—");
+    };
+    std::string name = nbr::RuleName(o.rule);
+    if (o.rule == nbr::Rule::ForceCapacity && check.column.gammaN > 1) {
+      name = ForceName(check.column.gammaN) + " ≤ NRd,max";
+    }
+    table.rows.push_back(
+        RuleRow(name + " (" + std::string(o.clause) + ")", amount(o.value), amount(o.limit), o.holds));
+  }
+  return table;
 }
 
 }  // namespace
 
 Table VerdictRulesTable(const nbr::CheckResult& check, const modRun::NumberFormat& format) {
-  const nbr::PreparedColumn& column = check.column;
-  const bool noPlane = Failed(check, nbr::Rule::ForceCapacity);
-  Table table = RulesTable();
-  table.rows.push_back(
-      RuleRow("Md,cálc ≤ MRd (17.2.2)", Amount(column.MdDesign, "kN·cm", format),
-              check.capacity ? Amount(check.capacity->MRd, "kN·cm", format) : "sem MRd",
-              !noPlane && !Failed(check, nbr::Rule::MomentCapacity)));
-  table.rows.push_back(RuleRow(ForceName(column.gammaN) + " ≤ NRd,max (17.2.2)",
-                               Amount(column.Nd, "kN", format),
-                               Amount(check.range.NRdMax, "kN", format), !noPlane));
-  table.rows.push_back(RuleRow("As ≥ As,min (17.3.5.3.1)", Amount(check.As, "cm²", format),
-                               Amount(column.AsMin, "cm²", format),
-                               !Failed(check, nbr::Rule::MinimumSteel)));
-  table.rows.push_back(RuleRow("As ≤ As,max (17.3.5.3.2)", Amount(check.As, "cm²", format),
-                               Amount(column.AsMax, "cm²", format),
-                               !Failed(check, nbr::Rule::MaximumSteel)));
-  return table;
+  return OutcomesTable(check, false, format);
 }
 
 Table DetailingRulesTable(const nbr::CheckResult& check, const modRun::NumberFormat& format) {
-  const nbr::Section& section = check.column.section;
-  const double bmin = nbr::SmallestDimensionOf(section);
-  const double spacingLimit = nbr::BarSpacingLimit(bmin);
-  Table table = RulesTable();
-  if (section.As1 > 0) {
-    const double diameter = nbr::DiameterOfArea(section.As1);
-    table.rows.push_back(RuleRow("φ ≥ 10 mm (18.4.2.1)", Amount(diameter, "mm", format),
-                                 Amount(nbr::kMinimumBarDiameter, "mm", format),
-                                 !Warned(check, nbr::WarningKind::BarBelowMinimumDiameter)));
-    table.rows.push_back(RuleRow("φ ≤ bmin/8 (18.4.2.1)", Amount(diameter, "mm", format),
-                                 Amount(nbr::MaximumBarDiameter(bmin), "mm", format),
-                                 !Warned(check, nbr::WarningKind::BarAboveMaximumDiameter)));
-  }
-  table.rows.push_back(RuleRow(
-      "b − 2·d' ≤ min(2·bmin; 40 cm) (18.4.2.2)", Amount(section.b - 2 * section.dl, "cm", format),
-      Amount(spacingLimit, "cm", format), !Warned(check, nbr::WarningKind::BarSpacingOnWidth)));
-  table.rows.push_back(RuleRow(
-      "d − d' ≤ min(2·bmin; 40 cm) (18.4.2.2)", Amount(section.d - section.dl, "cm", format),
-      Amount(spacingLimit, "cm", format), !Warned(check, nbr::WarningKind::BarSpacingOnDepth)));
-  return table;
+  return OutcomesTable(check, true, format);
 }
 
 std::vector<Block> WarningBlocks(const std::vector<nbr::Warning>& warnings,

@@ -44,6 +44,7 @@ class Outline {
 struct Bars {
   double As1 = 0;
   std::optional<double> diameterMm;  // a commercial bar chosen by the design
+  int count = 4;
 };
 
 SectionFigure FigureOf(const nbr::Section& s, const std::optional<Bars>& bars,
@@ -52,32 +53,35 @@ SectionFigure FigureOf(const nbr::Section& s, const std::optional<Bars>& bars,
   const double h = nbr::HeightOf(s);
   const double Ac = nbr::AreaOf(s);
   SectionFigure figure;
-  figure.b = s.b;
+  const double d = nbr::EffectiveDepthOf(s);
+  figure.b = s.hy;
   figure.h = h;
-  figure.d = s.d;
+  figure.d = d;
   figure.dl = s.dl;
-  figure.widthLabel = Quantity("b", s.b, "cm", format);
-  figure.heightLabel = Quantity("h", h, "cm", format);
+  figure.widthLabel = Quantity("hy", s.hy, "cm", format);
+  figure.heightLabel = Quantity("hx", h, "cm", format);
   figure.coverLabel = Quantity("d'", s.dl, "cm", format);
-  figure.depthLabel = Quantity("d", s.d, "cm", format);
+  figure.depthLabel = Quantity("d", d, "cm", format);
   auto& beside = figure.beside;
-  beside.push_back(Quantity("b", s.b, "cm", format));
-  beside.push_back(Quantity("h = d + d'", h, "cm", format));
-  beside.push_back(Quantity("d", s.d, "cm", format));
+  beside.push_back(Quantity("hy", s.hy, "cm", format));
+  beside.push_back(Quantity("hx", h, "cm", format));
+  beside.push_back(Quantity("d = hx − d'", d, "cm", format));
   beside.push_back(Quantity("d'", s.dl, "cm", format));
-  beside.push_back(Quantity("Ac = b·h", Ac, "cm²", format));
+  beside.push_back(Quantity("Ac = hx·hy", Ac, "cm²", format));
+  beside.push_back("arranjo " + std::to_string(s.layout.nx) + "×" + std::to_string(s.layout.ny));
   if (bars && bars->As1 > 0) {
     const double diameter = bars->diameterMm.value_or(nbr::DiameterOfArea(bars->As1));
     figure.barDiameterMm = diameter;
     if (bars->diameterMm) {
-      beside.push_back("barras: 4 φ " + Amount(diameter, "mm", format));
+      beside.push_back("barras: " + std::to_string(bars->count) + " φ " + Amount(diameter, "mm", format));
       beside.push_back(Quantity("As1 = π·φ²/4", bars->As1, "cm²", format));
     } else {
       beside.push_back(Quantity("As1", bars->As1, "cm²", format) + " por barra");
       beside.push_back(Quantity("φ = √(4·As1/π)", diameter, "mm", format));
     }
-    beside.push_back(Quantity("As = 4·As1", 4 * bars->As1, "cm²", format));
-    beside.push_back(Quantity("ρ = As/Ac", 100 * 4 * bars->As1 / Ac, "%", format));
+    beside.push_back(Quantity("As = " + std::to_string(bars->count) + "·As1",
+                              bars->count * bars->As1, "cm²", format));
+    beside.push_back(Quantity("ρ = As/Ac", 100 * bars->count * bars->As1 / Ac, "%", format));
   }
   if (plane && plane->x && *plane->x > 0 && *plane->x < h) {
     figure.neutralAxis = plane->x;
@@ -94,7 +98,7 @@ std::string ChartCaption(const nbr::CheckResult& check, const std::string& bars,
                          const modRun::NumberFormat& format) {
   const nbr::PreparedColumn& column = check.column;
   const nbr::Section& s = column.section;
-  return "Figura 3 – Curva de interação N–M pelo modelo completo: seção " + Number(s.b, format) +
+  return "Figura 3 – Curva de interação N–M pelo modelo completo: seção " + Number(s.hy, format) +
          " × " + Number(nbr::HeightOf(s), format) + " cm, " + bars + " (" +
          Quantity("As", check.As, "cm²", format) + "), diagrama " +
          DiagramName(column.materials.block) + ". Compressão positiva.";
@@ -107,7 +111,7 @@ void AddCheckedSection(Outline& outline, const nbr::CheckResult& check, const st
   outline.add(PlaneBlocks(check, format));
   outline.heading("Verificações");
   outline.add(VerdictRulesTable(check, format));
-  outline.add(Heading{"Regras de detalhamento (informativas)", HeadingLevel::Sub});
+  outline.add(Heading{"Regras de detalhamento", HeadingLevel::Sub});
   outline.add(DetailingRulesTable(check, format));
   outline.heading("Avisos");
   outline.add(WarningBlocks(check.warnings, format));
@@ -144,9 +148,13 @@ void CheckBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
                  const nbr::CheckResult& check, const modRun::NumberFormat& format) {
   Outline outline(blocks);
   const nbr::Section& s = check.column.section;
-  AddColumnData(outline, input, check.column, FigureOf(s, Bars{s.As1, {}}, check.capacity, format),
-                Task::Check, format);
-  AddCheckedSection(outline, check, "4 barras de " + Quantity("As1", s.As1, "cm²", format), format);
+  const int count = nbr::BarCount(s.layout);
+  AddColumnData(outline, input, check.column,
+                FigureOf(s, Bars{s.barArea, {}, count}, check.capacity, format), Task::Check,
+                format);
+  AddCheckedSection(outline, check,
+                    std::to_string(count) + " barras de " + Quantity("As1", s.barArea, "cm²", format),
+                    format);
   outline.heading("Conclusão");
   outline.add(CheckVerdict(check, format));
 }
@@ -156,27 +164,26 @@ void DesignBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
   Outline outline(blocks);
   const auto& bars = design.bars;
   const std::optional<Bars> drawn =
-      bars ? std::optional(Bars{bars->As1, bars->diameterMm}) : std::nullopt;
+      bars ? std::optional(Bars{bars->As1, bars->diameterMm, bars->count}) : std::nullopt;
   const std::optional<nbr::PlaneResistance> plane =
       bars ? bars->check.capacity : std::optional<nbr::PlaneResistance>();
   AddColumnData(outline, input, design.column,
-                FigureOf(design.column.section, drawn, plane, format), Task::Design, format);
+                FigureOf(bars ? bars->check.column.section : design.column.section, drawn, plane,
+                         format),
+                Task::Design, format);
 
   outline.heading("Dimensionamento da armadura");
-  const double bmin = nbr::SmallestDimensionOf(design.column.section);
-  if (design.AsRequired && design.As1Required) {
-    outline.add(Paragraph{Quantity("As,nec", *design.AsRequired, "cm²", format) +
-                              ": a menor área entre As,min e As,max com MRd(Nd; As) ≥ Md,cálc; " +
-                              Quantity("As1,nec = As,nec/4", *design.As1Required, "cm²", format) +
-                              ".",
-                          TextStyle::Body, false});
-  }
+  outline.add(Paragraph{"Busca: todos os arranjos nx×ny e bitolas comerciais que atendem às "
+                        "regras de detalhamento, do menor custo As + " +
+                            Number(design.barCost, format) +
+                            " cm² por barra ao maior; o primeiro que passa em todas as "
+                            "verificações é o adotado.",
+                        TextStyle::Body, false});
   if (bars) {
-    outline.add(Paragraph{"Bitola: φ " + Amount(bars->diameterMm, "mm", format) +
-                              ", a menor bitola comercial com π·φ²/4 ≥ As1,nec e φ ≤ bmin/8 = " +
-                              Amount(nbr::MaximumBarDiameter(bmin), "mm", format) + ".",
-                          TextStyle::Body, false});
-    outline.add(Paragraph{"Armadura adotada: " + BarsName(bars->diameterMm, format) + "; " +
+    outline.add(Paragraph{"Armadura adotada: " + std::to_string(bars->count) + " φ " +
+                              Amount(bars->diameterMm, "mm", format) + " (arranjo " +
+                              std::to_string(bars->layout.nx) + "×" +
+                              std::to_string(bars->layout.ny) + "); " +
                               Quantity("As1", bars->As1, "cm²", format) + "; " +
                               Quantity("As", bars->check.As, "cm²", format) + "; " +
                               Quantity("ρ", bars->rho, "%", format) + ".",
@@ -186,7 +193,9 @@ void DesignBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
     outline.add(DesignVerdict(design, format));
   }
   if (bars) {
-    AddCheckedSection(outline, bars->check, BarsName(bars->diameterMm, format), format);
+    AddCheckedSection(outline, bars->check,
+                      std::to_string(bars->count) + " φ " + Amount(bars->diameterMm, "mm", format),
+                      format);
   } else {
     outline.heading("Avisos");
     outline.add(WarningBlocks(design.column.warnings, format));
@@ -204,11 +213,13 @@ void RefusalBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
   const auto row = [&](std::string name, double value, const char* unit) {
     table.rows.push_back({{std::move(name), Amount(value, unit, format)}, RowStyle::Normal});
   };
-  row("b", input.b, "cm");
-  row("d", input.d, "cm");
-  row("d'", input.dl, "cm");
+  row("hx", input.hx, "cm");
+  row("hy", input.hy, "cm");
+  if (input.dl) row("d'", *input.dl, "cm");
+  if (input.cover) row("c", *input.cover, "cm");
   row("Nd", input.Nd, "kN");
-  row("Md", input.Md, "kN·cm");
+  row("Mx", input.Mx, "kN·cm");
+  if (input.My) row("My", *input.My, "kN·cm");
   const nbr::MaterialChoices& m = input.materials;
   if (m.fckMPa) row("fck", *m.fckMPa, "MPa");
   if (m.fcdMPa) row("fcd", *m.fcdMPa, "MPa");

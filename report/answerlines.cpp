@@ -1,5 +1,6 @@
 #include "report/answerlines.h"
 
+#include <cmath>
 #include <optional>
 
 #include "calc/formatreadable.h"
@@ -16,19 +17,50 @@ std::string Raw(std::optional<double> value, const modRun::NumberFormat& format)
 
 std::string Verdict(bool ok) { return ok ? "ok" : "falha"; }
 
+std::optional<double> Maybe(bool given, double value) {
+  return given ? std::optional(value) : std::nullopt;
+}
+
+// The resisting moment's size: along an axis the plane's own MRd, bit for bit.
+std::optional<double> ResistingMoment(const std::optional<nbr::PlaneResistance>& plane) {
+  if (!plane) return std::nullopt;
+  if (nbr::IsAlongAxis(plane->u)) return plane->MRd;
+  return std::hypot(plane->Mx, plane->My);
+}
+
 // The values a check and a design share, from MRd on.
 void AppendCapacity(std::vector<NamedValue>& values, const nbr::CheckResult& check,
                     const modRun::NumberFormat& format) {
   const auto& capacity = check.capacity;
   const nbr::PreparedColumn& column = check.column;
-  values.push_back({"MRd", Raw(capacity ? std::optional(capacity->MRd) : std::nullopt, format)});
+  const bool both = nbr::BothDirections(column);
+  values.push_back({"MRd", Raw(ResistingMoment(capacity), format)});
   values.push_back({"util", Raw(check.utilisation, format)});
-  values.push_back({"Md_design", Raw(column.MdDesign, format)});
+  values.push_back({"MRd_x", Raw(capacity ? std::optional(capacity->Mx) : std::nullopt, format)});
+  values.push_back({"MRd_y", Raw(capacity ? std::optional(capacity->My) : std::nullopt, format)});
+  values.push_back({"MRd_xx", Raw(check.uniaxial.xx, format)});
+  values.push_back({"MRd_yy", Raw(check.uniaxial.yy, format)});
+  values.push_back({"util_aprox", Raw(check.approximateUtilisation, format)});
+  values.push_back(
+      {"util_min", Raw(check.envelope ? std::optional(check.envelope->utilisation) : std::nullopt,
+                       format)});
+  values.push_back({"Md_design", Raw(Maybe(!both, column.MdDesign), format)});
   values.push_back({"M1d_min", Raw(column.M1dMin, format)});
+  values.push_back({"M1d_min_y", Raw(column.M1dMinY, format)});
   values.push_back({"gamma_n", Raw(column.gammaN, format)});
   values.push_back(
       {"domain", capacity ? std::string(nbr::DomainCode(capacity->domain)) : std::string()});
   values.push_back({"x", Raw(capacity ? capacity->x : std::nullopt, format)});
+}
+
+void AppendDetailing(std::vector<NamedValue>& values, const nbr::CheckResult& check,
+                     const modRun::NumberFormat& format) {
+  values.push_back({"dl", Raw(check.column.section.dl, format)});
+  values.push_back({"stirrups", nbr::StirrupText(check.stirrups.diameterMm, check.stirrups.spacing,
+                                                 ReadableNumbers(format))});
+  values.push_back({"ties", std::to_string(check.ties.alongX + check.ties.alongY)});
+  values.push_back({"ties_x", std::to_string(check.ties.alongX)});
+  values.push_back({"ties_y", std::to_string(check.ties.alongY)});
 }
 
 }  // namespace
@@ -43,8 +75,10 @@ std::vector<NamedValue> CheckValues(const nbr::CheckResult& check,
   AppendCapacity(values, check, format);
   values.push_back({"NRd_min", Raw(check.range.NRdMin, format)});
   values.push_back({"NRd_max", Raw(check.range.NRdMax, format)});
+  values.push_back({"As", Raw(check.As, format)});
   values.push_back({"As_min", Raw(check.column.AsMin, format)});
   values.push_back({"As_max", Raw(check.column.AsMax, format)});
+  AppendDetailing(values, check, format);
   values.push_back({"verdict", Verdict(check.ok)});
   return values;
 }
@@ -52,27 +86,41 @@ std::vector<NamedValue> CheckValues(const nbr::CheckResult& check,
 std::vector<NamedValue> DesignValues(const nbr::DesignResult& design,
                                      const modRun::NumberFormat& format) {
   const auto& bars = design.bars;
+  const auto layout = [&] {
+    if (!bars) return std::string();
+    return std::to_string(bars->layout.nx) + "x" + std::to_string(bars->layout.ny);
+  };
   std::vector<NamedValue> values = {
-      {"As_req", Raw(design.AsRequired, format)},
-      {"As1_req", Raw(design.As1Required, format)},
-      {"bar", Raw(bars ? std::optional(bars->diameterMm) : std::nullopt, format)},
-      {"As1", Raw(bars ? std::optional(bars->As1) : std::nullopt, format)},
+      {"layout", layout()},
+      {"n", bars ? std::to_string(bars->count) : std::string()},
+      {"phi", Raw(bars ? std::optional(bars->diameterMm) : std::nullopt, format)},
+      {"As", Raw(bars ? std::optional(bars->As) : std::nullopt, format)},
       {"rho", Raw(bars ? std::optional(bars->rho) : std::nullopt, format)},
   };
   if (bars) {
     AppendCapacity(values, bars->check, format);
   } else {
     const nbr::PreparedColumn& column = design.column;
-    values.insert(values.end(), {{"MRd", ""},
-                                 {"util", ""},
-                                 {"Md_design", Raw(column.MdDesign, format)},
-                                 {"M1d_min", Raw(column.M1dMin, format)},
+    for (const char* name : {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox",
+                             "util_min", "Md_design"}) {
+      values.push_back({name, ""});
+    }
+    values.back().value = Raw(Maybe(!nbr::BothDirections(column), column.MdDesign), format);
+    values.insert(values.end(), {{"M1d_min", Raw(column.M1dMin, format)},
+                                 {"M1d_min_y", Raw(column.M1dMinY, format)},
                                  {"gamma_n", Raw(column.gammaN, format)},
                                  {"domain", ""},
                                  {"x", ""}});
   }
   values.push_back({"As_min", Raw(design.column.AsMin, format)});
   values.push_back({"As_max", Raw(design.column.AsMax, format)});
+  if (bars) {
+    AppendDetailing(values, bars->check, format);
+  } else {
+    for (const char* name : {"dl", "stirrups", "ties", "ties_x", "ties_y"}) {
+      values.push_back({name, ""});
+    }
+  }
   values.push_back({"verdict", Verdict(design.ok)});
   return values;
 }
@@ -84,6 +132,13 @@ std::vector<std::string> CheckNotes(const nbr::CheckResult& check,
   for (const nbr::FailedRule& failed : check.failed) {
     notes.push_back("regra não atendida: " + nbr::FailedRuleText(failed, number));
   }
+  const int ties = check.ties.alongX + check.ties.alongY;
+  if (ties > 0) {
+    notes.push_back("grampos: " + std::to_string(ties) +
+                    " barras precisam de grampo suplementar contra a flambagem (" +
+                    std::to_string(check.ties.alongX) + " nas faces de hx, " +
+                    std::to_string(check.ties.alongY) + " nas faces de hy; NBR 6118:2014, 18.2.4)");
+  }
   for (const nbr::Warning& warning : check.warnings) {
     notes.push_back("aviso: " + nbr::WarningText(warning, number));
   }
@@ -94,7 +149,7 @@ std::vector<std::string> DesignNotes(const nbr::DesignResult& design,
                                      const modRun::NumberFormat& format) {
   std::vector<std::string> notes;
   if (design.shortfall) {
-    notes.push_back("sem solução com quatro barras: " +
+    notes.push_back("sem solução: " +
                     nbr::ShortfallText(*design.shortfall, ReadableNumbers(format)));
   }
   if (design.bars) {

@@ -17,13 +17,14 @@ struct NamedValue {
                       // empty where the answer has none (MRd when Nd passes NRd,max)
 };
 
-// What `talpex24-cli check` prints, in its order: MRd, util, Md_design, M1d_min, gamma_n,
-// domain, x, NRd_min, NRd_max, As_min, As_max, verdict.
+// What `talpex24-cli check` prints, in its order: MRd, util, MRd_x, MRd_y, MRd_xx,
+// MRd_yy, util_aprox, util_min, Md_design, M1d_min, M1d_min_y, gamma_n, domain, x,
+// NRd_min, NRd_max, As, As_min, As_max, dl, stirrups, ties, ties_x, ties_y, verdict.
 std::vector<NamedValue> CheckValues(const nbr::CheckResult& check,
                                     const modRun::NumberFormat& format);
 
-// What `talpex24-cli design` prints: As_req, As1_req, bar, As1, rho, MRd, util, Md_design,
-// M1d_min, gamma_n, domain, x, As_min, As_max, verdict.
+// What `talpex24-cli design` prints: layout, n, phi, As, rho, then as a check from MRd to
+// x, As_min, As_max, dl, stirrups, ties, ties_x, ties_y, verdict.
 std::vector<NamedValue> DesignValues(const nbr::DesignResult& design,
                                      const modRun::NumberFormat& format);
 

@@ -11,11 +11,11 @@ plot::Chart DesignChart(const nbr::DesignResult& design, const modRun::NumberFor
   nbr::Section section = column.section;
   std::string label;
   if (design.bars) {
-    section.As1 = design.bars->As1;
-    label = "4 φ " + number(design.bars->diameterMm) + " mm";
+    section = design.bars->check.column.section;
+    label = std::to_string(design.bars->count) + " φ " + number(design.bars->diameterMm) + " mm";
   } else {
     // No bars to show: the most the rules allow, to show how far the point lies out.
-    section.As1 = column.AsMax / 4;
+    section.barArea = column.AsMax / nbr::BarCount(section.layout);
     label = "As,max = " + number(column.AsMax) + " cm²";
   }
 

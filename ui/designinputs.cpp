@@ -94,11 +94,11 @@ std::variant<nbr::ColumnInput, std::vector<FieldProblem>> ReadColumn(
 
   const auto [b, h, dl, Nd, Md] = values;
   nbr::ColumnInput input;
-  input.b = b;
-  input.d = h - dl;
+  input.hx = h;
+  input.hy = b;
   input.dl = dl;
   input.Nd = Nd;
-  input.Md = Md;
+  input.Mx = Md;
   input.materials.fckMPa = texts.fckMPa;
   input.materials.steel = texts.steel;
   input.materials.diagram = texts.diagram;

@@ -40,21 +40,25 @@ std::optional<std::string> MetText(nbr::Rule rule, const nbr::CheckResult& check
     case nbr::Rule::MaximumSteel:
       return Comparison("As", check.As, "≤", "As,max", column.AsMax, "cm²", number) +
              " (NBR 6118:2014, 17.3.5.3.2)";
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
+}
+
+// Any other rule as met: what it asks, then its value and limit.
+std::string GenericMetText(const nbr::RuleOutcome& o, const nbr::NumberFormatter& number) {
+  return nbr::RuleName(o.rule) + ": " + number(o.value) + " (limite " + number(o.limit) +
+         "; NBR 6118:2014, " + std::string(o.clause) + ")";
 }
 
 std::vector<MarkedLine> RuleLines(const nbr::CheckResult& check,
                                   const nbr::NumberFormatter& number) {
   std::vector<MarkedLine> lines;
-  for (const nbr::Rule rule : {nbr::Rule::MomentCapacity, nbr::Rule::ForceCapacity,
-                               nbr::Rule::MinimumSteel, nbr::Rule::MaximumSteel}) {
-    const auto failed = std::find_if(check.failed.begin(), check.failed.end(),
-                                     [rule](const nbr::FailedRule& f) { return f.rule == rule; });
-    if (failed != check.failed.end()) {
-      lines.push_back({Mark::Failed, nbr::FailedRuleText(*failed, number)});
-    } else if (auto met = MetText(rule, check, number)) {
-      lines.push_back({Mark::Met, std::move(*met)});
+  for (const nbr::RuleOutcome& o : check.outcomes) {
+    if (!o.holds) {
+      lines.push_back({Mark::Failed, nbr::FailedRuleText(o, number)});
+    } else {
+      lines.push_back({Mark::Met, MetText(o.rule, check, number).value_or(GenericMetText(o, number))});
     }
   }
   return lines;
@@ -74,8 +78,10 @@ DesignSummary SummaryOf(const nbr::DesignResult& design, const modRun::NumberFor
   const auto& capacity = check ? check->capacity : std::nullopt;
 
   DesignSummary summary;
-  summary.AsRequired = amount(design.AsRequired, "cm²");
-  summary.bars = bars ? "4 φ " + number(bars->diameterMm) + " mm = " + number(check->As) + " cm²"
+  summary.AsRequired = amount(bars ? std::optional(bars->As) : std::nullopt, "cm²");
+  summary.bars = bars ? std::to_string(bars->count) + " φ " + number(bars->diameterMm) +
+                            " mm (" + std::to_string(bars->layout.nx) + "×" +
+                            std::to_string(bars->layout.ny) + ") = " + number(check->As) + " cm²"
                       : std::string(kNone);
   summary.rho = amount(bars ? std::optional(bars->rho) : std::nullopt, "%");
   summary.MRd = amount(capacity ? std::optional(capacity->MRd) : std::nullopt, "kN·cm");
@@ -87,11 +93,11 @@ DesignSummary SummaryOf(const nbr::DesignResult& design, const modRun::NumberFor
   summary.ok = design.ok;
   summary.verdict = design.ok ? "as barras atendem a todas as regras"
                     : bars    ? "as barras não atendem a todas as regras"
-                              : "sem solução com quatro barras";
+                              : "sem solução";
 
   if (check) summary.lines = RuleLines(*check, number);
   if (design.shortfall) {
-    summary.lines.push_back({Mark::Failed, "sem solução com quatro barras: " +
+    summary.lines.push_back({Mark::Failed, "sem solução: " +
                                                nbr::ShortfallText(*design.shortfall, number)});
   }
   for (const nbr::Warning& warning : check ? check->warnings : column.warnings) {

@@ -32,8 +32,11 @@ plot::Chart DiagramChart(const modRun::Solution& solution, const modRun::NumberF
                             nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format)));
     return chart;
   }
-  const nbr::Section section{modRun::DecimalOf(s.b), modRun::DecimalOf(s.d),
-                             modRun::DecimalOf(s.dl), modRun::DecimalOf(s.As1)};
+  const nbr::Section section{modRun::DecimalOf(s.d) + modRun::DecimalOf(s.dl),
+                             modRun::DecimalOf(s.b),
+                             modRun::DecimalOf(s.dl),
+                             {2, 2},
+                             modRun::DecimalOf(s.As1)};
   chart.curves.push_back(plot::NbrCurve(section, std::get<nbr::Materials>(materials)));
   return chart;
 }

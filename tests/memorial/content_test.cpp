@@ -154,13 +154,14 @@ TEST(MemorialLines, CheckShowsTheStrainPlaneAndItsForces) {
   EXPECT_TRUE(HasText(lines, "Domínio " + std::string(nbr::DomainCode(r.domain)) + " (17.2.2)"));
   EXPECT_TRUE(HasLine(lines, "3,5 ‰ (topo)"));
   // The bars' rows: depth, strain in ‰, stress in MPa, force, lever and moment.
-  EXPECT_TRUE(HasLine(lines, "barras a d' (2 × As1) | 5 | " + readable(1000 * r.top.strain) +
-                                 " | " + readable(10 * r.top.stress) + " | " +
-                                 readable(r.top.force) + " | 20 | " + readable(r.top.force * 20)));
-  EXPECT_TRUE(HasLine(lines, "barras a d (2 × As1) | 45 | " + readable(1000 * r.bottom.strain) +
-                                 " | " + readable(10 * r.bottom.stress) + " | " +
-                                 readable(r.bottom.force) + " | -20 | " +
-                                 readable(r.bottom.force * -20)));
+  const nbr::RowState& top = r.rows.front();
+  const nbr::RowState& bottom = r.rows.back();
+  EXPECT_TRUE(HasLine(lines, "2 barras | 5 | " + readable(1000 * top.strain) + " | " +
+                                 readable(10 * top.stress) + " | " + readable(top.force) +
+                                 " | 20 | " + readable(top.force * 20)));
+  EXPECT_TRUE(HasLine(lines, "2 barras | 45 | " + readable(1000 * bottom.strain) + " | " +
+                                 readable(10 * bottom.stress) + " | " + readable(bottom.force) +
+                                 " | -20 | " + readable(bottom.force * -20)));
   EXPECT_TRUE(HasLine(lines, "total |  |  |  | NRd = 700 |  | MRd = " + readable(r.MRd)));
   EXPECT_TRUE(HasLine(lines, "Utilização: Md,cálc/MRd = 9000/" + readable(r.MRd) + " = " +
                                  ThreeDecimals(9000 / r.MRd) + "."));
@@ -179,7 +180,7 @@ TEST(MemorialLines, ForcesWithTheMinimumMomentAndTheSteelLimits) {
 
 TEST(MemorialLines, SmallSectionsMultiplyTheForcesByGammaN) {
   nbr::ColumnInput input = memorialtest::Column();
-  input.b = 15;  // γn = 1.95 − 0.05·15 = 1.2
+  input.hy = 15;  // γn = 1.95 − 0.05·15 = 1.2
   const std::vector<std::string> lines =
       Lines({memorialtest::CheckSection("Pilar estreito", input, 2)});
   EXPECT_TRUE(HasText(lines, "γn | 1,2 | 1,95 − 0,05·bmin, bmin < 19 cm (13.2.3)"));
@@ -251,7 +252,7 @@ TEST(MemorialLines, MomentRuleComparesWithTheCoresMRd) {
     const nbr::CheckResult& check = CheckOf(section);
     const bool holds = check.utilisation && *check.utilisation <= 1;
     EXPECT_TRUE(HasLine(Lines({section}), "Md,cálc ≤ MRd (17.2.2) | " +
-                                              modRun::FormatReadable(section.input.Md, kComma) +
+                                              modRun::FormatReadable(section.input.Mx, kComma) +
                                               " kN·cm | " +
                                               modRun::FormatReadable(check.capacity->MRd, kComma) +
                                               " kN·cm | " + (holds ? "atendida" : "não atendida")))
@@ -308,14 +309,17 @@ INSTANTIATE_TEST_SUITE_P(Sections, Verdicts, testing::ValuesIn(kVerdictCases),
 TEST(MemorialLines, DesignShowsTheRequiredAreaAndTheChosenBars) {
   const memorial::MemorialSection section = memorialtest::C25Design();
   const nbr::DesignResult& design = std::get<nbr::DesignResult>(section.result);
-  ASSERT_TRUE(design.bars && design.AsRequired);
+  ASSERT_TRUE(design.bars);
   const std::vector<std::string> lines = Lines({section});
   const auto readable = [](double v) { return modRun::FormatReadable(v, kComma); };
-  const std::string bars = "4 φ " + readable(design.bars->diameterMm) + " mm";
-  EXPECT_TRUE(HasText(lines, "As,nec = " + readable(*design.AsRequired) + " cm²"));
-  EXPECT_TRUE(HasLine(lines, "Armadura adotada: " + bars + "; As1 = " + readable(design.bars->As1) +
-                                 " cm²; As = " + readable(4 * design.bars->As1) +
-                                 " cm²; ρ = " + readable(design.bars->rho) + " %."));
+  const int n = design.bars->count;
+  const std::string bars = std::to_string(n) + " φ " + readable(design.bars->diameterMm) + " mm";
+  const std::string layout = std::to_string(design.bars->layout.nx) + "×" +
+                             std::to_string(design.bars->layout.ny);
+  EXPECT_TRUE(HasLine(lines, "Armadura adotada: " + bars + " (arranjo " + layout +
+                                 "); As1 = " + readable(design.bars->As1) + " cm²; As = " +
+                                 readable(n * design.bars->As1) + " cm²; ρ = " +
+                                 readable(design.bars->rho) + " %."));
   EXPECT_TRUE(HasLine(lines, "barras: " + bars));
 }
 

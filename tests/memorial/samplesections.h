@@ -19,7 +19,12 @@ inline const modRun::NumberFormat kPoint{".", ","};
 
 // b 20, d 45, d' 5 (h 50), Nd 700 kN, Md 9000 kN·cm.
 inline nbr::ColumnInput Column(double fck = 25, const std::string& diagram = "") {
-  nbr::ColumnInput input{20, 45, 5, 700, 9000, {}};
+  nbr::ColumnInput input;
+  input.hx = 50;
+  input.hy = 20;
+  input.dl = 5;
+  input.Nd = 700;
+  input.Mx = 9000;
   input.materials.fckMPa = fck;
   input.materials.steel = "CA-50";
   input.materials.diagram = diagram;
@@ -54,7 +59,7 @@ inline memorial::MemorialSection C70ParabolaCheck() {
 // Four bars of 0.5 cm² cannot carry Md 20000 kN·cm and stay below As,min.
 inline memorial::MemorialSection FailingCheck() {
   nbr::ColumnInput input = Column();
-  input.Md = 20000;
+  input.Mx = 20000;
   return CheckSection("Pilar P4 – armadura fraca", input, 0.5);
 }
 // d' = d: refused before any calculation.

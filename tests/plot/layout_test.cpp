@@ -416,7 +416,7 @@ plot::Chart DesignedColumnChart(const modRun::NumberFormat&) {
   plot::Chart chart;
   chart.title.clear();
   chart.curves.push_back(
-      plot::NbrCurve({20, 45, 5, 1.2271846303085130}, std::get<nbr::Materials>(materials)));
+      plot::NbrCurve({50, 20, 5, {2, 2}, 1.2271846303085130}, std::get<nbr::Materials>(materials)));
   chart.design = plot::DesignPoint{};
   return chart;
 }

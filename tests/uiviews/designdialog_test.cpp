@@ -59,11 +59,11 @@ std::string Readable(double value, const modRun::NumberFormat& format) {
 // The core's answer for the same column, called directly: d = h − d'.
 nbr::ColumnInput InputOf(const Column& c, int fck, const QString& steel, const QString& diagram) {
   nbr::ColumnInput input;
-  input.b = c.b;
-  input.d = c.h - c.dl;
+  input.hx = c.h;
+  input.hy = c.b;
   input.dl = c.dl;
   input.Nd = c.Nd;
-  input.Md = c.Md;
+  input.Mx = c.Md;
   input.materials.fckMPa = fck;
   input.materials.steel = steel.toStdString();
   input.materials.diagram = diagram.toStdString();
@@ -219,11 +219,14 @@ class DesignDialogTest : public QObject {
     const auto& design = std::get<nbr::DesignResult>(core);
     QCOMPARE(value(dialog, "lblProblem"), QString());
     QCOMPARE(value(dialog, "lblAsRequired"),
-             design.AsRequired ? Q(Readable(*design.AsRequired, format) + " cm²") : "—");
+             design.bars ? Q(Readable(design.bars->As, format) + " cm²") : "—");
     const auto& bars = design.bars;
-    QCOMPARE(value(dialog, "lblBars"), bars ? Q("4 φ " + Readable(bars->diameterMm, format) +
-                                                " mm = " + Readable(4 * bars->As1, format) + " cm²")
-                                            : QStringLiteral("—"));
+    const auto barsText = [&] {
+      return std::to_string(bars->count) + " φ " + Readable(bars->diameterMm, format) + " mm (" +
+             std::to_string(bars->layout.nx) + "×" + std::to_string(bars->layout.ny) + ") = " +
+             Readable(bars->As, format) + " cm²";
+    };
+    QCOMPARE(value(dialog, "lblBars"), bars ? Q(barsText()) : QStringLiteral("—"));
     QCOMPARE(value(dialog, "lblGammaN"), Q(Readable(design.column.gammaN, format)));
     QCOMPARE(value(dialog, "lblVerdict").startsWith(QStringLiteral("✓")), design.ok);
     const std::optional<double> utilisation =

@@ -54,11 +54,11 @@ class DesignInputsTest : public QObject {
     const auto read = ui::ReadColumn(texts, format);
     QVERIFY(std::holds_alternative<nbr::ColumnInput>(read));
     const auto& input = std::get<nbr::ColumnInput>(read);
-    QCOMPARE(input.b, expected[0]);
-    QCOMPARE(input.d, expected[1]);
-    QCOMPARE(input.dl, expected[2]);
+    QCOMPARE(input.hy, expected[0]);
+    QCOMPARE(input.hx - *input.dl, expected[1]);
+    QCOMPARE(*input.dl, expected[2]);
     QCOMPARE(input.Nd, expected[3]);
-    QCOMPARE(input.Md, expected[4]);
+    QCOMPARE(input.Mx, expected[4]);
     QCOMPARE(input.materials.fckMPa, std::optional(70.0));
     QCOMPARE(input.materials.steel, std::string("CA-60"));
     QCOMPARE(input.materials.diagram, std::string("parábola-retângulo"));
