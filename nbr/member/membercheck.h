@@ -23,15 +23,13 @@ struct PreparedMember {
   SituationDemands demands;
 };
 
-// Refuses numbers that are not finite or of no real column's size, sides, lengths or fcd
-// that are not positive, Nd ≤ 0, a γn below 1, a wall-like column, transverse loads
-// without their moment, and λ above 90 in either direction.
+// Refuses what RefuseMember refuses.
 std::variant<PreparedMember, MemberRefusal> PrepareMember(const MemberInput& input);
 
 struct SituationResult {
   SituationKind kind = SituationKind::Top;
   bool checked = false;
-  Demand demand;  // for the envelope, its governing point
+  Demand demand;                      // for the envelope, its governing point
   std::optional<double> utilisation;  // nullopt when not checked or the section cannot resist Nd
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "nbr/member/member.h"
 
 namespace nbr {
@@ -8,13 +10,13 @@ namespace nbr {
 enum class MemberField { Hx, Hy, Nd, Fcd, GammaN, Le, Top, Base, Mid };
 
 enum class MemberRefusalReason {
-  NotFinite,      // not a number, or infinite
-  OutOfScale,     // no real column's size: |value| beyond `limit`, above or below
-  NotPositive,    // a length or fcd zero or negative
-  CompressionOnly,        // Nd ≤ 0
-  GammaNBelowOne,         // a given γn below 1
-  WallLike,               // one side more than 5 times the other (14.4.2.4)
-  MidMomentMissing,       // transverse loads without the largest moment along the height
+  NotFinite,                 // not a number, or infinite
+  OutOfScale,                // no real column's size: |value| beyond `limit`, above or below
+  NotPositive,               // a length or fcd zero or negative
+  CompressionOnly,           // Nd ≤ 0
+  GammaNBelowOne,            // a given γn below 1
+  WallLike,                  // one side more than 5 times the other (14.4.2.4)
+  MidMomentMissing,          // transverse loads without the largest moment along the height
   BeyondApproximateMethods,  // 90 < λ ≤ 200: M–N–1/r curves and creep are required
   BeyondSlendernessLimit,    // λ > 200
 };
@@ -32,5 +34,11 @@ struct MemberRefusal {
   double le = 0;
   double h = 0;
 };
+
+// The first reason a member cannot be checked, in this order: numbers that are not finite
+// or of no real column's size, sides, lengths or fcd that are not positive, Nd ≤ 0, a γn
+// below 1, transverse loads without their moment, a wall-like column, λ above 90 in x,
+// then in y.
+std::optional<MemberRefusal> RefuseMember(const MemberInput& input);
 
 }  // namespace nbr

@@ -89,9 +89,8 @@ std::string MemberRefusalText(const MemberRefusal& r, const NumberFormatter& num
              "(15.9 e 18.5)";
     }
     case MemberRefusalReason::MidMomentMissing:
-      return "com cargas transversais na direção " + std::string(Axis(r.direction)) +
-             " falta " + name.symbol +
-             ", o maior momento de primeira ordem ao longo da altura";
+      return "com cargas transversais na direção " + std::string(Axis(r.direction)) + " falta " +
+             name.symbol + ", o maior momento de primeira ordem ao longo da altura";
     case MemberRefusalReason::BeyondApproximateMethods:
       return Slenderness(r, number) + " passa de " + number(r.limit) +
              ": os métodos aproximados de segunda ordem valem até λ = " + number(r.limit) +
@@ -108,8 +107,8 @@ std::string EnvelopeNoteText(Direction direction, const DirectionResult& d,
                              const NumberFormatter& number) {
   if (!d.envelopeConservative) return {};
   const std::string axis(Axis(direction));
-  return Quantity("λ" + axis, d.lambda, "", number) + " passa de " +
-         number(kLambda1Lowest) + ": a envoltória mínima inclui a segunda ordem de " + axis +
+  return Quantity("λ" + axis, d.lambda, "", number) + " passa de " + number(kLambda1Lowest) +
+         ": a envoltória mínima inclui a segunda ordem de " + axis +
          " (M1d,min com αb = 1), a favor da segurança, embora com os momentos dados λ1 = " +
          number(d.lambda1) + " dispense a segunda ordem local nessa direção";
 }

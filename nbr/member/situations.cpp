@@ -53,8 +53,7 @@ SituationDemands DemandsOf(const DirectionResult& x, const DirectionResult& y) {
   d.top = {std::fabs(x.top), std::fabs(y.top)};
   d.base = {BaseMoment(x), BaseMoment(y)};
   d.intermediate = {IntermediateMoment(x), IntermediateMoment(y)};
-  d.intermediateChecked = x.secondOrder || y.secondOrder ||
-                          x.support == Support::TransverseLoads ||
+  d.intermediateChecked = x.secondOrder || y.secondOrder || x.support == Support::TransverseLoads ||
                           y.support == Support::TransverseLoads;
   d.envelopeAxes = {x.minTotal, y.minTotal};
   return d;
