@@ -10,6 +10,7 @@
 
 #include "nbr/member/membercheck.h"
 #include "nbr/member/membertexts.h"
+#include "nbr/texts.h"
 
 namespace {
 
@@ -212,6 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {R::MidMomentMissing, F::Mid, Direction::Y, 0, 0, 0, 0},
                 "com cargas transversais na direção y falta My,meio, o maior momento de primeira "
                 "ordem ao longo da altura"}));
+
+TEST(MemberRefusalTexts, TakeTheSectionTextsFormatter) {
+  // one formatter serves the section's texts and the member's
+  const nbr::NumberFormatter number = Comma;
+  EXPECT_EQ(MemberRefusalText({R::CompressionOnly, F::Nd, Direction::X, 0, 0, 0, 0}, number),
+            "Nd = 0 kN: só se dimensiona a compressão (Nd maior que zero)");
+}
 
 TEST(MemberRefusalTexts, ComeFromTheRefusalItself) {
   // 20 × 20 with le,y 600: λy = 600·√12/20 = 103,9
