@@ -1,8 +1,8 @@
 #include "cli/nbrcommands.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QGuiApplication>
+#include <algorithm>
 #include <variant>
 
 #include "cli/columntexts.h"
@@ -23,12 +23,12 @@ namespace {
 enum class Kind { Check, Design };
 
 OptionSpec OptionsOf(Kind kind) {
-  OptionSpec accepted{{"b",     "d",       "h",       "hx",     "hy",      "dl",    "cover",
-                       "caa",   "bars",    "stirrup", "agg",    "nd",      "md",    "mx",
-                       "my",    "interaction", "fck", "fcd",    "steel",   "fyk",   "fyd",
-                       "gamma-c", "gamma-s", "diagram", "locale", "table", "sep",   "jobs",
-                       "pdf",   "title",   "author"},
-                      {"help"}};
+  OptionSpec accepted{
+      {"b",      "d",       "h",     "hx",   "hy",  "dl",      "cover",   "caa",
+       "bars",   "stirrup", "agg",   "nd",   "md",  "mx",      "my",      "interaction",
+       "fck",    "fcd",     "steel", "fyk",  "fyd", "gamma-c", "gamma-s", "diagram",
+       "locale", "table",   "sep",   "jobs", "pdf", "title",   "author"},
+      {"help"}};
   if (kind == Kind::Check) {
     accepted.valued.insert("as1");
     accepted.valued.insert("phi");

@@ -14,8 +14,28 @@ namespace {
 
 // The input columns, in the order NbrInputs lists them.
 enum Column : std::size_t {
-  hx, hy, d, dl, cover, caa, bars, phi, stirrup, agg, Nd, Mx, My, interaction, barCost,
-  fck, fcd, steel, fyk, fyd, diagram, As1
+  hx,
+  hy,
+  d,
+  dl,
+  cover,
+  caa,
+  bars,
+  phi,
+  stirrup,
+  agg,
+  Nd,
+  Mx,
+  My,
+  interaction,
+  barCost,
+  fck,
+  fcd,
+  steel,
+  fyk,
+  fyd,
+  diagram,
+  As1
 };
 
 ColumnTexts RowTexts(const RowCells& cells) {
@@ -23,16 +43,26 @@ ColumnTexts RowTexts(const RowCells& cells) {
   row.Nd = cells.text(Nd);
   // Blank optional cells take what the command line or the window gives.
   const std::pair<Column, std::optional<std::string> ColumnTexts::*> optional[] = {
-      {hx, &ColumnTexts::hx},       {hy, &ColumnTexts::hy},
-      {d, &ColumnTexts::d},         {dl, &ColumnTexts::dl},
-      {cover, &ColumnTexts::cover}, {caa, &ColumnTexts::caa},
-      {bars, &ColumnTexts::bars},   {phi, &ColumnTexts::phi},
-      {stirrup, &ColumnTexts::stirrup}, {agg, &ColumnTexts::agg},
-      {Mx, &ColumnTexts::Mx},       {My, &ColumnTexts::My},
-      {interaction, &ColumnTexts::interaction}, {barCost, &ColumnTexts::barCost},
-      {fck, &ColumnTexts::fck},     {fcd, &ColumnTexts::fcd},
-      {steel, &ColumnTexts::steel}, {fyk, &ColumnTexts::fyk},
-      {fyd, &ColumnTexts::fyd},     {diagram, &ColumnTexts::diagram}};
+      {hx, &ColumnTexts::hx},
+      {hy, &ColumnTexts::hy},
+      {d, &ColumnTexts::d},
+      {dl, &ColumnTexts::dl},
+      {cover, &ColumnTexts::cover},
+      {caa, &ColumnTexts::caa},
+      {bars, &ColumnTexts::bars},
+      {phi, &ColumnTexts::phi},
+      {stirrup, &ColumnTexts::stirrup},
+      {agg, &ColumnTexts::agg},
+      {Mx, &ColumnTexts::Mx},
+      {My, &ColumnTexts::My},
+      {interaction, &ColumnTexts::interaction},
+      {barCost, &ColumnTexts::barCost},
+      {fck, &ColumnTexts::fck},
+      {fcd, &ColumnTexts::fcd},
+      {steel, &ColumnTexts::steel},
+      {fyk, &ColumnTexts::fyk},
+      {fyd, &ColumnTexts::fyd},
+      {diagram, &ColumnTexts::diagram}};
   for (const auto& [column, member] : optional) row.*member = cells.given(column);
   return row;
 }
@@ -145,10 +175,9 @@ RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
                   std::vector<memorial::MemorialSection>* sections) {
   return WorkOf(
       header, commandLine, format,
-      {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox", "util_min",
-       "Md_design", "M1d_min", "gamma_n", "domain", "x", "stirrups", "ties", "verdict", "status"},
-      true,
-      sections, [format](const ParsedColumn& column, const std::vector<std::string>& names) {
+      {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox", "util_min", "Md_design",
+       "M1d_min", "gamma_n", "domain", "x", "stirrups", "ties", "verdict", "status"},
+      true, sections, [format](const ParsedColumn& column, const std::vector<std::string>& names) {
         const auto result = nbr::Check(column.input, column.bars);
         if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
           return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};
@@ -167,8 +196,7 @@ RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
       header, commandLine, format,
       {"layout", "n", "phi", "As", "rho", "util", "util_min", "stirrups", "ties", "verdict",
        "status"},
-      false, sections,
-      [format](const ParsedColumn& column, const std::vector<std::string>& names) {
+      false, sections, [format](const ParsedColumn& column, const std::vector<std::string>& names) {
         const auto result = nbr::Design(column.input, column.barCost);
         if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
           return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};

@@ -20,8 +20,8 @@ std::string NeutralAxisText(const nbr::PlaneResistance& r, const nbr::SectionVie
   if (!r.x) return "deformação uniforme, sem linha neutra";
   const double x = *r.x;
   const double h = view.H;
-  std::string text = Quantity("linha neutra x", x, "cm", format) +
-                     " (x/d = " + Fixed(x / view.d, 3, format) + ")";
+  std::string text =
+      Quantity("linha neutra x", x, "cm", format) + " (x/d = " + Fixed(x / view.d, 3, format) + ")";
   if (x < 0) text += ", acima da seção: toda a seção tracionada";
   if (x > h) text += ", abaixo da seção: toda a seção comprimida";
   return text;
@@ -120,8 +120,8 @@ std::vector<Block> PlaneBlocks(const nbr::CheckResult& check, const modRun::Numb
         Number(r.concrete.force * r.concrete.lever, format)},
        RowStyle::Normal});
   for (const nbr::RowState& row : r.rows) {
-    table.rows.push_back(BarRow(std::to_string(row.count) + (row.count == 1 ? " barra" : " barras"),
-                                row, format));
+    table.rows.push_back(
+        BarRow(std::to_string(row.count) + (row.count == 1 ? " barra" : " barras"), row, format));
   }
   table.rows.push_back({{"total", "", "", "", "NRd = " + Number(r.NRd, format), "",
                          "MRd = " + Number(r.MRd, format)},

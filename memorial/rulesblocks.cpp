@@ -42,6 +42,10 @@ const char* UnitOf(nbr::Rule rule) {
       return "MPa";
     case nbr::Rule::DemandCapacity:
     case nbr::Rule::MinimumEnvelope:
+    case nbr::Rule::TopSituation:
+    case nbr::Rule::BaseSituation:
+    case nbr::Rule::IntermediateSituation:
+    case nbr::Rule::EnvelopeSituation:
       return "";
     default:
       return "cm";
@@ -56,6 +60,10 @@ bool IsDetailing(nbr::Rule rule) {
     case nbr::Rule::ForceCapacity:
     case nbr::Rule::MinimumSteel:
     case nbr::Rule::MaximumSteel:
+    case nbr::Rule::TopSituation:
+    case nbr::Rule::BaseSituation:
+    case nbr::Rule::IntermediateSituation:
+    case nbr::Rule::EnvelopeSituation:
       return false;
     default:
       return true;
@@ -76,8 +84,8 @@ Table OutcomesTable(const nbr::CheckResult& check, bool detailing,
     if (o.rule == nbr::Rule::ForceCapacity && check.column.gammaN > 1) {
       name = ForceName(check.column.gammaN) + " ≤ NRd,max";
     }
-    table.rows.push_back(
-        RuleRow(name + " (" + std::string(o.clause) + ")", amount(o.value), amount(o.limit), o.holds));
+    table.rows.push_back(RuleRow(name + " (" + std::string(o.clause) + ")", amount(o.value),
+                                 amount(o.limit), o.holds));
   }
   return table;
 }

@@ -73,7 +73,8 @@ SectionFigure FigureOf(const nbr::Section& s, const std::optional<Bars>& bars,
     const double diameter = bars->diameterMm.value_or(nbr::DiameterOfArea(bars->As1));
     figure.barDiameterMm = diameter;
     if (bars->diameterMm) {
-      beside.push_back("barras: " + std::to_string(bars->count) + " φ " + Amount(diameter, "mm", format));
+      beside.push_back("barras: " + std::to_string(bars->count) + " φ " +
+                       Amount(diameter, "mm", format));
       beside.push_back(Quantity("As1 = π·φ²/4", bars->As1, "cm²", format));
     } else {
       beside.push_back(Quantity("As1", bars->As1, "cm²", format) + " por barra");
@@ -152,9 +153,9 @@ void CheckBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
   AddColumnData(outline, input, check.column,
                 FigureOf(s, Bars{s.barArea, {}, count}, check.capacity, format), Task::Check,
                 format);
-  AddCheckedSection(outline, check,
-                    std::to_string(count) + " barras de " + Quantity("As1", s.barArea, "cm²", format),
-                    format);
+  AddCheckedSection(
+      outline, check,
+      std::to_string(count) + " barras de " + Quantity("As1", s.barArea, "cm²", format), format);
   outline.heading("Conclusão");
   outline.add(CheckVerdict(check, format));
 }
@@ -167,18 +168,19 @@ void DesignBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
       bars ? std::optional(Bars{bars->As1, bars->diameterMm, bars->count}) : std::nullopt;
   const std::optional<nbr::PlaneResistance> plane =
       bars ? bars->check.capacity : std::optional<nbr::PlaneResistance>();
-  AddColumnData(outline, input, design.column,
-                FigureOf(bars ? bars->check.column.section : design.column.section, drawn, plane,
-                         format),
-                Task::Design, format);
+  AddColumnData(
+      outline, input, design.column,
+      FigureOf(bars ? bars->check.column.section : design.column.section, drawn, plane, format),
+      Task::Design, format);
 
   outline.heading("Dimensionamento da armadura");
-  outline.add(Paragraph{"Busca: todos os arranjos nx×ny e bitolas comerciais que atendem às "
-                        "regras de detalhamento, do menor custo As + " +
-                            Number(design.barCost, format) +
-                            " cm² por barra ao maior; o primeiro que passa em todas as "
-                            "verificações é o adotado.",
-                        TextStyle::Body, false});
+  outline.add(
+      Paragraph{"Busca: todos os arranjos nx×ny e bitolas comerciais que atendem às "
+                "regras de detalhamento, do menor custo As + " +
+                    Number(design.barCost, format) +
+                    " cm² por barra ao maior; o primeiro que passa em todas as "
+                    "verificações é o adotado.",
+                TextStyle::Body, false});
   if (bars) {
     outline.add(Paragraph{"Armadura adotada: " + std::to_string(bars->count) + " φ " +
                               Amount(bars->diameterMm, "mm", format) + " (arranjo " +

@@ -42,8 +42,8 @@ void AppendCapacity(std::vector<NamedValue>& values, const nbr::CheckResult& che
   values.push_back({"MRd_yy", Raw(check.uniaxial.yy, format)});
   values.push_back({"util_aprox", Raw(check.approximateUtilisation, format)});
   values.push_back(
-      {"util_min", Raw(check.envelope ? std::optional(check.envelope->utilisation) : std::nullopt,
-                       format)});
+      {"util_min",
+       Raw(check.envelope ? std::optional(check.envelope->utilisation) : std::nullopt, format)});
   values.push_back({"Md_design", Raw(Maybe(!both, column.MdDesign), format)});
   values.push_back({"M1d_min", Raw(column.M1dMin, format)});
   values.push_back({"M1d_min_y", Raw(column.M1dMinY, format)});

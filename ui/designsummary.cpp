@@ -58,7 +58,8 @@ std::vector<MarkedLine> RuleLines(const nbr::CheckResult& check,
     if (!o.holds) {
       lines.push_back({Mark::Failed, nbr::FailedRuleText(o, number)});
     } else {
-      lines.push_back({Mark::Met, MetText(o.rule, check, number).value_or(GenericMetText(o, number))});
+      lines.push_back(
+          {Mark::Met, MetText(o.rule, check, number).value_or(GenericMetText(o, number))});
     }
   }
   return lines;
@@ -79,8 +80,8 @@ DesignSummary SummaryOf(const nbr::DesignResult& design, const modRun::NumberFor
 
   DesignSummary summary;
   summary.AsRequired = amount(bars ? std::optional(bars->As) : std::nullopt, "cm²");
-  summary.bars = bars ? std::to_string(bars->count) + " φ " + number(bars->diameterMm) +
-                            " mm (" + std::to_string(bars->layout.nx) + "×" +
+  summary.bars = bars ? std::to_string(bars->count) + " φ " + number(bars->diameterMm) + " mm (" +
+                            std::to_string(bars->layout.nx) + "×" +
                             std::to_string(bars->layout.ny) + ") = " + number(check->As) + " cm²"
                       : std::string(kNone);
   summary.rho = amount(bars ? std::optional(bars->rho) : std::nullopt, "%");
@@ -97,8 +98,8 @@ DesignSummary SummaryOf(const nbr::DesignResult& design, const modRun::NumberFor
 
   if (check) summary.lines = RuleLines(*check, number);
   if (design.shortfall) {
-    summary.lines.push_back({Mark::Failed, "sem solução: " +
-                                               nbr::ShortfallText(*design.shortfall, number)});
+    summary.lines.push_back(
+        {Mark::Failed, "sem solução: " + nbr::ShortfallText(*design.shortfall, number)});
   }
   for (const nbr::Warning& warning : check ? check->warnings : column.warnings) {
     summary.lines.push_back({Mark::Warning, nbr::WarningText(warning, number)});

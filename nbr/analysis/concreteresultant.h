@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nbr/material/concrete.h"
 #include "nbr/analysis/strainplane.h"
+#include "nbr/material/concrete.h"
 
 namespace nbr {
 

@@ -16,14 +16,12 @@ constexpr double kPlateau = 0.85;
 constexpr std::array<double, 3> kNodes3{-0.7745966692414834, 0, 0.7745966692414834};
 constexpr std::array<double, 3> kWeights3{0.5555555555555556, 0.8888888888888888,
                                           0.5555555555555556};
-constexpr std::array<double, 8> kNodes8{-0.9602898564975363, -0.7966664774136267,
-                                        -0.5255324099163290, -0.1834346424956498,
-                                        0.1834346424956498,  0.5255324099163290,
-                                        0.7966664774136267,  0.9602898564975363};
-constexpr std::array<double, 8> kWeights8{0.1012285362903763, 0.2223810344533745,
-                                          0.3137066661925477, 0.3626837833783620,
-                                          0.3626837833783620, 0.3137066661925477,
-                                          0.2223810344533745, 0.1012285362903763};
+constexpr std::array<double, 8> kNodes8{
+    -0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
+    0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
+constexpr std::array<double, 8> kWeights8{
+    0.1012285362903763, 0.2223810344533745, 0.3137066661925477, 0.3626837833783620,
+    0.3626837833783620, 0.3137066661925477, 0.2223810344533745, 0.1012285362903763};
 
 // Integrals of w(z)·f, w(z)·(H/2 − z)·f and w(z)·m(z)·f: force, moment along u, along v.
 struct Sums {
@@ -63,8 +61,7 @@ double PowerIntegral(double q0, double q1, double q2, double n, double T, double
 
 // The parabola's s^n part on [a, b] when s is steep there (one end near s = 0), in closed
 // form about the depth z0 of εc2, for the three weights at once.
-Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, double k,
-                    double n) {
+Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, double k, double n) {
   const Chord ca = ChordAt(view, a);
   const Chord cb = ChordAt(view, b);
   const double length = b - a;
@@ -72,7 +69,7 @@ Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, doub
   const double m1 = (cb.middle - ca.middle) / length;
   const double w0 = ca.length + w1 * (z0 - a);  // at z0, extrapolated along the piece
   const double m0 = ca.middle + m1 * (z0 - a);
-  const double u0 = view.H / 2 - z0;            // H/2 − z = u0 − T
+  const double u0 = view.H / 2 - z0;  // H/2 − z = u0 − T
   const auto at = [&](double z, double q0, double q1, double q2) {
     const double T = z - z0;
     const double s = std::max(k * T, 0.0);
@@ -98,7 +95,8 @@ InclinedResultant ResultantOf(const Sums& sums, double stress) {
 }
 
 // The pieces of [0, end] between the chord's kinks and the given extra depths.
-std::vector<double> Pieces(const SectionView& view, double end, std::initializer_list<double> extra) {
+std::vector<double> Pieces(const SectionView& view, double end,
+                           std::initializer_list<double> extra) {
   std::vector<double> cuts{0, end};
   for (int i = 1; i < 3; ++i) cuts.push_back(view.chordDepths[i]);
   for (const double z : extra) cuts.push_back(z);

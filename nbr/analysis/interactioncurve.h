@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "nbr/material/materials.h"
 #include "nbr/analysis/planeresistance.h"
+#include "nbr/material/materials.h"
 #include "nbr/section/section.h"
 
 namespace nbr {

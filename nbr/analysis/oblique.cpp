@@ -46,8 +46,8 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityToward(const Section& s
     const auto answer = CapacityAt(ViewOf(section, DirectionAt(beta)), materials, Nd, true);
     if (const auto* plane = std::get_if<PlaneResistance>(&answer)) return *plane;
     // Rounding at the very ends of the range: the nearest end plane.
-    const PivotPath path = PivotPathOf(ViewOf(section, DirectionAt(beta)),
-                                       materials.concrete.params, materials.steel);
+    const PivotPath path =
+        PivotPathOf(ViewOf(section, DirectionAt(beta)), materials.concrete.params, materials.steel);
     return ResistanceAt(ViewOf(section, DirectionAt(beta)), materials, path,
                         Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
   };
@@ -113,8 +113,8 @@ std::vector<Moments> InteractionContour(const Section& section, const Materials&
   for (int k = 0; k < directions; ++k) {
     // Exact quarter turns where k·4 is a multiple of the count, so the axes are axes.
     const bool quarter = (4 * k) % directions == 0;
-    const double beta = quarter ? kQuarter * (4 * k / directions)
-                                : 2 * std::numbers::pi * k / directions;
+    const double beta =
+        quarter ? kQuarter * (4 * k / directions) : 2 * std::numbers::pi * k / directions;
     const auto answer =
         CapacityAt(ViewOf(section, DirectionAt(beta)), materials, Nd, inclinedBlock);
     if (const auto* plane = std::get_if<PlaneResistance>(&answer)) {
@@ -176,13 +176,14 @@ double EllipseRadius(double ax, double ay, double mx, double my) {
 }  // namespace
 
 std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
-                                                  const Materials& materials, double Nd,
-                                                  double ax, double ay) {
+                                                  const Materials& materials, double Nd, double ax,
+                                                  double ay) {
   if (!(ax > 0 && ay > 0)) return std::nullopt;
   bool failed = false;
   const auto contourAt = [&](double beta) -> std::optional<Moments> {
-    const Direction u = beta == 0 ? Direction{1, 0} : beta == kQuarter ? Direction{0, 1}
-                                                                        : DirectionAt(beta);
+    const Direction u = beta == 0          ? Direction{1, 0}
+                        : beta == kQuarter ? Direction{0, 1}
+                                           : DirectionAt(beta);
     const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
     const auto* plane = std::get_if<PlaneResistance>(&answer);
     if (!plane) return std::nullopt;
@@ -204,8 +205,8 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
   const Peak peak = MaximumOf(utilisation, 0, kQuarter, 24);
   if (failed || !std::isfinite(peak.value)) return std::nullopt;
   const Moments resisting = *contourAt(peak.at);
-  const double scale = EllipseRadius(ax, ay, resisting.x, resisting.y) /
-                       std::hypot(resisting.x, resisting.y);
+  const double scale =
+      EllipseRadius(ax, ay, resisting.x, resisting.y) / std::hypot(resisting.x, resisting.y);
   return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};
 }
 

@@ -47,8 +47,7 @@ std::optional<double> ApproximateUtilisation(Moments demand, const UniaxialCapac
 // (MRx, MRy) over `directions` directions β = 2πk/directions at Nd; directions where no
 // plane resists Nd are left out.
 std::vector<Moments> InteractionContour(const Section& section, const Materials& materials,
-                                        double Nd, int directions = 72,
-                                        bool inclinedBlock = false);
+                                        double Nd, int directions = 72, bool inclinedBlock = false);
 
 // The largest of f over [low, high]: `samples` equal steps, then golden section on the two
 // steps beside the best sample down to `width`. f is smooth, with a single peak near the
@@ -72,8 +71,8 @@ struct EnvelopeResult {
   Moments resisting;  // the contour's point in its direction
 };
 std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
-                                                  const Materials& materials, double Nd,
-                                                  double ax, double ay);
+                                                  const Materials& materials, double Nd, double ax,
+                                                  double ay);
 
 // The same by the approximate interaction: ((Mx/MRd,xx)^α + (My/MRd,yy)^α)^(1/α) over the
 // ellipse.

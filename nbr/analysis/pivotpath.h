@@ -1,11 +1,11 @@
 #pragma once
 
-#include "nbr/material/concrete.h"
 #include "nbr/analysis/domain.h"
 #include "nbr/analysis/sectionview.h"
-#include "nbr/section/section.h"
-#include "nbr/material/steel.h"
 #include "nbr/analysis/strainplane.h"
+#include "nbr/material/concrete.h"
+#include "nbr/material/steel.h"
+#include "nbr/section/section.h"
 
 namespace nbr {
 

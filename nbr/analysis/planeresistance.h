@@ -30,11 +30,11 @@ struct PlaneResistance {
   Domain domain = Domain::One;
   Direction u;
   StrainPlane plane;
-  std::optional<double> x;  // neutral axis; none for uniform strain
+  std::optional<double> x;     // neutral axis; none for uniform strain
   ConcreteResultant concrete;  // lever along u
   double concreteAcross = 0;   // its line of action along v (inclined planes)
   std::vector<RowState> rows;  // by depth: the first row is the most compressed
-  double NRd = 0;  // kN
+  double NRd = 0;              // kN
   double MRd = 0;  // kN·cm about the centroid along u, positive with that side compressed
   double Mx = 0;   // kN·cm: the moment's components, Σ σ·dA·x and Σ σ·dA·y
   double My = 0;

@@ -44,8 +44,7 @@ void CheckBothDirections(CheckResult& r) {
   r.outcomes.push_back(OutcomeOf(Rule::DemandCapacity, r.demandUtilisation.value_or(none), 1,
                                  AtMostOne(r.demandUtilisation), column.gammaN));
   const double envelope = r.envelope ? r.envelope->utilisation : none;
-  r.outcomes.push_back(
-      OutcomeOf(Rule::MinimumEnvelope, envelope, 1, envelope <= 1, column.gammaN));
+  r.outcomes.push_back(OutcomeOf(Rule::MinimumEnvelope, envelope, 1, envelope <= 1, column.gammaN));
   const double demandValue = r.demandUtilisation.value_or(none);
   if (std::isfinite(demandValue) && std::isfinite(envelope)) {
     r.utilisation = std::max(demandValue, envelope);
@@ -54,7 +53,7 @@ void CheckBothDirections(CheckResult& r) {
 
 }  // namespace
 
-CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double barArea) {
+CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea) {
   CheckResult r;
   r.column = column;
   r.column.section.barArea = barArea;
@@ -64,14 +63,8 @@ CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double bar
   r.As = SteelAreaOf(section);
   r.range = RangeOf(ViewOf(section, {1, 0}), column.materials);
   r.uniaxial = UniaxialCapacitiesAt(section, column.materials, column.Nd);
-
   r.outcomes.push_back(OutcomeOf(Rule::ForceCapacity, column.Nd, r.range.NRdMax,
                                  column.Nd <= r.range.NRdMax, column.gammaN));
-  if (BothDirections(column)) {
-    CheckBothDirections(r);
-  } else {
-    CheckDirectionX(r);
-  }
   r.outcomes.push_back(OutcomeOf(Rule::MinimumSteel, r.As, column.AsMin, r.As >= column.AsMin));
   r.outcomes.push_back(OutcomeOf(Rule::MaximumSteel, r.As, column.AsMax, r.As <= column.AsMax));
 
@@ -83,13 +76,31 @@ CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double bar
   choice.environmentalClass = column.environmentalClass;
   choice.fckMPa = column.materials.concrete.fckMPa;
   for (const RuleOutcome& o : DetailingOutcomes(section, choice)) r.outcomes.push_back(o);
-  r.stirrups = {choice.stirrupMm, StirrupSpacing(SmallestDimensionOf(section), barMm,
-                                                 column.materials.steel.fykMPa)};
+  r.stirrups = {choice.stirrupMm,
+                StirrupSpacing(SmallestDimensionOf(section), barMm, column.materials.steel.fykMPa)};
   r.ties = TiesOf(section, choice.stirrupMm);
+  r.warnings = column.warnings;
+  Conclude(r);
+  return r;
+}
 
+void Conclude(CheckResult& r) {
   r.failed = FailedOf(r.outcomes);
   r.ok = r.failed.empty();
-  r.warnings = column.warnings;
+}
+
+CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double barArea) {
+  CheckResult r = CheckWithoutMoments(column, barMm, barArea);
+  // The moments' rules come right after NRd,max, as the verdict reads them.
+  std::vector<RuleOutcome> rest(r.outcomes.begin() + 1, r.outcomes.end());
+  r.outcomes.resize(1);
+  if (BothDirections(column)) {
+    CheckBothDirections(r);
+  } else {
+    CheckDirectionX(r);
+  }
+  r.outcomes.insert(r.outcomes.end(), rest.begin(), rest.end());
+  Conclude(r);
   return r;
 }
 
@@ -117,8 +128,11 @@ std::variant<CheckResult, Refusal> Check(const ColumnInput& input, const BarSize
   // With d' from the cover, the bar must still leave the two faces' bars apart.
   const double dl = DlFor(column, diameter);
   if (2 * dl >= SmallestDimensionOf(column.section)) {
-    return Refusal{RefusalReason::DepthNotBelowCover, Field::Dl, dl,
-                   SmallestDimensionOf(column.section) / 2, {}};
+    return Refusal{RefusalReason::DepthNotBelowCover,
+                   Field::Dl,
+                   dl,
+                   SmallestDimensionOf(column.section) / 2,
+                   {}};
   }
   return CheckPrepared(column, diameter, area);
 }

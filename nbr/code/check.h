@@ -34,12 +34,12 @@ struct CheckResult {
   ForceRange range;       // direction x
   // The plane at Nd toward the demand: direction x without My or with My = 0.
   std::optional<PlaneResistance> capacity;
-  UniaxialCapacities uniaxial;               // MRd,xx and MRd,yy at Nd
-  std::optional<double> demandUtilisation;   // the demand alone (exact, or approximate)
-  std::optional<double> exactUtilisation;    // radial, with My
+  UniaxialCapacities uniaxial;                   // MRd,xx and MRd,yy at Nd
+  std::optional<double> demandUtilisation;       // the demand alone (exact, or approximate)
+  std::optional<double> exactUtilisation;        // radial, with My
   std::optional<double> approximateUtilisation;  // 17.2.5.2, with My
-  std::optional<EnvelopeResult> envelope;    // the minimum-moment ellipse, with My
-  std::optional<double> utilisation;         // the governing one
+  std::optional<EnvelopeResult> envelope;        // the minimum-moment ellipse, with My
+  std::optional<double> utilisation;             // the governing one
   Stirrups stirrups;
   Ties ties;
   std::vector<RuleOutcome> outcomes;  // every rule, held or not
@@ -56,5 +56,12 @@ std::variant<CheckResult, Refusal> Check(const ColumnInput& input, double As1);
 // The same for a column already accepted, with a bar of φ mm and area (cm²), the section's
 // layout and d' for that bar.
 CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double barArea);
+
+// Only the rules that do not depend on the moments (NRd,max, the steel limits, detailing),
+// with the stirrups and ties: the part a member adds its situations to.
+CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea);
+
+// The failed rules and the verdict, read from the outcomes.
+void Conclude(CheckResult& result);
 
 }  // namespace nbr

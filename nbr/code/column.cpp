@@ -11,11 +11,15 @@ namespace nbr {
 namespace {
 
 std::optional<Refusal> RefuseNumbers(const ColumnInput& in) {
-  const std::pair<Field, double> values[] = {
-      {Field::Hx, in.hx}, {Field::Hy, in.hy},           {Field::Dl, in.dl.value_or(0)},
-      {Field::Nd, in.Nd}, {Field::Md, in.Mx},           {Field::My, in.My.value_or(0)},
-      {Field::Cover, in.cover.value_or(0)}, {Field::Stirrup, in.stirrupMm},
-      {Field::Aggregate, in.aggregateMm}};
+  const std::pair<Field, double> values[] = {{Field::Hx, in.hx},
+                                             {Field::Hy, in.hy},
+                                             {Field::Dl, in.dl.value_or(0)},
+                                             {Field::Nd, in.Nd},
+                                             {Field::Md, in.Mx},
+                                             {Field::My, in.My.value_or(0)},
+                                             {Field::Cover, in.cover.value_or(0)},
+                                             {Field::Stirrup, in.stirrupMm},
+                                             {Field::Aggregate, in.aggregateMm}};
   for (const auto& [field, value] : values) {
     if (auto refusal = GuardNumber(field, value)) return refusal;
   }
@@ -39,8 +43,11 @@ std::optional<Refusal> RefuseNumbers(const ColumnInput& in) {
                    std::to_string(*in.environmentalClass)};
   }
   if (in.layout.nx < 2 || in.layout.ny < 2) {
-    return Refusal{RefusalReason::BelowTwoBars, Field::Bars,
-                   double(std::min(in.layout.nx, in.layout.ny)), 2, {}};
+    return Refusal{RefusalReason::BelowTwoBars,
+                   Field::Bars,
+                   double(std::min(in.layout.nx, in.layout.ny)),
+                   2,
+                   {}};
   }
   return std::nullopt;
 }
@@ -101,8 +108,11 @@ std::variant<PreparedColumn, Refusal> PrepareColumn(const ColumnInput& in) {
   column.section = {in.hx, in.hy, in.dl.value_or(0), in.layout, 0};
   if (auto refusal = RefuseSize(column.section)) return *refusal;
   if (in.dl && 2 * *in.dl >= SmallestDimensionOf(column.section)) {
-    return Refusal{RefusalReason::DepthNotBelowCover, Field::Dl, *in.dl,
-                   SmallestDimensionOf(column.section) / 2, {}};
+    return Refusal{RefusalReason::DepthNotBelowCover,
+                   Field::Dl,
+                   *in.dl,
+                   SmallestDimensionOf(column.section) / 2,
+                   {}};
   }
   column.materials = std::get<Materials>(materials);
   column.dlGiven = in.dl;

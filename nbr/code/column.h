@@ -18,14 +18,14 @@ enum class Interaction { Exact, Approximate };
 
 // A column as the user describes it, before the bars: cm, kN, kN·cm.
 struct ColumnInput {
-  double hx = 0;  // along x; today's h = d + d'
-  double hy = 0;  // today's b
-  std::optional<double> dl;  // d', from a face to the bar axes; else from the cover
+  double hx = 0;                          // along x; today's h = d + d'
+  double hy = 0;                          // today's b
+  std::optional<double> dl;               // d', from a face to the bar axes; else from the cover
   std::optional<double> cover;            // c, cm
   std::optional<int> environmentalClass;  // I to IV: the cover and the least class
-  double Nd = 0;  // compression positive
-  double Mx = 0;  // either sign
-  std::optional<double> My;  // given (even 0): both directions are checked
+  double Nd = 0;                          // compression positive
+  double Mx = 0;                          // either sign
+  std::optional<double> My;               // given (even 0): both directions are checked
   MaterialChoices materials;
   Layout layout;  // the bars of a check; a design searches
   double stirrupMm = kDefaultStirrup;
@@ -49,12 +49,12 @@ struct PreparedColumn {
   double aggregateMm = kDefaultAggregate;
   Interaction interaction = Interaction::Exact;
   double gammaN = 1;
-  double Nd = 0;  // γn·Nd
-  double Mx = 0;  // γn·Mx
+  double Nd = 0;             // γn·Nd
+  double Mx = 0;             // γn·Mx
   std::optional<double> My;  // γn·My
-  double M1dMin = 0;    // direction x, from γn·Nd
-  double M1dMinY = 0;   // direction y
-  double MdDesign = 0;  // max(|γn·Mx|, M1d,min): direction x alone
+  double M1dMin = 0;         // direction x, from γn·Nd
+  double M1dMinY = 0;        // direction y
+  double MdDesign = 0;       // max(|γn·Mx|, M1d,min): direction x alone
   double AsMin = 0;
   double AsMax = 0;
   std::vector<Warning> warnings;  // those that do not depend on the bars

@@ -34,19 +34,17 @@ std::pair<int, int> BarsPerFace(double length, double dl, double barMm, const Pr
   return {fewest, std::min(most, 200)};
 }
 
-// A necessary condition, cheap: the ellipse's ends lie within the contour (two roots).
-bool EnvelopeEndsHold(const PreparedColumn& column, const Section& section) {
-  if (!BothDirections(column) || column.interaction != Interaction::Exact) return true;
-  for (const auto& [u, needed] : {std::pair{Direction{1, 0}, column.M1dMin},
-                                  std::pair{Direction{0, 1}, column.M1dMinY}}) {
-    const auto answer = CapacityAt(ViewOf(section, u), column.materials, column.Nd, true);
+}  // namespace
+
+bool EnvelopeEndsHold(const Section& section, const Materials& materials, double Nd, double a,
+                      double b) {
+  for (const auto& [u, needed] : {std::pair{Direction{1, 0}, a}, std::pair{Direction{0, 1}, b}}) {
+    const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
     const auto* plane = std::get_if<PlaneResistance>(&answer);
     if (!plane || plane->MRd < needed) return false;
   }
   return true;
 }
-
-}  // namespace
 
 std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost) {
   std::vector<Candidate> candidates;
@@ -90,8 +88,7 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
   }
   const std::vector<Candidate> candidates = CandidatesOf(column, barCost);
   if (candidates.empty()) {
-    result.shortfall =
-        DesignShortfall{ShortfallReason::NoLayoutFits, 0, 0, column.AsMax, gammaN};
+    result.shortfall = DesignShortfall{ShortfallReason::NoLayoutFits, 0, 0, column.AsMax, gammaN};
     return result;
   }
   double least = std::numeric_limits<double>::infinity();
@@ -102,7 +99,10 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
     section.dl = DlFor(column, candidate.diameterMm);
     section.barArea = BarArea(candidate.diameterMm);
     if (column.Nd > RangeOf(ViewOf(section, {1, 0}), column.materials).NRdMax) continue;
-    if (!EnvelopeEndsHold(column, section)) continue;
+    if (BothDirections(column) && column.interaction == Interaction::Exact &&
+        !EnvelopeEndsHold(section, column.materials, column.Nd, column.M1dMin, column.M1dMinY)) {
+      continue;
+    }
     ++result.candidatesChecked;
     CheckResult check = CheckPrepared(trial, candidate.diameterMm, section.barArea);
     if (check.utilisation) least = std::min(least, *check.utilisation);
@@ -120,8 +120,8 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
     result.ok = true;
     return result;
   }
-  result.shortfall = DesignShortfall{ShortfallReason::NoCandidatePasses, least, 1, column.AsMax,
-                                     gammaN};
+  result.shortfall =
+      DesignShortfall{ShortfallReason::NoCandidatePasses, least, 1, column.AsMax, gammaN};
   return result;
 }
 

@@ -29,9 +29,9 @@ struct DesignedBars {
   Layout layout;
   int count = 0;
   double diameterMm = 0;
-  double As1 = 0;  // one bar, π·φ²/4, cm²
-  double As = 0;   // all of them
-  double rho = 0;  // 100·As/Ac, %
+  double As1 = 0;   // one bar, π·φ²/4, cm²
+  double As = 0;    // all of them
+  double rho = 0;   // 100·As/Ac, %
   double cost = 0;  // As + k·n
   CheckResult check;
 };
@@ -59,6 +59,11 @@ struct Candidate {
 // As,min ≤ As ≤ As,max, cheapest first: cost As + k·n (compared to 1e-9), then fewer
 // bars, then the smaller nx.
 std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost);
+
+// A necessary condition for the minimum-moment ellipse with semi-axes a and b, cheap (two
+// roots): its ends on the axes lie within the contour of inclined planes.
+bool EnvelopeEndsHold(const Section& section, const Materials& materials, double Nd, double a,
+                      double b);
 
 // The cheapest candidate whose check passes.
 std::variant<DesignResult, Refusal> Design(const ColumnInput& input,

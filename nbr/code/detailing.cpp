@@ -78,8 +78,8 @@ std::vector<RuleOutcome> DetailingOutcomes(const Section& s, const DetailingChoi
   for (const bool alongX : {true, false}) {
     const double axis = AxisSpacing(s, alongX);
     const double clear = axis - phi;
-    out.push_back(OutcomeOf(alongX ? Rule::ClearSpacingX : Rule::ClearSpacingY, clear,
-                            clearLimit, AtLeast(clear, clearLimit)));
+    out.push_back(OutcomeOf(alongX ? Rule::ClearSpacingX : Rule::ClearSpacingY, clear, clearLimit,
+                            AtLeast(clear, clearLimit)));
     out.push_back(OutcomeOf(alongX ? Rule::AxisSpacingX : Rule::AxisSpacingY, axis, axisLimit,
                             AtMost(axis, axisLimit)));
   }

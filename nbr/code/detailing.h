@@ -14,7 +14,7 @@ namespace nbr {
 
 // The environmental classes I to IV (Table 7.2 for columns, Table 7.1 for the class).
 inline constexpr int kEnvironmentalClasses = 4;
-double NominalCover(int environmentalClass);         // cm
+double NominalCover(int environmentalClass);          // cm
 double MinimumConcreteClass(int environmentalClass);  // fck, MPa
 
 inline constexpr std::array<double, 5> kStirrupDiameters{5, 6.3, 8, 10, 12.5};
@@ -45,9 +45,9 @@ double AxisSpacing(const Section& section, bool alongX);
 
 // What the detailing rules need beyond the section.
 struct DetailingChoice {
-  double barMm = 0;       // φ (from the area when only the area is known)
-  double stirrupMm = 0;   // φt
-  std::optional<double> cover;      // c, cm, when known
+  double barMm = 0;             // φ (from the area when only the area is known)
+  double stirrupMm = 0;         // φt
+  std::optional<double> cover;  // c, cm, when known
   double aggregateMm = kDefaultAggregate;
   std::optional<int> environmentalClass;
   double fckMPa = 0;

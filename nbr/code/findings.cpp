@@ -30,6 +30,12 @@ std::string_view ClauseOf(Rule rule) {
       return "7.4.7.6";
     case Rule::ConcreteClassForCaa:
       return "7.4.2";
+    case Rule::TopSituation:
+    case Rule::BaseSituation:
+    case Rule::IntermediateSituation:
+      return "15.8.3.3";
+    case Rule::EnvelopeSituation:
+      return "15.3.2";
   }
   return "";
 }

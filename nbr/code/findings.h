@@ -9,23 +9,28 @@ namespace nbr {
 // rule holds; the verdict, the tool's lines, the dialog's marks and the memorial's tables
 // all read this list, and nothing else restates a rule.
 enum class Rule {
-  MomentCapacity,    // Md,design ≤ MRd (direction x alone)
-  DemandCapacity,    // utilisation of (Mx, My) ≤ 1
-  MinimumEnvelope,   // utilisation over the minimum-moment ellipse ≤ 1
-  ForceCapacity,     // Nd ≤ NRd,max
-  MinimumSteel,      // As ≥ As,min
-  MaximumSteel,      // As ≤ As,max
-  MinimumDiameter,   // φ ≥ 10 mm
-  MaximumDiameter,   // φ ≤ bmin/8
-  ClearSpacingX,     // clear spacing along the faces of length hx ≥ max(2 cm, φ, 1,2·dmax)
-  ClearSpacingY,     // the same along hy
-  AxisSpacingX,      // axis spacing along hx ≤ min(2·bmin, 40 cm)
-  AxisSpacingY,      // the same along hy
-  BarInsideConcrete,  // d' ≥ φ/2 + φt + c (with a cover), d' > φ/2 always
-  BarCover,           // c + φt ≥ φ
-  StirrupCover,       // c ≥ φt
-  AggregateSize,      // dmax ≤ 1,2·c
+  MomentCapacity,       // Md,design ≤ MRd (direction x alone)
+  DemandCapacity,       // utilisation of (Mx, My) ≤ 1
+  MinimumEnvelope,      // utilisation over the minimum-moment ellipse ≤ 1
+  ForceCapacity,        // Nd ≤ NRd,max
+  MinimumSteel,         // As ≥ As,min
+  MaximumSteel,         // As ≤ As,max
+  MinimumDiameter,      // φ ≥ 10 mm
+  MaximumDiameter,      // φ ≤ bmin/8
+  ClearSpacingX,        // clear spacing along the faces of length hx ≥ max(2 cm, φ, 1,2·dmax)
+  ClearSpacingY,        // the same along hy
+  AxisSpacingX,         // axis spacing along hx ≤ min(2·bmin, 40 cm)
+  AxisSpacingY,         // the same along hy
+  BarInsideConcrete,    // d' ≥ φ/2 + φt + c (with a cover), d' > φ/2 always
+  BarCover,             // c + φt ≥ φ
+  StirrupCover,         // c ≥ φt
+  AggregateSize,        // dmax ≤ 1,2·c
   ConcreteClassForCaa,  // fck ≥ the class's minimum for the environmental class
+  // A member's situations: the utilisation of each ≤ 1.
+  TopSituation,
+  BaseSituation,
+  IntermediateSituation,
+  EnvelopeSituation,
 };
 
 struct RuleOutcome {
@@ -42,8 +47,7 @@ using FailedRule = RuleOutcome;
 
 std::string_view ClauseOf(Rule rule);
 
-inline RuleOutcome OutcomeOf(Rule rule, double value, double limit, bool holds,
-                             double gammaN = 1) {
+inline RuleOutcome OutcomeOf(Rule rule, double value, double limit, bool holds, double gammaN = 1) {
   return {rule, value, limit, holds, ClauseOf(rule), gammaN};
 }
 

@@ -186,6 +186,14 @@ std::string RuleName(Rule rule) {
       return "agregado: dmax ≤ 1,2·c";
     case Rule::ConcreteClassForCaa:
       return "classe mínima do concreto para a CAA";
+    case Rule::TopSituation:
+      return "situação de topo: utilização ≤ 1";
+    case Rule::BaseSituation:
+      return "situação de base: utilização ≤ 1";
+    case Rule::IntermediateSituation:
+      return "situação intermediária: utilização ≤ 1";
+    case Rule::EnvelopeSituation:
+      return "envoltória mínima com 2ª ordem: utilização ≤ 1";
   }
   return {};
 }
@@ -193,7 +201,8 @@ std::string RuleName(Rule rule) {
 std::string FailedRuleText(const FailedRule& f, const NumberFormatter& number) {
   const std::string clause = " (NBR 6118:2014, " + std::string(f.clause) + ")";
   const auto exceeds = [&](std::string_view what, std::string_view unit, std::string_view limit) {
-    return Quantity(what, f.value, unit, number) + " excede " + Quantity(limit, f.limit, unit, number);
+    return Quantity(what, f.value, unit, number) + " excede " +
+           Quantity(limit, f.limit, unit, number);
   };
   const auto spacing = [&](std::string_view face, bool clear) {
     return std::string(clear ? "espaçamento livre" : "espaçamento entre eixos") +
@@ -204,11 +213,14 @@ std::string FailedRuleText(const FailedRule& f, const NumberFormatter& number) {
     case Rule::MomentCapacity:
       return exceeds(kMoment, "kN·cm", "MRd");
     case Rule::DemandCapacity:
-      if (!std::isfinite(f.value)) return "nenhum plano inclinado resiste a Nd: flexão oblíqua não atendida";
+      if (!std::isfinite(f.value))
+        return "nenhum plano inclinado resiste a Nd: flexão oblíqua não atendida";
       return "flexão oblíqua: utilização " + number(f.value) + " acima de 1";
     case Rule::MinimumEnvelope:
-      if (!std::isfinite(f.value)) return "nenhum plano inclinado resiste a Nd: envoltória mínima não atendida";
-      return "envoltória mínima de 1ª ordem: utilização " + number(f.value) + " acima de 1" + clause;
+      if (!std::isfinite(f.value))
+        return "nenhum plano inclinado resiste a Nd: envoltória mínima não atendida";
+      return "envoltória mínima de 1ª ordem: utilização " + number(f.value) + " acima de 1" +
+             clause;
     case Rule::ForceCapacity:
       return Quantity(ForceSymbol(f.gammaN), f.value, "kN", number) + " excede " +
              Quantity("NRd,max", f.limit, "kN", number);
@@ -247,6 +259,19 @@ std::string FailedRuleText(const FailedRule& f, const NumberFormatter& number) {
     case Rule::ConcreteClassForCaa:
       return Quantity("fck", f.value, "MPa", number) + " abaixo de " +
              Amount(f.limit, "MPa", number) + ", a classe mínima da CAA" + clause;
+    case Rule::TopSituation:
+    case Rule::BaseSituation:
+    case Rule::IntermediateSituation:
+    case Rule::EnvelopeSituation: {
+      const std::string name = f.rule == Rule::TopSituation            ? "de topo"
+                               : f.rule == Rule::BaseSituation         ? "de base"
+                               : f.rule == Rule::IntermediateSituation ? "intermediária"
+                                                                       : "da envoltória mínima";
+      if (!std::isfinite(f.value)) {
+        return "na situação " + name + " nenhum plano resiste a Nd" + clause;
+      }
+      return "situação " + name + ": utilização " + number(f.value) + " acima de 1" + clause;
+    }
   }
   return {};
 }

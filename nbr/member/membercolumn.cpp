@@ -1,0 +1,178 @@
+#include "nbr/member/membercolumn.h"
+
+#include <cmath>
+#include <limits>
+
+#include "nbr/analysis/oblique.h"
+#include "nbr/code/rules.h"
+#include "nbr/input/inputguard.h"
+
+namespace nbr {
+namespace {
+
+struct Prepared {
+  PreparedColumn column;
+  PreparedMember member;
+};
+
+std::variant<Prepared, MemberRefusals> PrepareBoth(const MemberColumnInput& in) {
+  ColumnInput sectionInput = in.column;
+  sectionInput.Mx = 0;
+  sectionInput.My = 0.0;  // both directions: the member checks them
+  const auto column = PrepareColumn(sectionInput);
+  if (const auto* refusal = std::get_if<Refusal>(&column)) return MemberRefusals{*refusal};
+  const PreparedColumn& prepared = std::get<PreparedColumn>(column);
+  MemberInput member;
+  member.hx = in.column.hx;
+  member.hy = in.column.hy;
+  member.Nd = in.column.Nd;
+  member.fcd = prepared.materials.concrete.fcd;
+  member.x = in.x;
+  member.y = in.y;
+  member.method = in.method;
+  member.gammaN = prepared.gammaN;
+  const auto preparedMember = PrepareMember(member);
+  if (const auto* refusal = std::get_if<MemberRefusal>(&preparedMember)) {
+    return MemberRefusals{*refusal};
+  }
+  return Prepared{prepared, std::get<PreparedMember>(preparedMember)};
+}
+
+Rule RuleOf(SituationKind kind) {
+  switch (kind) {
+    case SituationKind::Top:
+      return Rule::TopSituation;
+    case SituationKind::Base:
+      return Rule::BaseSituation;
+    case SituationKind::Intermediate:
+      return Rule::IntermediateSituation;
+    case SituationKind::MinimumEnvelope:
+      return Rule::EnvelopeSituation;
+  }
+  return Rule::TopSituation;
+}
+
+// The member's situations on the section of `check`, by the column's interaction.
+MemberResult Situations(const PreparedMember& member, const CheckResult& check) {
+  const PreparedColumn& column = check.column;
+  const Section& section = column.section;
+  const Materials& materials = column.materials;
+  const double Nd = member.Nd;
+  const bool exact = column.interaction == Interaction::Exact;
+  const SectionUtilisation point = [&](double Mx, double My, bool onEllipse) {
+    if (!exact) return ApproximateUtilisation({Mx, My}, check.uniaxial);
+    return RadialUtilisation(section, materials, Nd, {Mx, My}, onEllipse);
+  };
+  const EnvelopeFinder envelope = [&](double a, double b) {
+    const std::optional<EnvelopeResult> found =
+        exact ? EnvelopeUtilisation(section, materials, Nd, a, b)
+              : ApproximateEnvelopeUtilisation(check.uniaxial, a, b);
+    EnvelopeMaximum maximum;
+    if (!found) return maximum;
+    maximum.utilisation = found->utilisation;
+    maximum.Mx = found->point.x;
+    maximum.My = found->point.y;
+    maximum.angle = std::atan2(found->point.y / b, found->point.x / a);
+    return maximum;
+  };
+  return CheckMember(member, point, envelope);
+}
+
+MemberCheckResult Combined(const PreparedMember& member, CheckResult section) {
+  MemberCheckResult result;
+  result.member = Situations(member, section);
+  const double none = std::numeric_limits<double>::infinity();
+  std::vector<RuleOutcome> situations;
+  for (const SituationResult& s : result.member.situations) {
+    if (!s.checked) continue;
+    const double value = s.utilisation.value_or(none);
+    situations.push_back(OutcomeOf(RuleOf(s.kind), value, 1, value <= 1, section.column.gammaN));
+  }
+  // After NRd,max, where the moments' rules stand in a section's check.
+  section.outcomes.insert(section.outcomes.begin() + 1, situations.begin(), situations.end());
+  section.utilisation = result.member.utilisation;
+  Conclude(section);
+  result.ok = section.ok && result.member.ok;
+  result.section = std::move(section);
+  return result;
+}
+
+}  // namespace
+
+std::variant<MemberCheckResult, MemberRefusals> CheckMemberColumn(const MemberColumnInput& input,
+                                                                  const BarSize& bars) {
+  const auto prepared = PrepareBoth(input);
+  if (const auto* refusal = std::get_if<MemberRefusals>(&prepared)) return *refusal;
+  const auto& both = std::get<Prepared>(prepared);
+  // The bars are read as a section's check reads them.
+  ColumnInput sectionInput = input.column;
+  sectionInput.My = 0.0;
+  const auto checked = Check(sectionInput, bars);
+  if (const auto* refusal = std::get_if<Refusal>(&checked)) return MemberRefusals{*refusal};
+  const CheckResult& check = std::get<CheckResult>(checked);
+  return Combined(both.member,
+                  CheckWithoutMoments(both.column, check.barMm, check.column.section.barArea));
+}
+
+std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const MemberColumnInput& input,
+                                                                    double barCost) {
+  const auto prepared = PrepareBoth(input);
+  if (const auto* refusal = std::get_if<MemberRefusals>(&prepared)) return *refusal;
+  if (auto refusal = GuardNumber(Field::Bars, barCost)) return MemberRefusals{*refusal};
+  if (barCost < 0)
+    return MemberRefusals{Refusal{RefusalReason::Negative, Field::Bars, barCost, 0, {}}};
+  const auto& both = std::get<Prepared>(prepared);
+  const PreparedColumn& column = both.column;
+  MemberDesignResult result;
+  result.column = column;
+  result.member = both.member;
+  result.barCost = barCost;
+  if (column.AsMin > column.AsMax) {
+    result.shortfall = DesignShortfall{ShortfallReason::MinimumAboveMaximum, column.AsMin,
+                                       column.AsMax, 0, column.gammaN};
+    return result;
+  }
+  const std::vector<Candidate> candidates = CandidatesOf(column, barCost);
+  if (candidates.empty()) {
+    result.shortfall =
+        DesignShortfall{ShortfallReason::NoLayoutFits, 0, 0, column.AsMax, column.gammaN};
+    return result;
+  }
+  const Demand axes = both.member.demands.envelopeAxes;
+  double least = std::numeric_limits<double>::infinity();
+  for (const Candidate& candidate : candidates) {
+    PreparedColumn trial = column;
+    trial.section.layout = candidate.layout;
+    Section section = trial.section;
+    section.dl = DlFor(column, candidate.diameterMm);
+    section.barArea = BarArea(candidate.diameterMm);
+    if (column.Nd > RangeOf(ViewOf(section, {1, 0}), column.materials).NRdMax) continue;
+    if (column.interaction == Interaction::Exact &&
+        !EnvelopeEndsHold(section, column.materials, column.Nd, axes.Mx, axes.My)) {
+      continue;
+    }
+    ++result.candidatesChecked;
+    MemberCheckResult answer =
+        Combined(both.member, CheckWithoutMoments(trial, candidate.diameterMm, section.barArea));
+    if (answer.member.utilisation) least = std::min(least, *answer.member.utilisation);
+    if (!answer.ok) continue;
+    DesignedBars bars;
+    bars.layout = candidate.layout;
+    bars.count = BarCount(candidate.layout);
+    bars.diameterMm = candidate.diameterMm;
+    bars.As1 = section.barArea;
+    bars.As = answer.section.As;
+    bars.rho = 100 * bars.As / AreaOf(section);
+    bars.cost = candidate.cost;
+    bars.check = answer.section;
+    result.bars = std::move(bars);
+    result.answer = std::move(answer);
+    result.ok = true;
+    return result;
+  }
+  result.shortfall =
+      DesignShortfall{ShortfallReason::NoCandidatePasses, least, 1, column.AsMax, column.gammaN};
+  return result;
+}
+
+}  // namespace nbr
