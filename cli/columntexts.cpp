@@ -56,6 +56,14 @@ std::optional<nbr::Layout> ReadLayout(const std::string& text) {
   return nbr::Layout{*nx, *ny};
 }
 
+std::optional<nbr::Support> ReadSupport(const std::string& text) {
+  const std::string t = Lower(text);
+  if (t == "biapoiado" || t == "biapoiada") return nbr::Support::Pinned;
+  if (t == "balanco" || t == "balanço" || t == "balanÇo") return nbr::Support::Cantilever;
+  if (t == "transversal" || t == "transversais") return nbr::Support::TransverseLoads;
+  return std::nullopt;
+}
+
 std::optional<int> ReadEnvironmentalClass(const std::string& text) {
   const std::string t = Lower(text);
   const char* names[] = {"i", "ii", "iii", "iv"};
@@ -95,6 +103,19 @@ ColumnTexts OptionTexts(const ParsedOptions& options) {
   texts.fyd = options.value("fyd");
   texts.gammaS = options.value("gamma-s");
   texts.diagram = options.value("diagram");
+  texts.lex = options.value("lex");
+  texts.ley = options.value("ley");
+  texts.mxTop = options.value("mx-top");
+  texts.mxBase = options.value("mx-base");
+  texts.myTop = options.value("my-top");
+  texts.myBase = options.value("my-base");
+  texts.mxMid = options.value("mx-mid");
+  texts.myMid = options.value("my-mid");
+  texts.supportX = options.value("support-x");
+  texts.supportY = options.value("support-y");
+  texts.secondOrder = options.value("second-order");
+  texts.gammaF = options.value("gamma-f");
+  texts.momentUnit = options.value("moment-unit");
   return texts;
 }
 
@@ -103,7 +124,12 @@ ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
   for (auto member : {&ColumnTexts::hy, &ColumnTexts::As1, &ColumnTexts::phi, &ColumnTexts::bars,
                       &ColumnTexts::stirrup, &ColumnTexts::agg, &ColumnTexts::Nd, &ColumnTexts::Mx,
                       &ColumnTexts::My, &ColumnTexts::interaction, &ColumnTexts::barCost,
-                      &ColumnTexts::gammaC, &ColumnTexts::gammaS, &ColumnTexts::diagram}) {
+                      &ColumnTexts::gammaC, &ColumnTexts::gammaS, &ColumnTexts::diagram,
+                      &ColumnTexts::lex, &ColumnTexts::ley, &ColumnTexts::mxTop,
+                      &ColumnTexts::mxBase, &ColumnTexts::myTop, &ColumnTexts::myBase,
+                      &ColumnTexts::mxMid, &ColumnTexts::myMid, &ColumnTexts::supportX,
+                      &ColumnTexts::supportY, &ColumnTexts::secondOrder, &ColumnTexts::gammaF,
+                      &ColumnTexts::momentUnit}) {
     if (!(merged.*member)) merged.*member = commandLine.*member;
   }
   FillGroup(merged, row, commandLine, {&ColumnTexts::hx, &ColumnTexts::d});
@@ -181,7 +207,12 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   read("stirrup", texts.stirrup, in.stirrupMm);
   read("agg", texts.agg, in.aggregateMm);
   require("Nd", texts.Nd, in.Nd);
-  require("Mx", texts.Mx, in.Mx);
+  const bool member = texts.lex || texts.ley;
+  if (member) {
+    read("Mx", texts.Mx, in.Mx);
+  } else {
+    require("Mx", texts.Mx, in.Mx);
+  }
   read("My", texts.My, in.My);
   if (!problem && texts.interaction) {
     const std::string mode = Lower(*texts.interaction);
@@ -194,6 +225,58 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     }
   }
   read("bar-cost", texts.barCost, column.barCost);
+  double gammaF = 1;
+  read("gamma-f", texts.gammaF, gammaF);
+  if (!problem && !(gammaF >= 1)) refuse("γf deve ser ao menos 1");
+  // Moments in kN·m are converted once, here.
+  double momentScale = 1;
+  if (!problem && texts.momentUnit) {
+    const std::string unit = Lower(*texts.momentUnit);
+    if (unit == "knm" || unit == "kn·m" || unit == "kn.m") {
+      momentScale = 100;
+    } else if (!(unit == "kncm" || unit == "kn·cm" || unit == "kn.cm")) {
+      refuse("unidade de momento “" + *texts.momentUnit + "”: use kNm ou kNcm");
+    }
+  }
+  if (member) {
+    nbr::MemberColumnInput m;
+    const auto direction = [&](const char* axis, const std::optional<std::string>& le,
+                               const std::optional<std::string>& top,
+                               const std::optional<std::string>& base,
+                               const std::optional<std::string>& mid,
+                               const std::optional<std::string>& support, nbr::DirectionInput& d) {
+      const std::string a(axis);
+      if (!problem && !le) refuse("falta le" + a + ": informe os dois comprimentos de flambagem");
+      read(("le" + a).c_str(), le, d.le);
+      read(("M" + a + "_topo").c_str(), top, d.top);
+      read(("M" + a + "_base").c_str(), base, d.base);
+      read(("M" + a + "_meio").c_str(), mid, d.mid);
+      if (!problem && support) {
+        const auto s = ReadSupport(*support);
+        if (!s) refuse("apoio " + a + " = “" + *support + "”: use biapoiado, balanco ou transversal");
+        if (s) d.support = *s;
+      }
+      d.top *= gammaF * momentScale;
+      d.base *= gammaF * momentScale;
+      if (d.mid) *d.mid *= gammaF * momentScale;
+    };
+    direction("x", texts.lex, texts.mxTop, texts.mxBase, texts.mxMid, texts.supportX, m.x);
+    direction("y", texts.ley, texts.myTop, texts.myBase, texts.myMid, texts.supportY, m.y);
+    if (!problem && texts.secondOrder) {
+      const std::string method = Lower(*texts.secondOrder);
+      if (method == "curvatura") {
+        m.method = nbr::SecondOrderMethod::Curvature;
+      } else if (method == "rigidez") {
+        m.method = nbr::SecondOrderMethod::Stiffness;
+      } else {
+        refuse("2ª ordem = “" + *texts.secondOrder + "”: use curvatura ou rigidez");
+      }
+    }
+    column.member = m;
+  }
+  in.Nd *= gammaF;
+  in.Mx *= gammaF * momentScale;
+  if (in.My) *in.My *= gammaF * momentScale;
   nbr::MaterialChoices& m = in.materials;
   read("fck", texts.fck, m.fckMPa);
   read("fcd", texts.fcd, m.fcdMPa);
@@ -205,6 +288,7 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   m.steel = texts.steel.value_or("");
   m.diagram = texts.diagram.value_or("");
   m = nbr::WithDefaultMaterials(m);
+  if (column.member) column.member->column = in;
   return column;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "nbr/code/check.h"
 #include "nbr/code/column.h"
+#include "nbr/member/membercolumn.h"
 
 namespace cli {
 
@@ -19,6 +20,9 @@ struct ColumnTexts {
   std::optional<std::string> fck, fcd, gammaC;
   std::optional<std::string> steel, fyk, fyd, gammaS;
   std::optional<std::string> diagram;
+  // The column as a member, and loads as they arrive.
+  std::optional<std::string> lex, ley, mxTop, mxBase, myTop, myBase, mxMid, myMid;
+  std::optional<std::string> supportX, supportY, secondOrder, gammaF, momentUnit;
 };
 
 // The texts given as options: --hx (--h), --hy (--b), --d, --dl, --cover, --caa, --as1,
@@ -40,6 +44,9 @@ struct ParsedColumn {
   nbr::ColumnInput input;
   nbr::BarSize bars;
   double barCost = 0.5;
+  // As soon as an effective length is given: the column as a member (input.Mx and My then
+  // unused).
+  std::optional<nbr::MemberColumnInput> member;
 };
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
@@ -47,6 +54,8 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
 
 // "3x2" (or "3×2"): nx bars on each face of length hx, ny on each of length hy.
 std::optional<nbr::Layout> ReadLayout(const std::string& text);
+// "biapoiado", "balanco" (balanço) or "transversal".
+std::optional<nbr::Support> ReadSupport(const std::string& text);
 // "I" to "IV" (or 1 to 4).
 std::optional<int> ReadEnvironmentalClass(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "cli/columnanswer.h"
 #include "cli/columntexts.h"
 #include "cli/commandstart.h"
 #include "cli/inputfile.h"
@@ -35,6 +36,11 @@ OptionSpec OptionsOf(Kind kind) {
   } else {
     accepted.valued.insert("bar-cost");
   }
+  for (const char* member : {"lex", "ley", "mx-top", "mx-base", "my-top", "my-base", "mx-mid",
+                             "my-mid", "support-x", "support-y", "second-order", "gamma-f",
+                             "moment-unit"}) {
+    accepted.valued.insert(member);
+  }
   return accepted;
 }
 
@@ -64,31 +70,17 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
     return kExitBadInput;
   }
   const ParsedColumn& column = std::get<ParsedColumn>(parsed);
-  const auto refused = [&](const nbr::Refusal& refusal) {
-    io.err << nbr::RefusalText(refusal, modPrint::ReadableNumbers(format)) << '\n';
+  const auto answer =
+      AnswerColumn(kind == Kind::Check ? Task::Check : Task::Design, column, format);
+  if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
+    io.err << refused->text << '\n';
     return kExitBadInput;
-  };
-  bool ok = false;
-  std::optional<memorial::SectionResult> answer;
-  if (kind == Kind::Check) {
-    const auto result = nbr::Check(column.input, column.bars);
-    if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
-    const auto& check = std::get<nbr::CheckResult>(result);
-    io.out << modPrint::AnswerText(modPrint::CheckValues(check, format),
-                                   modPrint::CheckNotes(check, format));
-    ok = check.ok;
-    answer = check;
-  } else {
-    const auto result = nbr::Design(column.input, column.barCost);
-    if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) return refused(*refusal);
-    const auto& design = std::get<nbr::DesignResult>(result);
-    io.out << modPrint::AnswerText(modPrint::DesignValues(design, format),
-                                   modPrint::DesignNotes(design, format));
-    ok = design.ok;
-    answer = design;
   }
+  const ColumnAnswer& answered = std::get<ColumnAnswer>(answer);
+  io.out << modPrint::AnswerText(answered.values, answered.notes);
+  const bool ok = answered.ok;
   if (const auto problem = WriteMemorialIfAsked(
-          start.options, {memorial::MemorialSection{"", column.input, *answer}}, format)) {
+          start.options, {memorial::MemorialSection{"", column.input, answered.result}}, format)) {
     io.err << *problem << '\n';
     return kExitBadInput;
   }
@@ -110,7 +102,9 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   if (!table) {
     // Each entry may be spelled in several ways; the first spelling names it.
     std::vector<std::vector<std::string>> required = {
-        {"hy", "b"}, {"hx", "h", "d"}, {"nd"}, {"mx", "md"}};
+        {"hy", "b"}, {"hx", "h", "d"}, {"nd"}};
+    // A member's moments come by end; a section needs Mx.
+    if (!options.value("lex") && !options.value("ley")) required.push_back({"mx", "md"});
     if (kind == Kind::Check) required.insert(required.begin() + 2, {"as1", "phi"});
     for (const auto& spellings : required) {
       const bool given = std::any_of(spellings.begin(), spellings.end(),

@@ -7,6 +7,7 @@
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
+#include "cli/columnanswer.h"
 #include "report/answerlines.h"
 
 namespace cli {
@@ -14,31 +15,12 @@ namespace {
 
 // The input columns, in the order NbrInputs lists them.
 enum Column : std::size_t {
-  hx,
-  hy,
-  d,
-  dl,
-  cover,
-  caa,
-  bars,
-  phi,
-  stirrup,
-  agg,
-  Nd,
-  Mx,
-  My,
-  interaction,
-  barCost,
-  fck,
-  fcd,
-  steel,
-  fyk,
-  fyd,
-  diagram,
-  As1
+  hx, hy, d, dl, cover, caa, bars, phi, stirrup, agg, Nd, Mx, My, interaction, barCost,
+  fck, fcd, steel, fyk, fyd, diagram, lex, ley, mxTop, mxBase, myTop, myBase, mxMid, myMid,
+  supportX, supportY, secondOrder, gammaF, As1
 };
 
-ColumnTexts RowTexts(const RowCells& cells) {
+ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
   ColumnTexts row;
   row.Nd = cells.text(Nd);
   // Blank optional cells take what the command line or the window gives.
@@ -62,8 +44,21 @@ ColumnTexts RowTexts(const RowCells& cells) {
       {steel, &ColumnTexts::steel},
       {fyk, &ColumnTexts::fyk},
       {fyd, &ColumnTexts::fyd},
-      {diagram, &ColumnTexts::diagram}};
+      {diagram, &ColumnTexts::diagram},
+      {lex, &ColumnTexts::lex},
+      {ley, &ColumnTexts::ley},
+      {mxTop, &ColumnTexts::mxTop},
+      {mxBase, &ColumnTexts::mxBase},
+      {myTop, &ColumnTexts::myTop},
+      {myBase, &ColumnTexts::myBase},
+      {mxMid, &ColumnTexts::mxMid},
+      {myMid, &ColumnTexts::myMid},
+      {supportX, &ColumnTexts::supportX},
+      {supportY, &ColumnTexts::supportY},
+      {secondOrder, &ColumnTexts::secondOrder},
+      {gammaF, &ColumnTexts::gammaF}};
   for (const auto& [column, member] : optional) row.*member = cells.given(column);
+  if (withAs1) row.As1 = cells.given(As1);
   return row;
 }
 
@@ -84,45 +79,6 @@ std::vector<std::string> Cells(const std::vector<std::string>& names,
   return cells;
 }
 
-// What a column gets: its result cells, and its answer for a memorial.
-struct Answered {
-  std::vector<std::string> cells;
-  memorial::SectionResult result;
-};
-
-// A row's answer, or the problem that left it without one in its status.
-template <typename Answer>
-RowWork WorkOf(const TableHeader& header, const ColumnTexts& commandLine,
-               const modRun::NumberFormat& format, std::vector<std::string> names, bool withAs1,
-               std::vector<memorial::MemorialSection>* sections, Answer answer) {
-  RowWork work;
-  work.resultNames = names;
-  (void)header;  // every column is optional but Nd: the header was checked when read
-  const bool hasAs1 = withAs1;
-  const bool keep = sections != nullptr;
-  work.compute = [names, commandLine, format, hasAs1, keep, answer](const RowCells& cells) {
-    ColumnTexts row = RowTexts(cells);
-    if (hasAs1) row.As1 = cells.given(As1);
-    const auto parsed = ParseColumn(Over(row, commandLine), format, hasAs1);
-    if (const auto* problem = std::get_if<std::string>(&parsed)) {
-      return RowResult{Cells(names, {}, *problem), {}};
-    }
-    const ParsedColumn& column = std::get<ParsedColumn>(parsed);
-    Answered answered = answer(column, names);
-    if (!keep) return RowResult{std::move(answered.cells), {}};
-    const auto id = cells.identification();
-    memorial::MemorialSection section{id ? id->first + " " + id->second : std::string(),
-                                      column.input, std::move(answered.result)};
-    return RowResult{std::move(answered.cells), std::move(section)};
-  };
-  if (keep) {
-    work.keep = [sections](std::any kept) {
-      sections->push_back(std::any_cast<memorial::MemorialSection>(std::move(kept)));
-    };
-  }
-  return work;
-}
-
 // "ok", or why the verdict is falha: the shortfall and the failed rules, without the
 // warnings, which do not decide it.
 std::string VerdictStatus(bool ok, const std::vector<std::string>& notes) {
@@ -136,8 +92,70 @@ std::string VerdictStatus(bool ok, const std::vector<std::string>& notes) {
   return status.empty() ? "falha" : status;
 }
 
-std::string RefusalStatus(const nbr::Refusal& refusal, const modRun::NumberFormat& format) {
-  return nbr::RefusalText(refusal, modPrint::ReadableNumbers(format));
+// The result columns: a member's as soon as the table or the command line gives an
+// effective length.
+std::vector<std::string> ResultNames(Task task, bool member) {
+  std::vector<std::string> names;
+  if (task == Task::Design) names = {"layout", "n", "phi", "As", "rho"};
+  if (member) {
+    for (const char* name :
+         {"lambda_x", "lambda1_x", "alpha_b_x", "M2d_x", "Md_tot_x", "lambda_y", "lambda1_y",
+          "alpha_b_y", "M2d_y", "Md_tot_y", "util_topo", "util_base", "util_int", "util_min",
+          "util", "situation"}) {
+      names.push_back(name);
+    }
+  } else if (task == Task::Check) {
+    for (const char* name : {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox",
+                             "util_min", "Md_design", "M1d_min", "gamma_n", "domain", "x"}) {
+      names.push_back(name);
+    }
+  } else {
+    names.push_back("util");
+    names.push_back("util_min");
+  }
+  for (const char* name : {"stirrups", "ties", "verdict", "status"}) names.push_back(name);
+  return names;
+}
+
+RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandLine,
+               const modRun::NumberFormat& format,
+               std::vector<memorial::MemorialSection>* sections) {
+  const bool member =
+      header.at(lex) || header.at(ley) || commandLine.lex.has_value() || commandLine.ley.has_value();
+  const std::vector<std::string> names = ResultNames(task, member);
+  RowWork work;
+  work.resultNames = names;
+  const bool keep = sections != nullptr;
+  work.compute = [task, names, commandLine, format, keep](const RowCells& cells) {
+    const bool withBars = task == Task::Check;
+    const auto parsed = ParseColumn(Over(RowTexts(cells, withBars), commandLine), format, withBars);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+      return RowResult{Cells(names, {}, *problem), {}};
+    }
+    const ParsedColumn& column = std::get<ParsedColumn>(parsed);
+    const auto answer = AnswerColumn(task, column, format);
+    std::vector<std::string> rowCells;
+    std::optional<memorial::SectionResult> result;
+    if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
+      rowCells = Cells(names, {}, refused->text);
+      if (refused->refusal) result = *refused->refusal;
+    } else {
+      const auto& answered = std::get<ColumnAnswer>(answer);
+      rowCells = Cells(names, answered.values, VerdictStatus(answered.ok, answered.notes));
+      result = answered.result;
+    }
+    if (!keep || !result) return RowResult{std::move(rowCells), {}};
+    const auto id = cells.identification();
+    memorial::MemorialSection section{id ? id->first + " " + id->second : std::string(),
+                                      column.input, std::move(*result)};
+    return RowResult{std::move(rowCells), std::move(section)};
+  };
+  if (keep) {
+    work.keep = [sections](std::any kept) {
+      sections->push_back(std::any_cast<memorial::MemorialSection>(std::move(kept)));
+    };
+  }
+  return work;
 }
 
 }  // namespace
@@ -165,6 +183,18 @@ std::vector<InputColumn> NbrInputs(bool withAs1) {
       {"fyk", "MPa", false, ""},
       {"fyd", "MPa", false, ""},
       {"diagram", "", false, "diagrama"},
+      {"lex", "cm", false, ""},
+      {"ley", "cm", false, ""},
+      {"Mx_topo", "kN·cm", false, ""},
+      {"Mx_base", "kN·cm", false, ""},
+      {"My_topo", "kN·cm", false, ""},
+      {"My_base", "kN·cm", false, ""},
+      {"Mx_meio", "kN·cm", false, ""},
+      {"My_meio", "kN·cm", false, ""},
+      {"support_x", "", false, "apoio_x"},
+      {"support_y", "", false, "apoio_y"},
+      {"second_order", "", false, "segunda_ordem"},
+      {"gamma_f", "", false, "γf"},
   };
   if (withAs1) inputs.push_back({"As1", "cm²", false, ""});
   return inputs;
@@ -173,39 +203,13 @@ std::vector<InputColumn> NbrInputs(bool withAs1) {
 RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
                   const modRun::NumberFormat& format,
                   std::vector<memorial::MemorialSection>* sections) {
-  return WorkOf(
-      header, commandLine, format,
-      {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox", "util_min", "Md_design",
-       "M1d_min", "gamma_n", "domain", "x", "stirrups", "ties", "verdict", "status"},
-      true, sections, [format](const ParsedColumn& column, const std::vector<std::string>& names) {
-        const auto result = nbr::Check(column.input, column.bars);
-        if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-          return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};
-        }
-        const auto& check = std::get<nbr::CheckResult>(result);
-        return Answered{Cells(names, modPrint::CheckValues(check, format),
-                              VerdictStatus(check.ok, modPrint::CheckNotes(check, format))),
-                        check};
-      });
+  return WorkOf(Task::Check, header, commandLine, format, sections);
 }
 
 RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
                    const modRun::NumberFormat& format,
                    std::vector<memorial::MemorialSection>* sections) {
-  return WorkOf(
-      header, commandLine, format,
-      {"layout", "n", "phi", "As", "rho", "util", "util_min", "stirrups", "ties", "verdict",
-       "status"},
-      false, sections, [format](const ParsedColumn& column, const std::vector<std::string>& names) {
-        const auto result = nbr::Design(column.input, column.barCost);
-        if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-          return Answered{Cells(names, {}, RefusalStatus(*refusal, format)), *refusal};
-        }
-        const auto& design = std::get<nbr::DesignResult>(result);
-        return Answered{Cells(names, modPrint::DesignValues(design, format),
-                              VerdictStatus(design.ok, modPrint::DesignNotes(design, format))),
-                        design};
-      });
+  return WorkOf(Task::Design, header, commandLine, format, sections);
 }
 
 }  // namespace cli

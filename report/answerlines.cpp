@@ -7,6 +7,7 @@
 #include "calc/formatshortest.h"
 #include "nbr/analysis/domain.h"
 #include "nbr/code/texts.h"
+#include "nbr/member/membertexts.h"
 
 namespace modPrint {
 namespace {
@@ -155,6 +156,116 @@ std::vector<std::string> DesignNotes(const nbr::DesignResult& design,
   if (design.bars) {
     const std::vector<std::string> check = CheckNotes(design.bars->check, format);
     notes.insert(notes.end(), check.begin(), check.end());
+  } else {
+    for (const nbr::Warning& warning : design.column.warnings) {
+      notes.push_back("aviso: " + nbr::WarningText(warning, ReadableNumbers(format)));
+    }
+  }
+  return notes;
+}
+
+namespace {
+
+// The section's values a member keeps: none that answers a single demand.
+void AppendSectionOfMember(std::vector<NamedValue>& values, const nbr::CheckResult& check,
+                           const modRun::NumberFormat& format) {
+  const nbr::PreparedColumn& column = check.column;
+  values.push_back({"MRd_xx", Raw(check.uniaxial.xx, format)});
+  values.push_back({"MRd_yy", Raw(check.uniaxial.yy, format)});
+  values.push_back({"M1d_min", Raw(column.M1dMin, format)});
+  values.push_back({"M1d_min_y", Raw(column.M1dMinY, format)});
+  values.push_back({"gamma_n", Raw(column.gammaN, format)});
+  values.push_back({"NRd_min", Raw(check.range.NRdMin, format)});
+  values.push_back({"NRd_max", Raw(check.range.NRdMax, format)});
+  values.push_back({"As", Raw(check.As, format)});
+  values.push_back({"As_min", Raw(column.AsMin, format)});
+  values.push_back({"As_max", Raw(column.AsMax, format)});
+  AppendDetailing(values, check, format);
+}
+
+void AppendDirection(std::vector<NamedValue>& values, const std::string& axis,
+                     const nbr::DirectionResult& d, const modRun::NumberFormat& format) {
+  values.push_back({"lambda_" + axis, Raw(d.lambda, format)});
+  values.push_back({"lambda1_" + axis, Raw(d.lambda1, format)});
+  values.push_back({"alpha_b_" + axis, Raw(d.alphaB, format)});
+  values.push_back({"M2d_" + axis, Raw(d.M2d, format)});
+  values.push_back({"Md_tot_" + axis, Raw(d.MdTot, format)});
+}
+
+void AppendMember(std::vector<NamedValue>& values, const nbr::PreparedMember& prepared,
+                  const nbr::MemberResult* member, bool ok, const modRun::NumberFormat& format) {
+  AppendDirection(values, "x", prepared.x, format);
+  AppendDirection(values, "y", prepared.y, format);
+  for (std::size_t i = 0; i < nbr::kSituationKinds.size(); ++i) {
+    const nbr::SituationKind kind = nbr::kSituationKinds[i];
+    values.push_back({std::string(nbr::SituationKey(kind)),
+                      Raw(member ? member->situations[i].utilisation : std::nullopt, format)});
+  }
+  values.push_back({"util", Raw(member ? member->utilisation : std::nullopt, format)});
+  values.push_back(
+      {"situation", member ? std::string(nbr::SituationName(member->governing)) : std::string()});
+  values.push_back({"verdict", Verdict(ok)});
+}
+
+}  // namespace
+
+std::vector<NamedValue> MemberCheckValues(const nbr::MemberCheckResult& check,
+                                          const modRun::NumberFormat& format) {
+  std::vector<NamedValue> values;
+  AppendSectionOfMember(values, check.section, format);
+  AppendMember(values, check.member.member, &check.member, check.ok, format);
+  return values;
+}
+
+std::vector<NamedValue> MemberDesignValues(const nbr::MemberDesignResult& design,
+                                           const modRun::NumberFormat& format) {
+  const auto& bars = design.bars;
+  std::vector<NamedValue> values = {
+      {"layout", bars ? std::to_string(bars->layout.nx) + "x" + std::to_string(bars->layout.ny)
+                      : std::string()},
+      {"n", bars ? std::to_string(bars->count) : std::string()},
+      {"phi", Raw(bars ? std::optional(bars->diameterMm) : std::nullopt, format)},
+      {"rho", Raw(bars ? std::optional(bars->rho) : std::nullopt, format)},
+  };
+  if (design.answer) {
+    AppendSectionOfMember(values, design.answer->section, format);
+  } else {
+    for (const char* name : {"MRd_xx", "MRd_yy"}) values.push_back({name, ""});
+    values.push_back({"M1d_min", Raw(design.column.M1dMin, format)});
+    values.push_back({"M1d_min_y", Raw(design.column.M1dMinY, format)});
+    values.push_back({"gamma_n", Raw(design.column.gammaN, format)});
+    for (const char* name : {"NRd_min", "NRd_max", "As"}) values.push_back({name, ""});
+    values.push_back({"As_min", Raw(design.column.AsMin, format)});
+    values.push_back({"As_max", Raw(design.column.AsMax, format)});
+    for (const char* name : {"dl", "stirrups", "ties", "ties_x", "ties_y"}) {
+      values.push_back({name, ""});
+    }
+  }
+  AppendMember(values, design.member, design.answer ? &design.answer->member : nullptr,
+               design.ok, format);
+  return values;
+}
+
+std::vector<std::string> MemberCheckNotes(const nbr::MemberCheckResult& check,
+                                          const modRun::NumberFormat& format) {
+  std::vector<std::string> notes = CheckNotes(check.section, format);
+  const nbr::NumberFormatter number = ReadableNumbers(format);
+  const nbr::PreparedMember& m = check.member.member;
+  for (const auto& [axis, d] : {std::pair{nbr::Axis::X, &m.x}, std::pair{nbr::Axis::Y, &m.y}}) {
+    if (d->envelopeConservative) notes.push_back("aviso: " + nbr::EnvelopeNoteText(axis, *d, number));
+  }
+  return notes;
+}
+
+std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design,
+                                           const modRun::NumberFormat& format) {
+  std::vector<std::string> notes;
+  if (design.shortfall) {
+    notes.push_back("sem solução: " + nbr::ShortfallText(*design.shortfall, ReadableNumbers(format)));
+  }
+  if (design.answer) {
+    const std::vector<std::string> more = MemberCheckNotes(*design.answer, format);
+    notes.insert(notes.end(), more.begin(), more.end());
   } else {
     for (const nbr::Warning& warning : design.column.warnings) {
       notes.push_back("aviso: " + nbr::WarningText(warning, ReadableNumbers(format)));

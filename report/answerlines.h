@@ -7,6 +7,7 @@
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
+#include "nbr/member/membercolumn.h"
 
 namespace modPrint {
 
@@ -34,6 +35,19 @@ std::vector<std::string> CheckNotes(const nbr::CheckResult& check,
                                     const modRun::NumberFormat& format);
 std::vector<std::string> DesignNotes(const nbr::DesignResult& design,
                                      const modRun::NumberFormat& format);
+
+// A column as a member: the section's values that do not depend on a demand (MRd_xx,
+// MRd_yy, M1d_min, gamma_n, NRd_min, NRd_max, As, As_min, As_max, dl, stirrups, ties), then
+// lambda_x, lambda1_x, alpha_b_x, M2d_x, Md_tot_x, the same for y, util_topo, util_base,
+// util_int, util_min, util, situation, verdict. A design starts with layout, n, phi, As, rho.
+std::vector<NamedValue> MemberCheckValues(const nbr::MemberCheckResult& check,
+                                          const modRun::NumberFormat& format);
+std::vector<NamedValue> MemberDesignValues(const nbr::MemberDesignResult& design,
+                                           const modRun::NumberFormat& format);
+std::vector<std::string> MemberCheckNotes(const nbr::MemberCheckResult& check,
+                                          const modRun::NumberFormat& format);
+std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design,
+                                           const modRun::NumberFormat& format);
 
 // "name: value" lines, then the notes: the tool's output and the window's copied text.
 std::string AnswerText(const std::vector<NamedValue>& values,
