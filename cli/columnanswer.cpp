@@ -38,8 +38,8 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
   // The memorial shows the section with the chosen bars and the situations among its rules.
   memorial::SectionResult drawn =
       design.answer ? memorial::SectionResult(design.answer->section)
-                    : memorial::SectionResult(nbr::DesignResult{design.column, design.barCost, {},
-                                                                design.shortfall, 0, false});
+                    : memorial::SectionResult(nbr::DesignResult{
+                          design.column, design.barCost, {}, design.shortfall, 0, false});
   return ColumnAnswer{modPrint::MemberDesignValues(design, format),
                       modPrint::MemberDesignNotes(design, format), design.ok, std::move(drawn)};
 }

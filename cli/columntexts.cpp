@@ -81,6 +81,9 @@ ColumnTexts OptionTexts(const ParsedOptions& options) {
   };
   texts.hx = either("hx", "h");
   texts.hy = either("hy", "b");
+  if (!options.value("hx") && options.value("h")) texts.hxName = "h";
+  if (!options.value("hy") && options.value("b")) texts.hyName = "b";
+  if (!options.value("mx") && options.value("md")) texts.mxName = "Md";
   texts.d = options.value("d");
   texts.dl = options.value("dl");
   texts.cover = options.value("cover");
@@ -121,15 +124,16 @@ ColumnTexts OptionTexts(const ParsedOptions& options) {
 
 ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
   ColumnTexts merged = row;
-  for (auto member : {&ColumnTexts::hy, &ColumnTexts::As1, &ColumnTexts::phi, &ColumnTexts::bars,
-                      &ColumnTexts::stirrup, &ColumnTexts::agg, &ColumnTexts::Nd, &ColumnTexts::Mx,
-                      &ColumnTexts::My, &ColumnTexts::interaction, &ColumnTexts::barCost,
-                      &ColumnTexts::gammaC, &ColumnTexts::gammaS, &ColumnTexts::diagram,
-                      &ColumnTexts::lex, &ColumnTexts::ley, &ColumnTexts::mxTop,
-                      &ColumnTexts::mxBase, &ColumnTexts::myTop, &ColumnTexts::myBase,
-                      &ColumnTexts::mxMid, &ColumnTexts::myMid, &ColumnTexts::supportX,
-                      &ColumnTexts::supportY, &ColumnTexts::secondOrder, &ColumnTexts::gammaF,
-                      &ColumnTexts::momentUnit}) {
+  for (auto member :
+       {&ColumnTexts::hy,          &ColumnTexts::As1,      &ColumnTexts::phi,
+        &ColumnTexts::bars,        &ColumnTexts::stirrup,  &ColumnTexts::agg,
+        &ColumnTexts::Nd,          &ColumnTexts::Mx,       &ColumnTexts::My,
+        &ColumnTexts::interaction, &ColumnTexts::barCost,  &ColumnTexts::gammaC,
+        &ColumnTexts::gammaS,      &ColumnTexts::diagram,  &ColumnTexts::lex,
+        &ColumnTexts::ley,         &ColumnTexts::mxTop,    &ColumnTexts::mxBase,
+        &ColumnTexts::myTop,       &ColumnTexts::myBase,   &ColumnTexts::mxMid,
+        &ColumnTexts::myMid,       &ColumnTexts::supportX, &ColumnTexts::supportY,
+        &ColumnTexts::secondOrder, &ColumnTexts::gammaF,   &ColumnTexts::momentUnit}) {
     if (!(merged.*member)) merged.*member = commandLine.*member;
   }
   FillGroup(merged, row, commandLine, {&ColumnTexts::hx, &ColumnTexts::d});
@@ -176,8 +180,8 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   nbr::ColumnInput& in = column.input;
   if (texts.hx && texts.d) refuse("informe h (hx) ou d, não os dois");
   if (!texts.hx && !texts.d) refuse("falta h (hx) ou d");
-  read("hx", texts.hx, in.hx);
-  require("hy", texts.hy, in.hy);
+  read(texts.hxName.c_str(), texts.hx, in.hx);
+  require(texts.hyName.c_str(), texts.hy, in.hy);
   std::optional<double> d;
   read("d", texts.d, d);
   read("dl", texts.dl, in.dl);
@@ -209,9 +213,9 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   require("Nd", texts.Nd, in.Nd);
   const bool member = texts.lex || texts.ley;
   if (member) {
-    read("Mx", texts.Mx, in.Mx);
+    read(texts.mxName.c_str(), texts.Mx, in.Mx);
   } else {
-    require("Mx", texts.Mx, in.Mx);
+    require(texts.mxName.c_str(), texts.Mx, in.Mx);
   }
   read("My", texts.My, in.My);
   if (!problem && texts.interaction) {
@@ -253,7 +257,8 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
       read(("M" + a + "_meio").c_str(), mid, d.mid);
       if (!problem && support) {
         const auto s = ReadSupport(*support);
-        if (!s) refuse("apoio " + a + " = “" + *support + "”: use biapoiado, balanco ou transversal");
+        if (!s)
+          refuse("apoio " + a + " = “" + *support + "”: use biapoiado, balanco ou transversal");
         if (s) d.support = *s;
       }
       d.top *= gammaF * momentScale;

@@ -23,6 +23,8 @@ struct ColumnTexts {
   // The column as a member, and loads as they arrive.
   std::optional<std::string> lex, ley, mxTop, mxBase, myTop, myBase, mxMid, myMid;
   std::optional<std::string> supportX, supportY, secondOrder, gammaF, momentUnit;
+  // How the user spelled the section's sides and moment, for the messages.
+  std::string hxName = "hx", hyName = "hy", mxName = "Mx";
 };
 
 // The texts given as options: --hx (--h), --hy (--b), --d, --dl, --cover, --caa, --as1,

@@ -1,5 +1,3 @@
-#include "calc/fields.h"
-#include "calc/formatshortest.h"
 #include "cli/diagramcommand.h"
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "calc/buildable.h"
 #include "calc/calculate.h"
 #include "calc/failuretext.h"
+#include "calc/fields.h"
 #include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
 #include "calc/formatsignificant.h"
@@ -70,9 +69,9 @@ std::variant<std::pair<nbr::Section, nbr::Materials>, std::string> NbrSection(
     return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format));
   }
   const nbr::ColumnInput& in = column.input;
-  return std::pair{nbr::Section{in.hx, in.hy, in.dl.value_or(0), in.layout,
-                                column.bars.area.value_or(0)},
-                   std::get<nbr::Materials>(materials)};
+  return std::pair{
+      nbr::Section{in.hx, in.hy, in.dl.value_or(0), in.layout, column.bars.area.value_or(0)},
+      std::get<nbr::Materials>(materials)};
 }
 
 // The caption's materials line for the full model.

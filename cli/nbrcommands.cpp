@@ -36,9 +36,9 @@ OptionSpec OptionsOf(Kind kind) {
   } else {
     accepted.valued.insert("bar-cost");
   }
-  for (const char* member : {"lex", "ley", "mx-top", "mx-base", "my-top", "my-base", "mx-mid",
-                             "my-mid", "support-x", "support-y", "second-order", "gamma-f",
-                             "moment-unit"}) {
+  for (const char* member :
+       {"lex", "ley", "mx-top", "mx-base", "my-top", "my-base", "mx-mid", "my-mid", "support-x",
+        "support-y", "second-order", "gamma-f", "moment-unit"}) {
     accepted.valued.insert(member);
   }
   return accepted;
@@ -101,15 +101,18 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   const std::optional<std::string> table = options.value("table");
   if (!table) {
     // Each entry may be spelled in several ways; the first spelling names it.
-    std::vector<std::vector<std::string>> required = {
-        {"hy", "b"}, {"hx", "h", "d"}, {"nd"}};
+    std::vector<std::vector<std::string>> required = {{"hy", "b"}, {"hx", "h", "d"}, {"nd"}};
     // A member's moments come by end; a section needs Mx.
     if (!options.value("lex") && !options.value("ley")) required.push_back({"mx", "md"});
     if (kind == Kind::Check) required.insert(required.begin() + 2, {"as1", "phi"});
     for (const auto& spellings : required) {
       const bool given = std::any_of(spellings.begin(), spellings.end(),
                                      [&](const std::string& n) { return options.value(n); });
-      if (!given) return UsageError(io, shape.name, "falta --" + spellings.front());
+      if (!given) {
+        std::string names = "--" + spellings.front();
+        for (std::size_t i = 1; i < spellings.size(); ++i) names += " (ou --" + spellings[i] + ")";
+        return UsageError(io, shape.name, "falta " + names);
+      }
     }
     return RunSingle(kind, start, io);
   }

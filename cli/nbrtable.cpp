@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
+#include "cli/columnanswer.h"
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
-#include "cli/columnanswer.h"
 #include "report/answerlines.h"
 
 namespace cli {
@@ -15,9 +15,40 @@ namespace {
 
 // The input columns, in the order NbrInputs lists them.
 enum Column : std::size_t {
-  hx, hy, d, dl, cover, caa, bars, phi, stirrup, agg, Nd, Mx, My, interaction, barCost,
-  fck, fcd, steel, fyk, fyd, diagram, lex, ley, mxTop, mxBase, myTop, myBase, mxMid, myMid,
-  supportX, supportY, secondOrder, gammaF, As1
+  hx,
+  hy,
+  d,
+  dl,
+  cover,
+  caa,
+  bars,
+  phi,
+  stirrup,
+  agg,
+  Nd,
+  Mx,
+  My,
+  interaction,
+  barCost,
+  fck,
+  fcd,
+  steel,
+  fyk,
+  fyd,
+  diagram,
+  lex,
+  ley,
+  mxTop,
+  mxBase,
+  myTop,
+  myBase,
+  mxMid,
+  myMid,
+  supportX,
+  supportY,
+  secondOrder,
+  gammaF,
+  As1
 };
 
 ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
@@ -98,10 +129,9 @@ std::vector<std::string> ResultNames(Task task, bool member) {
   std::vector<std::string> names;
   if (task == Task::Design) names = {"layout", "n", "phi", "As", "rho"};
   if (member) {
-    for (const char* name :
-         {"lambda_x", "lambda1_x", "alpha_b_x", "M2d_x", "Md_tot_x", "lambda_y", "lambda1_y",
-          "alpha_b_y", "M2d_y", "Md_tot_y", "util_topo", "util_base", "util_int", "util_min",
-          "util", "situation"}) {
+    for (const char* name : {"lambda_x", "lambda1_x", "alpha_b_x", "M2d_x", "Md_tot_x", "lambda_y",
+                             "lambda1_y", "alpha_b_y", "M2d_y", "Md_tot_y", "util_topo",
+                             "util_base", "util_int", "util_min", "util", "situation"}) {
       names.push_back(name);
     }
   } else if (task == Task::Check) {
@@ -120,8 +150,8 @@ std::vector<std::string> ResultNames(Task task, bool member) {
 RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandLine,
                const modRun::NumberFormat& format,
                std::vector<memorial::MemorialSection>* sections) {
-  const bool member =
-      header.at(lex) || header.at(ley) || commandLine.lex.has_value() || commandLine.ley.has_value();
+  const bool member = header.at(lex) || header.at(ley) || commandLine.lex.has_value() ||
+                      commandLine.ley.has_value();
   const std::vector<std::string> names = ResultNames(task, member);
   RowWork work;
   work.resultNames = names;

@@ -241,8 +241,8 @@ std::vector<NamedValue> MemberDesignValues(const nbr::MemberDesignResult& design
       values.push_back({name, ""});
     }
   }
-  AppendMember(values, design.member, design.answer ? &design.answer->member : nullptr,
-               design.ok, format);
+  AppendMember(values, design.member, design.answer ? &design.answer->member : nullptr, design.ok,
+               format);
   return values;
 }
 
@@ -252,7 +252,8 @@ std::vector<std::string> MemberCheckNotes(const nbr::MemberCheckResult& check,
   const nbr::NumberFormatter number = ReadableNumbers(format);
   const nbr::PreparedMember& m = check.member.member;
   for (const auto& [axis, d] : {std::pair{nbr::Axis::X, &m.x}, std::pair{nbr::Axis::Y, &m.y}}) {
-    if (d->envelopeConservative) notes.push_back("aviso: " + nbr::EnvelopeNoteText(axis, *d, number));
+    if (d->envelopeConservative)
+      notes.push_back("aviso: " + nbr::EnvelopeNoteText(axis, *d, number));
   }
   return notes;
 }
@@ -261,7 +262,8 @@ std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design
                                            const modRun::NumberFormat& format) {
   std::vector<std::string> notes;
   if (design.shortfall) {
-    notes.push_back("sem solução: " + nbr::ShortfallText(*design.shortfall, ReadableNumbers(format)));
+    notes.push_back("sem solução: " +
+                    nbr::ShortfallText(*design.shortfall, ReadableNumbers(format)));
   }
   if (design.answer) {
     const std::vector<std::string> more = MemberCheckNotes(*design.answer, format);

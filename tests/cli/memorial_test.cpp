@@ -48,7 +48,7 @@ TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
   const std::string text = PdfText(pdf);
   // The README's worked example: 4 φ 12,5 mm, MRd 13612 kN·cm, util 0,661.
   for (const char* expected :
-       {"Pilar P1 – térreo", "Eng. Fulana", "talpex24", "b = 20 cm", "h = d + d' = 50 cm",
+       {"Pilar P1 – térreo", "Eng. Fulana", "talpex24", "hy = 20 cm", "hx = 50 cm",
         "4 φ 12,5 mm", "13612", "0,661", "17.2.2", "11.3.3.4.3", "17.3.5.3", "atendida",
         "atende a todas as", "Curva de interação N–M"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -62,7 +62,7 @@ TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
 TEST_F(Memorial, AFailingCheckSaysSoInItsVerdict) {
   const std::string pdf = clitest::TempPath("falha.pdf");
   const clitest::Run run =
-      RunTool("", "check --locale C --b 20 --d 45 --as1 2 --nd 700 --md 12000 --pdf '" + pdf + "'");
+      RunTool("", "check --locale C --b 20 --d 45 --as1 2 --nd 700 --md 40000 --pdf '" + pdf + "'");
   EXPECT_EQ(run.code, 1);
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("não atendida"), std::string::npos);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,18 +66,18 @@ TEST_P(SingleSection, PrintsTheNamedValuesAndExitsByTheVerdict) {
 // With b = 15: γn = 1.95 − 0.05·15 = 1.2, so Nd = 840 and M1d,min = 840·3 = 2520.
 INSTANTIATE_TEST_SUITE_P(
     Sections, SingleSection,
-    testing::Values(SingleCase{"CheckWindowMaterials",
+    // Without materials the tool takes C25 and CA-50, as the design dialog does.
+    testing::Values(SingleCase{"CheckDefaultMaterials",
                                true,
                                With(kSection20x50, {"--as1", "2", "--md", "9000"}),
                                0,
                                {{"Md_design", "9000"},
                                 {"M1d_min", "2100"},
                                 {"gamma_n", "1"},
-                                {"domain", "4"},
                                 {"As_min", "4"},
                                 {"As_max", "40"},
                                 {"verdict", "ok"}},
-                               "aviso: fck = 14.98 MPa abaixo de 20 MPa"},
+                               "aviso: sem My, só a direção x foi verificada"},
                     SingleCase{"CheckMinimumMomentGoverns",
                                true,
                                With(kSection20x50, {"--as1", "2", "--md", "-1000", "--fck", "25"}),
@@ -84,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                                ""},
                     SingleCase{"CheckMomentTooLarge",
                                true,
-                               With(kSection20x50, {"--as1", "2", "--md", "12000"}),
+                               With(kSection20x50, {"--as1", "2", "--md", "40000"}),
                                1,
                                {{"verdict", "falha"}},
-                               "regra não atendida: Md,cálc = 12000 kN·cm excede MRd"},
+                               "regra não atendida: Md,cálc = 40000 kN·cm excede MRd"},
                     SingleCase{"CheckForceBeyondTheSection",
                                true,
                                {"--locale", "C", "--b", "20", "--d", "45", "--nd", "5000", "--as1",
@@ -101,35 +103,48 @@ INSTANTIATE_TEST_SUITE_P(
                                1,
                                {{"verdict", "falha"}},
                                "regra não atendida: As = 2 cm² abaixo de As,min = 4 cm²"},
+                    // h = 30, so that the corner bars stay within 2·bmin = 30 cm of each other:
+                    // M1d,min = 840·(1.5 + 0.03·30) = 2016 above γn·Md = 1200.
                     SingleCase{"CheckGammaN",
                                true,
-                               {"--locale", "C", "--b", "15", "--d", "45", "--nd", "700", "--as1",
+                               {"--locale", "C", "--b", "15", "--d", "25", "--nd", "700", "--as1",
                                 "2", "--md", "1000", "--fck", "30"},
                                0,
-                               {{"gamma_n", "1.2"}, {"M1d_min", "2520"}, {"Md_design", "2520"}},
+                               {{"gamma_n", "1.2"}, {"M1d_min", "2016"}, {"Md_design", "2016"}},
                                ""},
-                    // With fck 25 the minimum steel governs: As = 4 cm², As1 = 1 cm²; four bars of
-                    // 10 mm give 3.14 cm², of 12.5 mm 4.91 cm².
-                    SingleCase{
-                        "DesignMinimumSteel",
-                        false,
-                        With(kSection20x50, {"--md", "9000", "--fck", "25"}),
-                        0,
-                        {{"As_req", "4"}, {"As1_req", "1"}, {"bar", "12.5"}, {"verdict", "ok"}},
-                        ""},
+                    // 20 × 55 with 4 corner bars: along the long faces they lie 55 − 2·5 = 45 cm
+                    // apart, more than min(2·20, 40) = 40 cm, so the check fails (at h = 50 they
+                    // lie exactly 40 cm apart, which the rule allows).
+                    SingleCase{"CheckSpacingFailsWithCornerBarsOnly",
+                               true,
+                               {"--locale", "C", "--b", "20", "--h", "55", "--nd", "700", "--as1",
+                                "2", "--md", "1000"},
+                               1,
+                               {{"verdict", "falha"}},
+                               "espaçamento entre eixos das barras ao longo de hx, 45 cm, acima de "
+                               "40 cm"},
+                    // With fck 25 the minimum steel governs: As,min = 4 cm². The cheapest layouts
+                    // with As ≥ 4 at As + 0,5·n: 4 φ 12.5 (4.91 + 2 = 6.91), 6 φ 10 (4.71 + 3 =
+                    // 7.71), 8 φ 10 (6.28 + 4 = 10.28); the first holds (MRd ≈ 13612, below).
+                    SingleCase{"DesignMinimumSteel",
+                               false,
+                               With(kSection20x50, {"--md", "9000", "--fck", "25"}),
+                               0,
+                               {{"layout", "2x2"}, {"n", "4"}, {"phi", "12.5"}, {"verdict", "ok"}},
+                               ""},
                     SingleCase{"DesignPtBrBarWithComma",
                                false,
                                {"--locale", "pt_BR", "--b", "20", "--d", "45", "--nd", "700",
                                 "--md", "9000", "--fck", "25"},
                                0,
-                               {{"bar", "12,5"}, {"As_req", "4"}},
+                               {{"phi", "12,5"}, {"layout", "2x2"}},
                                ""},
                     SingleCase{"DesignBeyondTheMaximumSteel",
                                false,
                                With(kSection20x50, {"--md", "90000", "--fck", "25"}),
                                1,
-                               {{"As_req", ""}, {"bar", ""}, {"verdict", "falha"}},
-                               "sem solução com quatro barras"}),
+                               {{"layout", ""}, {"phi", ""}, {"verdict", "falha"}},
+                               "sem solução: nenhuma armadura até As,max = 40 cm²"}),
     [](const auto& info) { return info.param.name; });
 
 struct RefusalCase {
@@ -159,10 +174,20 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             {"--locale", "C", "--b", "12", "--d", "45", "--nd", "700", "--as1", "2", "--md", "0"},
             "a menor dimensão da seção, 12 cm, é menor que 14 cm"},
-        RefusalCase{"DepthAtCover",
+        RefusalCase{
+            "CoverPastTheMiddle",
+            false,
+            {"--locale", "C", "--b", "20", "--h", "50", "--dl", "10", "--nd", "700", "--md", "0"},
+            "d' = 10 cm deve ser menor que a metade do menor lado, 10 cm"},
+        RefusalCase{"WallLike",
                     false,
-                    {"--locale", "C", "--b", "20", "--d", "5", "--nd", "700", "--md", "0"},
-                    "d = 5 cm deve ser maior que"},
+                    {"--locale", "C", "--b", "20", "--h", "120", "--nd", "700", "--md", "0"},
+                    "um lado da seção tem 6 vezes o outro, mais que 5"},
+        RefusalCase{
+            "HeightAndDepthBoth",
+            false,
+            {"--locale", "C", "--b", "20", "--h", "50", "--d", "45", "--nd", "700", "--md", "0"},
+            "informe h (hx) ou d, não os dois"},
         RefusalCase{"ConcreteAboveC90", false, With(kSection20x50, {"--md", "0", "--fck", "95"}),
                     "o modelo vale até a classe C90"},
         RefusalCase{"UnknownSteel", false, With(kSection20x50, {"--md", "0", "--steel", "CA-70"}),
@@ -178,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {"--locale", "pt_BR", "--b", "0.8", "--d", "45", "--nd", "700", "--md", "0"},
                     "b = “0.8” tem um separador de milhar fora do lugar"},
-        RefusalCase{"MissingMoment", false, kSection20x50, "falta --md"},
+        RefusalCase{"MissingMoment", false, kSection20x50, "falta --mx"},
         RefusalCase{"MissingBars", true, With(kSection20x50, {"--md", "0"}), "falta --as1"},
         RefusalCase{"ConcreteTwice", false,
                     With(kSection20x50, {"--md", "0", "--fck", "25", "--fcd", "17"}),
@@ -199,9 +224,12 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
   ASSERT_EQ(run.code, 0) << run.err;
   const auto records = clitest::Records(run.out);
   ASSERT_EQ(records.size(), 6u);
-  EXPECT_EQ(records[0], (std::vector<std::string>{"pilar", "b(cm)", "d", "As1", "Nd", "Md", "fck",
-                                                  "steel", "MRd", "util", "Md_design", "M1d_min",
-                                                  "gamma_n", "domain", "x", "verdict", "status"}));
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"pilar",    "b(cm)",     "d",       "As1",     "Nd",
+                                      "Md",       "fck",       "steel",   "MRd",     "util",
+                                      "MRd_x",    "MRd_y",     "MRd_xx",  "MRd_yy",  "util_aprox",
+                                      "util_min", "Md_design", "M1d_min", "gamma_n", "domain",
+                                      "x",        "stirrups",  "ties",    "verdict", "status"}));
   const std::vector<std::vector<std::string>> singles = {
       {"--b", "20", "--d", "45", "--as1", "2", "--nd", "700", "--md", "9000"},
       {"--b", "20", "--d", "45", "--as1", "2", "--nd", "700", "--md", "12000", "--fck", "30",
@@ -220,7 +248,7 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
   EXPECT_EQ(records[1].back(), "ok");
   EXPECT_EQ(records[2].back(), "ok");
   // A failing verdict says why in the status.
-  EXPECT_EQ(records[3][15], "falha");
+  EXPECT_EQ(records[3][23], "falha");
   EXPECT_EQ(records[3].back().rfind("regra não atendida: Nd = 5000 kN excede NRd,max", 0), 0u)
       << records[3].back();
   EXPECT_EQ(records[4].back(),
@@ -244,9 +272,9 @@ TEST(Tables, DesignColumnsAndJobs) {
   EXPECT_EQ(two.out, one.out);
   const auto records = clitest::Records(one.out);
   ASSERT_EQ(records.size(), 601u);
-  EXPECT_EQ(records[0],
-            (std::vector<std::string>{"b", "d", "Nd", "Md", "fck", "As_req", "As1_req", "bar",
-                                      "As1", "rho", "util", "verdict", "status"}));
+  EXPECT_EQ(records[0], (std::vector<std::string>{"b", "d", "Nd", "Md", "fck", "layout", "n", "phi",
+                                                  "As", "rho", "util", "util_min", "stirrups",
+                                                  "ties", "verdict", "status"}));
   const clitest::Run single = RunIn(cli::RunDesign, {"--locale", "C", "--b", "21", "--d", "45",
                                                      "--nd", "301", "--md", "5040", "--fck", "25"});
   const auto values = Values(single.out);
@@ -257,9 +285,18 @@ TEST(Tables, DesignColumnsAndJobs) {
 
 TEST(Tables, MissingColumnIsAUsageError) {
   const clitest::Run run =
-      RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"}, "b;d;Nd;Md\n20;45;700;0\n");
+      RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"}, "b;d;As1;Md\n20;45;2;0\n");
   EXPECT_EQ(run.code, 2);
-  EXPECT_NE(run.err.find("falta a coluna obrigatória \"As1\""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("falta a coluna obrigatória \"Nd\""), std::string::npos) << run.err;
+}
+
+// A row without the bars says so in its status; the table goes on.
+TEST(Tables, RowWithoutBarsSaysSo) {
+  const clitest::Run run =
+      RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"}, "b;d;Nd;Md\n20;45;700;0\n");
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 2u) << run.err;
+  EXPECT_EQ(records[1].back(), "falta a barra: informe As1 ou φ (phi)");
 }
 
 }  // namespace
@@ -280,14 +317,78 @@ TEST(WorkedExample, DesignOfTheReadmeByHand) {
                                                   "700", "--md", "9000", "--fck", "25"});
   ASSERT_EQ(run.code, 0) << run.err;
   const auto values = Values(run.out);
-  EXPECT_EQ(values.at("As_req"), "4");
-  EXPECT_EQ(values.at("bar"), "12.5");
-  EXPECT_NEAR(std::stod(values.at("As1")), 1.2272, 1e-4);
+  EXPECT_EQ(values.at("layout"), "2x2");
+  EXPECT_EQ(values.at("phi"), "12.5");
+  EXPECT_NEAR(std::stod(values.at("As")), 4 * 1.2272, 4e-4);
   EXPECT_EQ(values.at("domain"), "4");
   EXPECT_NEAR(std::stod(values.at("x")), 28.663, 0.002);
   EXPECT_NEAR(std::stod(values.at("MRd")), 13612, 2);
   EXPECT_NEAR(std::stod(values.at("util")), 0.661, 0.001);
   EXPECT_EQ(values.at("verdict"), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+double Number(const std::map<std::string, std::string>& values, const std::string& name) {
+  return std::stod(values.at(name));
+}
+
+// A corner column in oblique bending: the resisting moment points the way of the demand,
+// the exact utilisation is radial, and the approximate one is 17.2.5.2's formula on the
+// uniaxial capacities the tool prints.
+TEST(Oblique, CornerColumnAnswersTowardTheDemand) {
+  const clitest::Run run =
+      RunIn(cli::RunCheck, {"--locale", "C", "--hx", "40", "--hy", "20", "--nd", "600", "--mx",
+                            "4000", "--my", "3000", "--bars", "2x2", "--phi", "16"});
+  ASSERT_LE(run.code, 1) << run.err;
+  const auto v = Values(run.out);
+  EXPECT_NEAR(Number(v, "MRd_y") / Number(v, "MRd_x"), 3000.0 / 4000, 1e-9);
+  EXPECT_NEAR(
+      Number(v, "util"),
+      std::max(5000 / std::hypot(Number(v, "MRd_x"), Number(v, "MRd_y")), Number(v, "util_min")),
+      1e-9);
+  const double rx = 4000 / Number(v, "MRd_xx");
+  const double ry = 3000 / Number(v, "MRd_yy");
+  EXPECT_NEAR(Number(v, "util_aprox"), std::pow(std::pow(rx, 1.2) + std::pow(ry, 1.2), 1 / 1.2),
+              1e-9);
+  // M1d,min = 600·(1.5 + 0.03·40) = 1620 and 600·(1.5 + 0.03·20) = 1260.
+  EXPECT_EQ(v.at("M1d_min"), "1620");
+  EXPECT_EQ(v.at("M1d_min_y"), "1260");
+  // Stirrups: φt = 5 mm ≥ 16/4; spacing min(20, bmin 20, 12·1.6 = 19.2) → 19 cm.
+  EXPECT_EQ(v.at("stirrups"), "φt 5 c/ 19");
+}
+
+// The worked anchor of the member: C25, 50 × 20, le 280 both ways, Nd 1000 kN, no moments.
+// λx = 280·√12/50 = 19.40, λy = 280·√12/20 = 48.50 > 35; ν = 1000/(1000·2.5/1.4) = 0.56;
+// 1/r = 0.005/(20·1.06) = 2.3585e-4; M2d,y = 1000·280²/10·2.3585e-4 = 1849.1 kN·cm;
+// My,min,tot = 1000·(1.5 + 0.6) + 1849.1 = 3949.1.
+TEST(Member, WorkedAnchorByApproximateCurvature) {
+  const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "C", "--hx", "50", "--hy", "20",
+                                                  "--nd", "1000", "--lex", "280", "--ley", "280"});
+  ASSERT_LE(run.code, 1) << run.err;
+  const auto v = Values(run.out);
+  EXPECT_NEAR(Number(v, "lambda_x"), 19.40, 0.005);
+  EXPECT_NEAR(Number(v, "lambda_y"), 48.50, 0.005);
+  EXPECT_EQ(v.at("lambda1_y"), "35");
+  EXPECT_EQ(v.at("M2d_x"), "");
+  EXPECT_NEAR(Number(v, "M2d_y"), 1849.1, 0.1);
+  EXPECT_NEAR(Number(v, "Md_tot_y"), 3949.1, 0.1);
+  EXPECT_EQ(v.at("situation"), "envoltória mínima");
+  EXPECT_NEAR(Number(v, "util"), Number(v, "util_min"), 0);
+}
+
+// Loads as they arrive: γf multiplies every force and moment; kN·m become kN·cm once.
+// Nd = 1.4·500 = 700, Md = 1.4·40 kN·m = 5600 kN·cm; M1d,min = 700·3 = 2100.
+TEST(Loads, GammaFAndMomentsInKilonewtonMetres) {
+  const clitest::Run run =
+      RunIn(cli::RunCheck, {"--locale", "C", "--b", "20", "--h", "50", "--nd", "500", "--md", "40",
+                            "--moment-unit", "kNm", "--gamma-f", "1.4", "--as1", "2"});
+  ASSERT_LE(run.code, 1) << run.err;
+  const auto v = Values(run.out);
+  EXPECT_EQ(v.at("Md_design"), "5600");
+  EXPECT_EQ(v.at("M1d_min"), "2100");
 }
 
 }  // namespace
