@@ -166,14 +166,34 @@ Códigos de saída: 0 feito, 2 uso ou dados inválidos.
 namespace {
 
 // What check and design share: the section, the materials, the table and its columns.
-constexpr std::string_view kColumnOptions = R"(Seção e forças:
-  --b B          largura (cm)
-  --d D          altura útil (cm); h = d + d'
+constexpr std::string_view kColumnOptions = R"(Seção (x ao longo de hx, y ao longo de hy):
+  --hx H         lado na direção x (cm); também --h
+  --hy B         lado na direção y (cm); também --b
+  --d D          ou a altura útil na direção x (cm): hx = d + d'
   --dl DL        distância da face ao eixo das barras, d' (cm); padrão {dl}
-{as1option}  --nd ND        força normal de cálculo de compressão (kN)
-  --md MD        momento de cálculo (kN·cm), de qualquer sinal; o mínimo
-                 M1d,min = Nd·(1,5 + 0,03·h) vale quando for maior
-Materiais (padrão: os da janela, fcd {fcd} MPa e fyd {fyd} MPa):
+  --cover C      ou o cobrimento nominal c (cm): d' = c + φt + φ/2
+  --caa CLASSE   ou a classe de agressividade I, II, III ou IV (c da Tabela
+                 7.2 e a classe mínima do concreto da Tabela 7.1)
+{bars}  --bars NXxNY   barras: nx em cada face de hx, ny em cada face de hy;
+                 padrão 2x2 (quatro barras de canto)
+  --stirrup MM   estribo pedido (mm); padrão 5
+  --agg MM       diâmetro máximo do agregado (mm); padrão 19
+Forças (kN, kN·cm):
+  --nd ND        força normal de cálculo de compressão
+  --mx MX        momento na direção x (também --md), de qualquer sinal
+  --my MY        momento na direção y: com ele, flexão oblíqua nas duas
+                 direções e a envoltória mínima; sem ele, só a direção x
+  --interaction M  exact (linha neutra inclinada, padrão) ou aprox (17.2.5.2)
+  --gamma-f F    multiplica todas as forças e momentos informados
+  --moment-unit U  kNcm (padrão) ou kNm
+Pilar (com --lex ou --ley o pilar é verificado como barra, 15.8):
+  --lex L, --ley L        comprimentos de flambagem (cm)
+  --mx-top M, --mx-base M momentos de 1ª ordem no topo e na base (x)
+  --my-top M, --my-base M os mesmos na direção y
+  --mx-mid M, --my-mid M  momento a meia altura (balanço, cargas transversais)
+  --support-x S, --support-y S  biapoiado (padrão), balanco ou transversal
+  --second-order M        curvatura (padrão) ou rigidez
+Materiais (padrão C25 e CA-50):
   --fck FCK      resistência característica do concreto (MPa), até 90
   --fcd FCD      ou a de cálculo (MPa); a classe é a de fck = fcd·γc
   --gamma-c G    γc, padrão {gammaC}
@@ -183,10 +203,8 @@ Materiais (padrão: os da janela, fcd {fcd} MPa e fyd {fyd} MPa):
   --gamma-s G    γs, padrão {gammaS}
   --diagram D    rect (retangular, padrão) ou parabola (parábola-retângulo)
 Memorial:
-  --pdf ARQ      escreve também o memorial de cálculo em PDF (A4): seção,
-                 materiais, esforços, método, plano de ruína, verificações,
-                 curva N-M e conclusão; com --table, um PDF para a tabela
-                 inteira, com uma primeira página que lista as seções
+  --pdf ARQ      escreve também o memorial de cálculo em PDF (A4); com
+                 --table, um PDF para a tabela inteira, com a lista primeiro
   --title TEXTO  título no cabeçalho de cada página (ex.: "Pilar P1 – térreo")
   --author NOME  responsável, no cabeçalho de cada página
 Tabela:
@@ -199,16 +217,17 @@ Tabela:
   --help         mostra este texto
 
 A tabela tem cabeçalho com as colunas, em qualquer ordem, com ou sem unidade:
-b, d, Nd, Md{as1} obrigatórias; dl (ou d'), fck, fcd, steel (ou aço), fyk,
-fyd, diagram opcionais. As outras colunas passam sem mudança. Os números
-saem na forma mais curta que os relê exatamente, com o separador decimal da
-localidade; status é "ok" ou o que impediu o cálculo da linha.
+Nd obrigatória; hx (ou h) ou d, hy (ou b), Mx (ou Md){as1}, e as demais opções
+com o mesmo nome (My, dl, cover, caa, bars, phi, lex, ley, Mx_topo, Mx_base,
+My_topo, My_base, Mx_meio, My_meio, support_x, support_y, second_order,
+gamma_f, fck, fcd, steel, fyk, fyd, diagram). As outras colunas passam sem
+mudança; status é "ok" ou o que impediu o cálculo da linha.
 
-As regras: γn para a menor dimensão abaixo de 19 cm (NBR 6118:2014, 13.2.3),
-seção recusada abaixo de 14 cm ou 360 cm²; As,min = max(0,15·Nd/fyd;
-0,4 % Ac) e As,max = 4 % Ac, metade dos 8 % da norma, que incluem as emendas
-(17.3.5.3); barras de 10 a bmin/8 mm (18.4.2.1); espaçamento (18.4.2.2) como
-aviso. fck abaixo de 20 MPa é aviso, não recusa.
+As regras: γn abaixo de 19 cm (13.2.3), seção recusada abaixo de 14 cm ou
+360 cm² e com um lado mais de 5 vezes o outro (pilar-parede, 14.4.2.4);
+As,min e As,max = 4 % Ac (17.3.5.3); barras de 10 a bmin/8 mm (18.4.2.1);
+espaçamento livre e entre eixos (18.4.2.2), cobrimentos (7.4.7), estribos e
+grampos (18.4.3, 18.2.4). fck abaixo de 20 MPa é aviso, não recusa.
 )";
 
 std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
@@ -216,24 +235,29 @@ std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
   const auto fill = [&](const std::string& key, const std::string& value) {
     text.replace(text.find(key), key.size(), value);
   };
-  fill("{as1option}", withAs1 ? "  --as1 AS1      área de uma das quatro barras (cm²)\n" : "");
-  fill("{as1}", withAs1 ? ", As1" : "");
+  fill("{bars}", withAs1 ? "  --phi MM       diâmetro das barras (mm), bitola comercial\n"
+                           "  --as1 AS1      ou a área de cada barra (cm²)\n"
+                         : "  --bar-cost K   custo de uma barra em cm² de aço (padrão 0,5; 0 dá\n"
+                           "                 a menor área)\n");
+  fill("{as1}", withAs1 ? ", phi ou As1" : "");
   return WithDefaults(text, format);
 }
 
 }  // namespace
 
 std::string CheckHelp(const modRun::NumberFormat& format) {
-  return WithDefaults(R"(Uso: talpex24-cli check --b B --d D --as1 AS1 --nd ND --md MD [OPÇÕES]
+  return WithDefaults(R"(Uso: talpex24-cli check --hx H --hy B --phi MM --nd ND --mx MX [OPÇÕES]
      talpex24-cli check --table ARQUIVO [OPÇÕES]
 
-Verifica a seção com quatro barras de As1 pelo modelo completo da NBR 6118:2014
-(domínios 1 a 5, concretos C20 a C90, os dois diagramas) e escreve uma linha
-para cada valor: MRd (kN·cm, em Nd), util (Md,cálc/MRd), Md_design,
-M1d_min (kN·cm), gamma_n, domain (1, 2, 3, 4, 4a ou 5), x (cm), NRd_min,
-NRd_max (kN), As_min, As_max (cm²) e verdict (ok ou falha); depois as regras
-não atendidas e os avisos. Os números saem na forma mais curta que os relê
-exatamente.
+Verifica o pilar pelo modelo completo da NBR 6118:2014 (domínios 1 a 5,
+C20 a C90, os dois diagramas), com barras em qualquer arranjo nx×ny, flexão
+oblíqua e as regras de detalhamento. Escreve uma linha para cada valor: MRd,
+util, MRd_x, MRd_y (para o lado da solicitação), MRd_xx, MRd_yy (uniaxiais),
+util_aprox, util_min (envoltória mínima), Md_design, M1d_min, gamma_n,
+domain, x, NRd_min, NRd_max, As, As_min, As_max, dl, stirrups, ties e
+verdict; como barra, lambda, lambda1, alpha_b, M2d e Md_tot de cada direção,
+util_topo, util_base, util_int, util_min, util e situation. Depois as regras
+não atendidas e os avisos.
 
 )",
                       format) +
@@ -244,22 +268,21 @@ inválidos.
 }
 
 std::string DesignHelp(const modRun::NumberFormat& format) {
-  return WithDefaults(R"(Uso: talpex24-cli design --b B --d D --nd ND --md MD [OPÇÕES]
+  return WithDefaults(R"(Uso: talpex24-cli design --hx H --hy B --nd ND --mx MX [OPÇÕES]
      talpex24-cli design --table ARQUIVO [OPÇÕES]
 
-Dimensiona as quatro barras da seção pelo modelo completo da NBR 6118:2014: a
-menor área As entre As,min e As,max com MRd(Nd; As) >= Md,cálc, e a menor
-bitola comercial (10; 12,5; 16; 20; 22; 25; 32; 40 mm) cujas quatro barras a
-dão e cabem na regra de bmin/8. Escreve As_req e As1_req (cm²), bar (mm), As1
-(cm², da barra), rho (%), MRd, util, Md_design, M1d_min, gamma_n, domain, x,
-As_min, As_max e verdict; depois por que não há resposta com quatro barras,
+Dimensiona as barras pelo modelo completo da NBR 6118:2014: entre todos os
+arranjos nx×ny e bitolas comerciais que atendem às regras de detalhamento,
+o de menor custo As + k·n (k = --bar-cost) que passa em todas as
+verificações; empates: menos barras, depois o menor nx. Escreve layout, n,
+phi, As, rho e os valores da verificação; depois por que não há resposta,
 quando não houver, as regras não atendidas e os avisos.
 
 )",
                       format) +
          ColumnOptions(format, false) + R"(
-Códigos de saída: 0 dimensionada (ou tabela escrita), 1 sem resposta com
-quatro barras, 2 uso ou dados inválidos.
+Códigos de saída: 0 dimensionada (ou tabela escrita), 1 sem resposta, 2 uso
+ou dados inválidos.
 )";
 }
 
