@@ -1,5 +1,6 @@
 #include "cli/diagramcommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "calc/solvesection.h"
 #include "cli/columntexts.h"
 #include "cli/commandstart.h"
+#include "cli/contourcommand.h"
 #include "cli/options.h"
 #include "cli/outputfile.h"
 #include "cli/sectiontexts.h"
@@ -90,6 +92,8 @@ std::string MaybeShortest(std::optional<double> value, const modRun::NumberForma
 }  // namespace
 
 int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
+  // The Mx–My contour of the general section is a diagram of its own options.
+  if (std::find(args.begin(), args.end(), "--contour") != args.end()) return RunContour(args, io);
   const CommandShape kShape{"diagram",
                             DiagramHelp,
                             {{"b", "d", "as1", "nd", "fcd", "fyd", "dl", "csv", "svg", "sep",

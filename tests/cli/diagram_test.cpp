@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "calc/solvesection.h"
 #include "cli/diagramcommand.h"
+#include "cli/nbrcommands.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
@@ -256,6 +258,39 @@ TEST(DiagramModels, UnknownModelAndAStrayDiagramAreRefused) {
   const clitest::Run stray = RunIn(cli::RunDiagram, args);
   EXPECT_EQ(stray.code, 2);
   EXPECT_EQ(stray.out, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The Mx–My contour at Nd: 72 directions, 5° apart; the layout is doubly symmetric, so the
+// point 180° on is the opposite one, and the direction x (β = 0) is the uniaxial MRd,xx
+// that check prints for the same section.
+TEST(Contour, SymmetricAndEndsOnTheUniaxialCapacity) {
+  const std::vector<std::string> section = {"--locale", "C",   "--hx",  "40", "--hy", "20",
+                                            "--bars",   "3x2", "--phi", "16", "--nd", "600"};
+  std::vector<std::string> args = section;
+  args.push_back("--contour");
+  const clitest::Run run = RunIn(cli::RunDiagram, args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 73u);
+  EXPECT_EQ(records[0], (std::vector<std::string>{"beta", "MRx", "MRy"}));
+  for (std::size_t k = 1; k <= 36; ++k) {
+    EXPECT_NEAR(std::stod(records[k][1]), -std::stod(records[k + 36][1]),
+                1e-9 * std::fabs(std::stod(records[1][1])))
+        << k;
+    EXPECT_NEAR(std::stod(records[k][2]), -std::stod(records[k + 36][2]),
+                1e-9 * std::fabs(std::stod(records[1][1])))
+        << k;
+  }
+  std::vector<std::string> check = section;
+  for (const char* extra : {"--mx", "0"}) check.push_back(extra);
+  const clitest::Run single = RunIn(cli::RunCheck, check);
+  const std::string line = "MRd_xx: " + records[1][1];
+  EXPECT_NE(single.out.find(line), std::string::npos) << single.out;
+  EXPECT_EQ(records[1][2], "0");
 }
 
 }  // namespace
