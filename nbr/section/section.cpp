@@ -19,9 +19,9 @@ std::vector<Bar> BarsOf(const Section& s) {
   // Along x the rows of the faces of length hx; along y those of length hy.
   const std::vector<double> alongX = RowDepths(s.hx, s.dl, s.layout.nx);
   const std::vector<double> alongY = RowDepths(s.hy, s.dl, s.layout.ny);
-  for (const double depthX : alongX) {
-    const double x = halfX - depthX;
-    const bool end = &depthX == &alongX.front() || &depthX == &alongX.back();
+  for (std::size_t i = 0; i < alongX.size(); ++i) {
+    const double x = halfX - alongX[i];
+    const bool end = i == 0 || i + 1 == alongX.size();
     if (end) {
       for (const double depthY : alongY) bars.push_back({x, halfY - depthY, s.barArea});
     } else {
