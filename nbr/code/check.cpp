@@ -13,10 +13,14 @@ namespace {
 bool AtMostOne(const std::optional<double>& u) { return u && *u <= 1; }
 
 // Direction x alone, as the uniaxial model always did: Md,design = max(|Mx|, M1d,min).
+// Its plane is also the uniaxial capacity MRd,xx; MRd,yy is found beside it.
 void CheckDirectionX(CheckResult& r) {
   const PreparedColumn& column = r.column;
+  const auto across = CapacityAt(ViewOf(column.section, {0, 1}), column.materials, column.Nd);
+  if (const auto* plane = std::get_if<PlaneResistance>(&across)) r.uniaxial.yy = plane->MRd;
   const auto capacity = CapacityAt(ViewOf(column.section, {1, 0}), column.materials, column.Nd);
   if (const auto* plane = std::get_if<PlaneResistance>(&capacity)) {
+    r.uniaxial.xx = plane->MRd;
     r.capacity = *plane;
     const double utilisation = column.MdDesign / plane->MRd;
     if (plane->MRd > 0 && std::isfinite(utilisation)) r.demandUtilisation = utilisation;
@@ -63,11 +67,12 @@ CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double bar
   const Section& section = r.column.section;
   r.As = SteelAreaOf(section);
   r.range = RangeOf(ViewOf(section, {1, 0}), column.materials);
-  r.uniaxial = UniaxialCapacitiesAt(section, column.materials, column.Nd);
+  r.outcomes.reserve(20);
 
   r.outcomes.push_back(OutcomeOf(Rule::ForceCapacity, column.Nd, r.range.NRdMax,
                                  column.Nd <= r.range.NRdMax, column.gammaN));
   if (BothDirections(column)) {
+    r.uniaxial = UniaxialCapacitiesAt(section, column.materials, column.Nd);
     CheckBothDirections(r);
   } else {
     CheckDirectionX(r);

@@ -2,13 +2,18 @@
 
 namespace nbr {
 
+double RowDepth(double length, double dl, int count, int i) {
+  const double last = length - dl;
+  if (i + 1 >= count) return last;
+  const double step = (last - dl) / (count - 1);
+  return dl + i * step;
+}
+
 std::vector<double> RowDepths(double length, double dl, int count) {
   std::vector<double> depths;
   if (count < 2) return depths;
-  const double last = length - dl;
-  const double step = (last - dl) / (count - 1);
-  for (int i = 0; i + 1 < count; ++i) depths.push_back(dl + i * step);
-  depths.push_back(last);
+  depths.reserve(count);
+  for (int i = 0; i < count; ++i) depths.push_back(RowDepth(length, dl, count, i));
   return depths;
 }
 

@@ -95,6 +95,26 @@ INSTANTIATE_TEST_SUITE_P(Sections, Today,
                                          TodayRow{"Square40C90CA50", 40, 35.5, 4.5, 5, 90, 500}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(Today, TheForceAloneIsTheForceOfTheWholePlaneToTheBit) {
+  // The root searches ask for NRd alone; they must walk the same steps as before.
+  const Section s{50, 30, 4, {4, 3}, 2.01};
+  for (const StressBlock block : kBlocks) {
+    const Materials m = Make(70, 500, block);
+    for (const double degrees : {0.0, 30.0, 90.0}) {
+      const nbr::SectionView view = ViewOf(s, DirectionAt(degrees * kPi / 180));
+      const nbr::PivotPath path = nbr::PivotPathOf(view, m.concrete.params, m.steel);
+      for (const bool inclinedBlock : {false, true}) {
+        for (int i = 0; i <= 400; ++i) {
+          const double p = i / 100.0;
+          ASSERT_EQ(nbr::ForceAt(view, m, path, p, inclinedBlock),
+                    nbr::ResistanceAt(view, m, path, p, inclinedBlock).NRd)
+              << degrees << " " << p;
+        }
+      }
+    }
+  }
+}
+
 // ---- β = 90° is the section turned a quarter ----------------------------------------------
 
 Section Swapped(const Section& s) {
