@@ -8,12 +8,12 @@
 namespace {
 
 // A C25 column 25 × 60 and a C70 column 30 × 60, both CA-50, loaded so that the design
-// has to search (Md,design well above what As,min gives), checked with the bars the
-// design chooses: φ 25 for C25, φ 32 for C70.
+// has to search (Md,design well above what As,min gives), checked with four corner bars
+// of φ 25 for C25 and φ 32 for C70 (direction x alone).
 nbr::ColumnInput Column(int fck, bool parabola) {
   nbr::ColumnInput in;
-  in.hy = fck == 25 ? 25 : 30;
   in.hx = 60;
+  in.hy = fck == 25 ? 25 : 30;
   in.dl = 5;
   in.Nd = fck == 25 ? 1500 : 3500;
   in.Mx = fck == 25 ? 30000 : 70000;
@@ -23,7 +23,7 @@ nbr::ColumnInput Column(int fck, bool parabola) {
   return in;
 }
 
-// π·φ²/4 of the bars the design chooses.
+// π·φ²/4 of the checked bars.
 double CheckedAs1(int fck) { return fck == 25 ? 4.908738521234052 : 8.042477193189871; }
 
 void BM_Check(benchmark::State& state) {
@@ -42,7 +42,7 @@ void BM_Design(benchmark::State& state) {
   const auto designed = nbr::Design(in);
   const auto* result = std::get_if<nbr::DesignResult>(&designed);
   if (!result || !result->ok) {
-    state.SkipWithError("the column no longer designs to a four-bar answer");
+    state.SkipWithError("the column no longer designs");
     return;
   }
   for (auto _ : state) {

@@ -131,9 +131,13 @@ inválido, arquivo ilegível ou cabeçalho inválido.
 
 std::string DiagramHelp(const modRun::NumberFormat& format) {
   return WithDefaults(R"(Uso: talpex24-cli diagram --b B --d D --as1 AS1 [OPÇÕES]
+     talpex24-cli diagram --contour --hx H --hy B --phi MM --nd ND [OPÇÕES]
 
 Percorre as três varreduras da seção até o fim, sem parar em Nd, e escreve
 cada passo (colunas x, NRd, MRd, domain): a curva de interação N-M da seção.
+Com --contour, a envoltória resistente Mx–My da seção com barras em qualquer
+arranjo (as opções de seção e materiais de check) na força Nd: 72 direções da
+linha neutra, colunas beta (graus), MRx e MRy (kN·cm), e o gráfico com --svg.
 
 Seção:
   --b B, --d D, --as1 AS1, --fcd FCD, --fyd FYD, --dl DL   como em calc

@@ -1,6 +1,6 @@
 // Check and Design of the NBR model on arbitrary columns. The first byte chooses how the
-// numbers are read and which materials are named; then come b, d, d', Nd, Md, As1, the
-// concrete strength, γc, γs and fyk:
+// numbers are read and which materials are named; then come b (hy), h (hx), d', Nd, Md
+// (Mx), As1, the concrete strength, γc, γs and fyk:
 //   bit 0     1: each number is 8 raw bytes (NaN, infinities, absurd sizes);
 //             0: each is 2 bytes scaled into a range real columns use
 //   bits 1-2  diagram: none, "retangular", "parábola-retângulo", an unknown name
@@ -9,8 +9,7 @@
 //   bit 6     γc and γs are given
 //   bit 7     fyk is given (twice with a named steel: refused)
 // Properties: every answer is finite or a named refusal; the capacity reaches Nd; the
-// designed As holds MRd(Nd; As) ≥ Md,design to 1e-9 and 0.1 % less does not, unless it
-// is As,min; the chosen bar is the smallest commercial one that gives As1 and fits.
+// designed bars are commercial, fit bmin/8 and the steel limits, and pass their check.
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +25,8 @@
 #include "nbr/code/design.h"
 #include "nbr/code/rules.h"
 #include "nbr/code/texts.h"
-#include "tests/common/nbrcolumns.h"
 
 namespace {
-
-using testdata::MomentWith;
 
 using fuzzing::Require;
 
@@ -73,11 +69,11 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   };
   Case c;
   nbr::ColumnInput& col = c.column;
-  col.b = number(10, 160);
-  col.d = number(5, 205);
+  col.hy = number(10, 160);
+  col.hx = number(5, 220);
   col.dl = number(0.5, 15.5);
   col.Nd = number(0, 20000);
-  col.Md = number(-3e5, 3e5);
+  col.Mx = number(-3e5, 3e5);
   c.As1 = number(0, 15);
   const bool byFcd = mode & 32;
   const double strength = byFcd ? number(3, 70) : number(5, 95);
@@ -102,25 +98,28 @@ std::string Plain(double value) { return std::to_string(value); }
 void RequireFinite(double value, const char* what) { Require(std::isfinite(value), what); }
 
 void RequireRefusal(const nbr::Refusal& refusal) {
-  Require(refusal.reason <= nbr::RefusalReason::SteelGivenTwice, "a known refusal");
+  Require(refusal.reason <= nbr::RefusalReason::NoCommercialBar, "a known refusal");
   RequireFinite(refusal.value, "refusal value finite");
   RequireFinite(refusal.limit, "refusal limit finite");
   Require(!nbr::RefusalText(refusal, Plain).empty(), "every refusal has a text");
 }
 
 void RequirePlane(const nbr::PlaneResistance& r) {
-  for (const double value :
-       {r.p, r.plane.anchorDepth, r.plane.anchorStrain, r.plane.curvature, r.concrete.force,
-        r.concrete.lever, r.top.strain, r.top.stress, r.top.force, r.top.lever, r.bottom.strain,
-        r.bottom.stress, r.bottom.force, r.bottom.lever, r.NRd, r.MRd}) {
+  for (const double value : {r.p, r.plane.anchorDepth, r.plane.anchorStrain, r.plane.curvature,
+                             r.concrete.force, r.concrete.lever, r.NRd, r.MRd, r.Mx, r.My}) {
     RequireFinite(value, "plane quantities finite");
+  }
+  for (const nbr::RowState& row : r.rows) {
+    for (const double value : {row.strain, row.stress, row.force, row.lever}) {
+      RequireFinite(value, "bar quantities finite");
+    }
   }
   Require(!r.x || std::isfinite(*r.x), "neutral axis finite or none");
   Require(r.MRd >= 0, "the top is the compressed side: MRd not negative");
 }
 
 void RequireColumn(const nbr::PreparedColumn& c) {
-  for (const double value : {c.gammaN, c.Nd, c.Md, c.M1dMin, c.MdDesign, c.AsMin, c.AsMax}) {
+  for (const double value : {c.gammaN, c.Nd, c.Mx, c.M1dMin, c.MdDesign, c.AsMin, c.AsMax}) {
     RequireFinite(value, "design forces and limits finite");
   }
   Require(c.Nd > 0 && c.MdDesign > 0, "compression and a positive design moment");
@@ -158,42 +157,26 @@ void RequireCheck(const nbr::CheckResult& r) {
 void RequireBars(const nbr::DesignResult& r) {
   const nbr::DesignedBars& bars = *r.bars;
   const auto& diameters = nbr::kCommercialDiameters;
-  const auto at = std::find(diameters.begin(), diameters.end(), bars.diameterMm);
-  Require(at != diameters.end(), "a commercial diameter");
-  Require(bars.As1 >= *r.As1Required, "the bar gives As1");
-  Require(at == diameters.begin() || nbr::BarArea(*(at - 1)) < *r.As1Required,
-          "no smaller bar gives As1");
+  Require(std::find(diameters.begin(), diameters.end(), bars.diameterMm) != diameters.end(),
+          "a commercial diameter");
   Require(bars.diameterMm <= nbr::MaximumBarDiameter(nbr::SmallestDimensionOf(r.column.section)),
           "the bar fits bmin/8");
+  Require(bars.count == nbr::BarCount(bars.layout), "the count is the layout's");
+  Require(std::fabs(bars.As - bars.count * nbr::BarArea(bars.diameterMm)) <= 1e-12 * bars.As,
+          "As is n bars of φ");
+  Require(bars.As >= r.column.AsMin && bars.As <= r.column.AsMax, "As within its limits");
   RequireFinite(bars.rho, "ratio finite");
   RequireCheck(bars.check);
+  Require(bars.check.ok, "the designed bars pass their check");
 }
 
 void RequireDesign(const nbr::DesignResult& r) {
   RequireColumn(r.column);
-  const nbr::PreparedColumn& column = r.column;
-  if (r.AsRequired) {
-    const double As = *r.AsRequired;
-    Require(As >= column.AsMin && As <= column.AsMax, "As within its limits");
-    const std::optional<double> holds = MomentWith(column, As);
-    Require(holds && *holds >= column.MdDesign * (1 - 1e-9), "the designed As holds Md,design");
-    if (As > column.AsMin) {
-      const std::optional<double> less = MomentWith(column, std::max(0.999 * As, column.AsMin));
-      Require(!less || *less < column.MdDesign, "0.1 % less As does not hold");
-    }
-  }
   if (r.shortfall) {
     Require(!nbr::ShortfallText(*r.shortfall, Plain).empty(), "every shortfall has a text");
-    if (r.shortfall->reason == nbr::ShortfallReason::MomentAboveMaximum) {
-      const std::optional<double> atMax = MomentWith(column, column.AsMax);
-      Require(atMax && *atMax < column.MdDesign, "As,max really falls short in moment");
-    }
-    if (r.shortfall->reason == nbr::ShortfallReason::ForceAboveMaximum) {
-      Require(!MomentWith(column, column.AsMax), "As,max really falls short in force");
-    }
   }
   if (r.bars) RequireBars(r);
-  Require(!r.ok || (r.bars && !r.shortfall && r.bars->check.ok), "ok means usable bars");
+  Require(r.ok == (r.bars.has_value() && !r.shortfall), "ok means usable bars");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr double kRelativeResidual = 1e-12;
 
 ForceRange RangeOf(const SectionView& view, const Materials& materials, bool inclinedBlock) {
   const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
-  return {ResistanceAt(view, materials, path, kPathStart, inclinedBlock).NRd,
-          ResistanceAt(view, materials, path, kPathEnd, inclinedBlock).NRd};
+  return {ForceAt(view, materials, path, kPathStart, inclinedBlock),
+          ForceAt(view, materials, path, kPathEnd, inclinedBlock)};
 }
 
 ForceRange RangeOf(const Section& section, const Materials& materials) {
@@ -26,19 +26,18 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& v
                                                             bool inclinedBlock) {
   const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
   const auto at = [&](double p) { return ResistanceAt(view, materials, path, p, inclinedBlock); };
-  const PlaneResistance start = at(kPathStart);
-  const PlaneResistance end = at(kPathEnd);
-  if (!(Nd >= start.NRd && Nd <= end.NRd)) {
-    return ForceOutsideRange{Nd, {start.NRd, end.NRd}};
-  }
-  if (Nd == start.NRd) return start;
-  if (Nd == end.NRd) return end;
+  // The search needs the force alone; the whole plane is built once, at the answer.
+  const auto force = [&](double p) { return ForceAt(view, materials, path, p, inclinedBlock); };
+  const double start = force(kPathStart);
+  const double end = force(kPathEnd);
+  if (!(Nd >= start && Nd <= end)) return ForceOutsideRange{Nd, {start, end}};
+  if (Nd == start) return at(kPathStart);
+  if (Nd == end) return at(kPathEnd);
 
-  const auto excess = [&](double p) { return at(p).NRd - Nd; };
+  const auto excess = [&](double p) { return force(p) - Nd; };
   RootTolerance tolerance;
   tolerance.residual = kRelativeResidual / 2 * std::fabs(Nd);
-  const RootBracket root =
-      FindRoot(excess, kPathStart, start.NRd - Nd, kPathEnd, end.NRd - Nd, tolerance);
+  const RootBracket root = FindRoot(excess, kPathStart, start - Nd, kPathEnd, end - Nd, tolerance);
   return at(ClosestOf(root));
 }
 

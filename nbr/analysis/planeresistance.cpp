@@ -17,7 +17,36 @@ RowState StateOf(const BarRow& row, const StrainPlane& plane, const Steel& steel
   return state;
 }
 
+struct ConcretePart {
+  ConcreteResultant resultant;
+  double across = 0;
+};
+
+ConcretePart ConcreteOf(const SectionView& view, const Materials& materials,
+                        const StrainPlane& plane, bool inclinedBlock) {
+  if (view.alongAxis) {
+    Concrete concrete = materials.concrete;
+    if (inclinedBlock && materials.block == StressBlock::Rectangular) {
+      concrete.fcd *= kInclinedBlockFactor;
+    }
+    return {ConcreteResultantOf(plane, view.width, view.H, concrete, materials.block), 0};
+  }
+  const InclinedResultant c =
+      InclinedConcreteOf(plane, view, materials.concrete, materials.block, kInclinedBlockFactor);
+  return {{c.force, c.lever}, c.across};
+}
+
 }  // namespace
+
+double ForceAt(const SectionView& view, const Materials& materials, const PivotPath& path, double p,
+               bool inclinedBlock) {
+  const StrainPlane plane = PlaneAt(path, p);
+  double NRd = ConcreteOf(view, materials, plane, inclinedBlock).resultant.force;
+  for (const BarRow& row : view.rows) {
+    NRd += row.count * row.area * SteelStress(materials.steel, StrainAt(plane, row.depth));
+  }
+  return NRd;
+}
 
 PlaneResistance ResistanceAt(const SectionView& view, const Materials& materials,
                              const PivotPath& path, double p, bool inclinedBlock) {
@@ -27,19 +56,9 @@ PlaneResistance ResistanceAt(const SectionView& view, const Materials& materials
   r.domain = DomainAt(path, p);
   r.plane = PlaneAt(path, p);
   r.x = NeutralAxisDepth(r.plane);
-  const bool reduced = inclinedBlock || !view.alongAxis;
-  if (view.alongAxis) {
-    Concrete concrete = materials.concrete;
-    if (reduced && materials.block == StressBlock::Rectangular) {
-      concrete.fcd *= kInclinedBlockFactor;
-    }
-    r.concrete = ConcreteResultantOf(r.plane, view.width, view.H, concrete, materials.block);
-  } else {
-    const InclinedResultant c = InclinedConcreteOf(r.plane, view, materials.concrete,
-                                                   materials.block, kInclinedBlockFactor);
-    r.concrete = {c.force, c.lever};
-    r.concreteAcross = c.across;
-  }
+  const ConcretePart concrete = ConcreteOf(view, materials, r.plane, inclinedBlock);
+  r.concrete = concrete.resultant;
+  r.concreteAcross = concrete.across;
   r.NRd = r.concrete.force;
   r.MRd = r.concrete.force * r.concrete.lever;
   double across = r.concrete.force * r.concreteAcross;

@@ -52,4 +52,9 @@ PlaneResistance ResistanceAt(const SectionView& view, const Materials& materials
 PlaneResistance ResistanceAt(const Section& section, const Materials& materials,
                              const PivotPath& path, double p);
 
+// NRd alone of the plane at p: the same sum as ResistanceAt's, to the bit, without the
+// parts it keeps for the memorial (a root search on the force needs nothing else).
+double ForceAt(const SectionView& view, const Materials& materials, const PivotPath& path, double p,
+               bool inclinedBlock = false);
+
 }  // namespace nbr

@@ -12,14 +12,15 @@ void AxisRows(const Section& s, bool alongX, SectionView& view) {
   const double length = alongX ? s.hx : s.hy;
   const int rows = alongX ? s.layout.nx : s.layout.ny;
   const int faceBars = alongX ? s.layout.ny : s.layout.nx;
-  const std::vector<double> depths = RowDepths(length, s.dl, rows);
-  for (std::size_t i = 0; i < depths.size(); ++i) {
-    const bool end = i == 0 || i + 1 == depths.size();
-    view.rows.push_back({depths[i], 0, end ? faceBars : 2, s.barArea});
+  const int count = rows < 2 ? 0 : rows;
+  view.rows.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const bool end = i == 0 || i + 1 == count;
+    view.rows.push_back({RowDepth(length, s.dl, count, i), 0, end ? faceBars : 2, s.barArea});
   }
   view.H = length;
   view.width = alongX ? s.hy : s.hx;
-  view.d = depths.empty() ? length : depths.back();
+  view.d = count == 0 ? length : view.rows.back().depth;
 }
 
 // The chord of the line p·u = t across the rectangle, as an interval along v.
@@ -53,7 +54,9 @@ SectionView ViewOf(const Section& s, Direction u) {
   const double as = std::fabs(u.s);
   view.H = s.hx * ac + s.hy * as;
   const double top = view.H / 2;
-  for (const Bar& bar : BarsOf(s)) {
+  const std::vector<Bar> bars = BarsOf(s);
+  view.rows.reserve(bars.size());
+  for (const Bar& bar : bars) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
     view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area});
   }

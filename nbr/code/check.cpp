@@ -13,11 +13,10 @@ namespace {
 bool AtMostOne(const std::optional<double>& u) { return u && *u <= 1; }
 
 // Direction x alone, as the uniaxial model always did: Md,design = max(|Mx|, M1d,min).
+// Its plane is also the uniaxial capacity MRd,xx; MRd,yy is found beside it.
 void CheckDirectionX(CheckResult& r) {
   const PreparedColumn& column = r.column;
-  const auto capacity = CapacityAt(ViewOf(column.section, {1, 0}), column.materials, column.Nd);
-  if (const auto* plane = std::get_if<PlaneResistance>(&capacity)) {
-    r.capacity = *plane;
+  if (const auto& plane = r.capacity) {
     const double utilisation = column.MdDesign / plane->MRd;
     if (plane->MRd > 0 && std::isfinite(utilisation)) r.demandUtilisation = utilisation;
     r.outcomes.push_back(OutcomeOf(Rule::MomentCapacity, column.MdDesign, plane->MRd,
@@ -32,6 +31,7 @@ void CheckBothDirections(CheckResult& r) {
   const Section& section = column.section;
   const Moments demand{column.Mx, *column.My};
   const auto toward = CapacityToward(section, column.materials, column.Nd, demand);
+  r.capacity.reset();
   if (const auto* plane = std::get_if<PlaneResistance>(&toward)) r.capacity = *plane;
   r.exactUtilisation = RadialUtilisation(section, column.materials, column.Nd, demand);
   r.approximateUtilisation = ApproximateUtilisation(demand, r.uniaxial);
@@ -62,7 +62,15 @@ CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, doub
   const Section& section = r.column.section;
   r.As = SteelAreaOf(section);
   r.range = RangeOf(ViewOf(section, {1, 0}), column.materials);
-  r.uniaxial = UniaxialCapacitiesAt(section, column.materials, column.Nd);
+  r.outcomes.reserve(24);
+  // Direction x's plane is MRd,xx, and the capacity a check in direction x alone reads.
+  const auto alongX = CapacityAt(ViewOf(section, {1, 0}), column.materials, column.Nd);
+  if (const auto* plane = std::get_if<PlaneResistance>(&alongX)) {
+    r.uniaxial.xx = plane->MRd;
+    r.capacity = *plane;
+  }
+  const auto alongY = CapacityAt(ViewOf(section, {0, 1}), column.materials, column.Nd);
+  if (const auto* plane = std::get_if<PlaneResistance>(&alongY)) r.uniaxial.yy = plane->MRd;
   r.outcomes.push_back(OutcomeOf(Rule::ForceCapacity, column.Nd, r.range.NRdMax,
                                  column.Nd <= r.range.NRdMax, column.gammaN));
   r.outcomes.push_back(OutcomeOf(Rule::MinimumSteel, r.As, column.AsMin, r.As >= column.AsMin));

@@ -70,6 +70,7 @@ std::optional<Refusal> RefuseSize(const Section& section) {
 
 std::vector<Warning> WarningsOf(const PreparedColumn& column) {
   std::vector<Warning> warnings;
+  warnings.reserve(5);
   const Materials& materials = column.materials;
   if (materials.concrete.fckMPa < kMinimumConcreteClass) {
     warnings.push_back(

@@ -67,6 +67,7 @@ Ties TiesOf(const Section& s, double stirrupMm) {
 
 std::vector<RuleOutcome> DetailingOutcomes(const Section& s, const DetailingChoice& c) {
   std::vector<RuleOutcome> out;
+  out.reserve(13);
   const double bmin = SmallestDimensionOf(s);
   const double phi = c.barMm / 10;  // cm
   out.push_back(OutcomeOf(Rule::MinimumDiameter, c.barMm, kMinimumBarDiameter,

@@ -23,6 +23,7 @@ EnvelopeMaximum LargestOnEnvelope(double a, double b, const SectionUtilisation& 
   bool answered = true;
   // A section's answer that is not a number counts as no answer.
   const auto at = [&](double angle) {
+    if (!answered) return 0.0;  // one point without an answer settles it
     ++result.evaluations;
     const EnvelopePoint p = PointOnEnvelope(a, b, angle);
     const std::optional<double> value = utilisation(p.Mx, p.My, true);

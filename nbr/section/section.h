@@ -43,6 +43,8 @@ inline double EffectiveDepthOf(const Section& s) { return s.hx - s.dl; }
 // The depths (from one face, cm) of the bar rows parallel to that face: `count` rows
 // equally spaced from dl to length − dl, the last one exactly length − dl.
 std::vector<double> RowDepths(double length, double dl, int count);
+// The depth of row i of them (0 ≤ i < count, count ≥ 2), without building the list.
+double RowDepth(double length, double dl, int count, int i);
 
 // Every bar, face by face, corners once.
 std::vector<Bar> BarsOf(const Section& section);

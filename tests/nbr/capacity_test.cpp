@@ -125,13 +125,14 @@ TEST_P(AtX34, BothPairsYield) {
   EXPECT_DOUBLE_EQ(r.rows.front().stress, m.steel.fyd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, AtX34,
-                         testing::Values(X34Row{"C30CA50", 30, 500, testdata::CornerBars(20, 45, 5, 2)},
-                                         // d'/d = 0.25, just inside 0.257 of C50 with CA-50
-                                         X34Row{"C50CA50DeepCover", 50, 500, testdata::CornerBars(25, 40, 10, 3.15)},
-                                         // d'/d = 0.02, inside 0.023 of C90 with CA-60
-                                         X34Row{"C90CA60ThinCover", 90, 600, testdata::CornerBars(30, 100, 2, 5)}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Sections, AtX34,
+    testing::Values(X34Row{"C30CA50", 30, 500, testdata::CornerBars(20, 45, 5, 2)},
+                    // d'/d = 0.25, just inside 0.257 of C50 with CA-50
+                    X34Row{"C50CA50DeepCover", 50, 500, testdata::CornerBars(25, 40, 10, 3.15)},
+                    // d'/d = 0.02, inside 0.023 of C90 with CA-60
+                    X34Row{"C90CA60ThinCover", 90, 600, testdata::CornerBars(30, 100, 2, 5)}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ClosedForms, ParabolaAt3Point5PerMilleOnThePath) {
   // In domains 3 to 4a the top is at εcu = 3.5 ‰: the concrete takes (17/21)·0.85·fcd·b·x.
@@ -142,7 +143,8 @@ TEST(ClosedForms, ParabolaAt3Point5PerMilleOnThePath) {
     const double concrete = 17.0 / 21 * 0.85 * m.concrete.fcd * 20 * x;
     EXPECT_NEAR(r.concrete.force, concrete, 1e-11 * concrete) << x;
     EXPECT_NEAR(r.concrete.lever, 25 - 99.0 / 238 * x, 1e-10) << x;
-    EXPECT_NEAR(r.NRd, concrete + r.rows.front().force + r.rows.back().force, 1e-11 * concrete) << x;
+    EXPECT_NEAR(r.NRd, concrete + r.rows.front().force + r.rows.back().force, 1e-11 * concrete)
+        << x;
   }
 }
 
@@ -166,7 +168,8 @@ class AlongThePath : public testing::TestWithParam<PathParams> {
 };
 
 // A slender cover and a deep one (top bars in tension early in domain 3).
-const Section kSections[] = {testdata::CornerBars(20, 45, 5, 2), testdata::CornerBars(30, 30, 10, 4)};
+const Section kSections[] = {testdata::CornerBars(20, 45, 5, 2),
+                             testdata::CornerBars(30, 30, 10, 4)};
 
 TEST_P(AlongThePath, NRdNeverDecreases) {
   const Materials m = materials();
@@ -194,11 +197,12 @@ TEST_P(AlongThePath, ContinuousAtEveryDomainBoundary) {
       double p;
       Domain below;
       Domain above;
-    } boundaries[] = {{1, Domain::One, Domain::Two},
-                      {2, Domain::Two, Domain::Three},
-                      {nbr::ParameterOfDepth(path, path.x34), Domain::Three, Domain::Four},
-                      {nbr::ParameterOfDepth(path, nbr::EffectiveDepthOf(s)), Domain::Four, Domain::FourA},
-                      {3, Domain::FourA, Domain::Five}};
+    } boundaries[] = {
+        {1, Domain::One, Domain::Two},
+        {2, Domain::Two, Domain::Three},
+        {nbr::ParameterOfDepth(path, path.x34), Domain::Three, Domain::Four},
+        {nbr::ParameterOfDepth(path, nbr::EffectiveDepthOf(s)), Domain::Four, Domain::FourA},
+        {3, Domain::FourA, Domain::Five}};
     for (const auto& boundary : boundaries) {
       const PlaneResistance before = At(s, m, boundary.p - 1e-10);
       const PlaneResistance after = At(s, m, boundary.p + 1e-10);
@@ -292,7 +296,7 @@ TEST(CapacityAt, ForcesOutsideTheRangeSaySo) {
 }
 
 TEST(CapacityAt, PlainConcreteStartsAtZero) {
-  const Section plain{20, 45, 5, 0};
+  const Section plain = testdata::CornerBars(20, 45, 5, 0);
   const Materials m = Make(30, 500, StressBlock::Rectangular);
   EXPECT_EQ(RangeOf(plain, m).NRdMin, 0);
   // A small compression: a shallow block of depth 0.8·x carries it, the moment is

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace {
@@ -15,8 +16,10 @@ using nbr::Refusal;
 using nbr::RefusalReason;
 using nbr::RefusalText;
 using nbr::Rule;
+using nbr::RuleName;
 using nbr::ShortfallReason;
 using nbr::ShortfallText;
+using nbr::StirrupText;
 using nbr::WarningKind;
 using nbr::WarningText;
 
@@ -45,40 +48,76 @@ TEST_P(Texts, NameTheQuantityTheValueAndTheLimit) {
   EXPECT_EQ(GetParam().text, GetParam().expected);
 }
 
+using nbr::OutcomeOf;
+
+std::string Failed(Rule rule, double value, double limit, double gammaN = 1) {
+  return FailedRuleText(OutcomeOf(rule, value, limit, false, gammaN), Comma);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
 INSTANTIATE_TEST_SUITE_P(
     FailedRules, Texts,
-    testing::Values(TextRow{"Force", FailedRuleText({Rule::ForceCapacity, 700, 650, 1}, Comma),
-                            "Nd = 700 kN excede NRd,max = 650 kN"},
-                    TextRow{"ForceWithGammaN",
-                            FailedRuleText({Rule::ForceCapacity, 840, 650, 1.2}, Comma),
-                            "γn·Nd = 840 kN excede NRd,max = 650 kN"},
-                    TextRow{"Moment",
-                            FailedRuleText({Rule::MomentCapacity, 20000, 9674.7, 1}, Comma),
-                            "Md,cálc = 20000 kN·cm excede MRd = 9674,7 kN·cm"},
-                    TextRow{"MinimumSteel", FailedRuleText({Rule::MinimumSteel, 8, 9.2, 1}, Comma),
-                            "As = 8 cm² abaixo de As,min = 9,2 cm² (NBR 6118:2014, 17.3.5.3.1)"},
-                    TextRow{"MaximumSteel", FailedRuleText({Rule::MaximumSteel, 44, 40, 1}, Comma),
-                            "As = 44 cm² acima de As,max = 40 cm² (NBR 6118:2014, 17.3.5.3.2)"}),
+    testing::Values(
+        TextRow{"Force", Failed(Rule::ForceCapacity, 700, 650),
+                "Nd = 700 kN excede NRd,max = 650 kN"},
+        TextRow{"ForceWithGammaN", Failed(Rule::ForceCapacity, 840, 650, 1.2),
+                "γn·Nd = 840 kN excede NRd,max = 650 kN"},
+        TextRow{"Moment", Failed(Rule::MomentCapacity, 20000, 9674.7),
+                "Md,cálc = 20000 kN·cm excede MRd = 9674,7 kN·cm"},
+        TextRow{"MinimumSteel", Failed(Rule::MinimumSteel, 8, 9.2),
+                "As = 8 cm² abaixo de As,min = 9,2 cm² (NBR 6118:2014, 17.3.5.3.1)"},
+        TextRow{"MaximumSteel", Failed(Rule::MaximumSteel, 44, 40),
+                "As = 44 cm² acima de As,max = 40 cm² (NBR 6118:2014, 17.3.5.3.2)"},
+        TextRow{"Oblique", Failed(Rule::DemandCapacity, 1.25, 1),
+                "flexão oblíqua: utilização 1,25 acima de 1"},
+        TextRow{"ObliqueWithoutPlane", Failed(Rule::DemandCapacity, kInf, 1),
+                "nenhum plano inclinado resiste a Nd: flexão oblíqua não atendida"},
+        TextRow{"Envelope", Failed(Rule::MinimumEnvelope, 1.5, 1),
+                "envoltória mínima de 1ª ordem: utilização 1,5 acima de 1 "
+                "(NBR 6118:2014, 11.3.3.4.3)"},
+        // Bar spacing and bar diameters were warnings; the standard says "deve": rules.
+        TextRow{"SpacingOnWidth", Failed(Rule::AxisSpacingY, 50, 40),
+                "espaçamento entre eixos das barras ao longo de hy, 50 cm, acima de 40 cm "
+                "(NBR 6118:2014, 18.4.2.2): faltam barras intermediárias"},
+        TextRow{"ClearSpacing", Failed(Rule::ClearSpacingX, 1.5, 2.28),
+                "espaçamento livre das barras ao longo de hx, 1,5 cm, abaixo de 2,28 cm "
+                "(NBR 6118:2014, 18.4.2.2)"},
+        TextRow{"ThickBar", Failed(Rule::MaximumDiameter, 32, 25),
+                "a barra tem φ = 32 mm, acima de bmin/8 = 25 mm (NBR 6118:2014, 18.4.2.1)"},
+        TextRow{"ThinBar", Failed(Rule::MinimumDiameter, 8, 10),
+                "a barra tem φ = 8 mm, abaixo de 10 mm (NBR 6118:2014, 18.4.2.1)"},
+        TextRow{"BarOutside", Failed(Rule::BarInsideConcrete, 3, 3.5),
+                "d' = 3 cm não cabe a barra: precisa de 3,5 cm (NBR 6118:2014, 7.4.7.5)"},
+        TextRow{"BarCover", Failed(Rule::BarCover, 2.5, 3.2),
+                "c + φt = 2,5 cm menor que o diâmetro da barra, 3,2 cm (NBR 6118:2014, 7.4.7.5)"},
+        TextRow{"Aggregate", Failed(Rule::AggregateSize, 2.5, 1.8),
+                "dmax = 2,5 cm passa de 1,2·c = 1,8 cm (NBR 6118:2014, 7.4.7.6)"},
+        TextRow{"ClassForCaa", Failed(Rule::ConcreteClassForCaa, 25, 30),
+                "fck = 25 MPa abaixo de 30 MPa, a classe mínima da CAA (NBR 6118:2014, 7.4.2)"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, Texts,
     testing::Values(
-        TextRow{"NotPositive", RefusalText({RefusalReason::NotPositive, Field::B, 0, 0, {}}, Comma),
-                "b = 0 cm deve ser maior que zero"},
+        TextRow{"NotPositive",
+                RefusalText({RefusalReason::NotPositive, Field::Hy, 0, 0, {}}, Comma),
+                "hy = 0 cm deve ser maior que zero"},
         TextRow{"NotFinite", RefusalText({RefusalReason::NotFinite, Field::Md, 0, 0, {}}, Comma),
-                "Md não é um número finito"},
+                "Mx não é um número finito"},
         TextRow{"Negative", RefusalText({RefusalReason::Negative, Field::As1, -1.5, 0, {}}, Comma),
                 "As1 = -1,5 cm² não pode ser negativo"},
+        // d' is now checked against half the smaller side, where opposite bars would meet.
         TextRow{"Cover",
-                RefusalText({RefusalReason::DepthNotBelowCover, Field::D, 5, 5, {}}, Comma),
-                "d = 5 cm deve ser maior que d' = 5 cm"},
+                RefusalText({RefusalReason::DepthNotBelowCover, Field::Dl, 10, 10, {}}, Comma),
+                "d' = 10 cm deve ser menor que a metade do menor lado, 10 cm: as barras de faces "
+                "opostas se encontrariam"},
         TextRow{"Tension",
                 RefusalText({RefusalReason::CompressionOnly, Field::Nd, -100, 0, {}}, Comma),
                 "Nd = -100 kN: só se dimensiona a compressão (Nd maior que zero)"},
-        TextRow{"Thin", RefusalText({RefusalReason::TooThin, Field::B, 13, 14, {}}, Comma),
+        TextRow{"Thin", RefusalText({RefusalReason::TooThin, Field::Hy, 13, 14, {}}, Comma),
                 "a menor dimensão da seção, 13 cm, é menor que 14 cm (NBR 6118:2014, 13.2.3)"},
-        TextRow{"Area", RefusalText({RefusalReason::TooSmallArea, Field::B, 350, 360, {}}, Comma),
+        TextRow{"Area", RefusalText({RefusalReason::TooSmallArea, Field::Hy, 350, 360, {}}, Comma),
                 "Ac = 350 cm² é menor que 360 cm² (NBR 6118:2014, 13.2.3)"},
         TextRow{"AboveC90",
                 RefusalText({RefusalReason::ConcreteAboveC90, Field::Fck, 95, 90, {}}, Comma),
@@ -100,7 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Nd = 2e+13 kN está fora da escala de um pilar: |Nd| acima de 1e+12 kN"},
         TextRow{"TooSmall",
                 RefusalText({RefusalReason::OutOfScale, Field::Md, -1e-9, 1e-6, {}}, Comma),
-                "Md = -1e-09 kN·cm está fora da escala de um pilar: |Md| abaixo de 1e-06 kN·cm"}),
+                "Mx = -1e-09 kN·cm está fora da escala de um pilar: |Mx| abaixo de 1e-06 kN·cm"},
+        TextRow{"WallLike", RefusalText({RefusalReason::WallLike, Field::Hy, 5.25, 5, {}}, Comma),
+                "um lado da seção tem 5,25 vezes o outro, mais que 5: é um pilar-parede "
+                "(NBR 6118:2014, 14.4.2.4), fora deste modelo (15.9 e 18.5)"},
+        TextRow{"NoDl", RefusalText({RefusalReason::NotGiven, Field::Dl, 0, 0, {}}, Comma),
+                "falta d': informe d', o cobrimento c ou a CAA"},
+        TextRow{"NotCommercial",
+                RefusalText({RefusalReason::NoCommercialBar, Field::Phi, 15, 0, {}}, Comma),
+                "φ = 15 mm não é uma bitola comercial: use 10; 12,5; 16; 20; 22; 25; 32 ou 40 mm"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,56 +156,64 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"BelowC20", WarningText({WarningKind::ConcreteBelowC20, 14.98, 20}, Comma),
                 "fck = 14,98 MPa abaixo de 20 MPa, a classe mínima do concreto armado "
                 "(NBR 6118:2014, 8.2.1)"},
-        TextRow{"SpacingOnWidth", WarningText({WarningKind::BarSpacingOnWidth, 50, 40}, Comma),
-                "na face de largura b, as barras distam b − 2·d' = 50 cm entre eixos, mais que "
-                "40 cm (NBR 6118:2014, 18.4.2.2): seriam necessárias barras intermediárias, "
-                "que esta seção não considera"},
-        TextRow{"ThickBar", WarningText({WarningKind::BarAboveMaximumDiameter, 32, 25}, Comma),
-                "a barra de As1 tem φ = 32 mm, acima de bmin/8 = 25 mm (NBR 6118:2014, 18.4.2.1)"},
         TextRow{"Convention", WarningText({WarningKind::MaximumSteelConvention, 4, 8}, Comma),
                 "As,max adotado = 4 % de Ac, metade dos 8 % da norma, que incluem as regiões de "
-                "emenda (NBR 6118:2014, 17.3.5.3.2)"}),
+                "emenda (NBR 6118:2014, 17.3.5.3.2)"},
+        TextRow{"DirectionY", WarningText({WarningKind::DirectionYNotChecked, 0, 0}, Comma),
+                "sem My, só a direção x foi verificada: a direção y não foi verificada"},
+        TextRow{"InclinedBlock", WarningText({WarningKind::InclinedBlock, 90, 100}, Comma),
+                "nos planos inclinados o bloco retangular usa 90 % de αc·fcd (NBR 6118:2014, "
+                "17.2.2 e); a parábola-retângulo não tem esse fator"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Shortfalls, Texts,
     testing::Values(
-        TextRow{"Force",
-                ShortfallText({ShortfallReason::ForceAboveMaximum, 2700, 2589.5, 40, 0, 1}, Comma),
-                "Nd = 2700 kN excede NRd,max = 2589,5 kN mesmo com As,max = 40 cm²"},
-        TextRow{
-            "Moment",
-            ShortfallText({ShortfallReason::MomentAboveMaximum, 40000, 35642.9, 40, 0, 1}, Comma),
-            "Md,cálc = 40000 kN·cm excede MRd = 35642,9 kN·cm mesmo com As,max = 40 cm²"},
-        TextRow{"ThickBar",
-                ShortfallText({ShortfallReason::BarTooThick, 20, 17.5, 2.69, 20, 1}, Comma),
-                "a menor bitola que dá As1 = 2,69 cm², φ 20 mm, passa de bmin/8 = 17,5 mm "
-                "(NBR 6118:2014, 18.4.2.1)"},
-        TextRow{"NoBar",
-                ShortfallText({ShortfallReason::NoBarLargeEnough, 25.2, 12.57, 0, 40, 1}, Comma),
-                "nenhuma bitola comercial dá As1 = 25,2 cm²: a maior, φ 40 mm, dá 12,57 cm²"},
+        TextRow{"MinimumAboveMaximum",
+                ShortfallText({ShortfallReason::MinimumAboveMaximum, 20.7, 19.2, 0, 1}, Comma),
+                "As,min = 20,7 cm² passa de As,max = 19,2 cm²: nenhuma armadura atende aos dois "
+                "limites (NBR 6118:2014, 17.3.5.3)"},
+        TextRow{"NoLayout", ShortfallText({ShortfallReason::NoLayoutFits, 0, 0, 14.56, 1}, Comma),
+                "nenhuma distribuição de barras comerciais cabe na seção com os espaçamentos e "
+                "cobrimentos da norma até As,max = 14,56 cm²"},
+        TextRow{"NonePasses",
+                ShortfallText({ShortfallReason::NoCandidatePasses, 1.35, 1, 40, 1}, Comma),
+                "nenhuma armadura até As,max = 40 cm² resiste aos esforços: a menor utilização "
+                "obtida é 1,35"},
+        TextRow{"NoneResistsTheForce",
+                ShortfallText({ShortfallReason::NoCandidatePasses, kInf, 1, 40, 1}, Comma),
+                "nenhuma armadura até As,max = 40 cm² resiste aos esforços"},
         TextRow{"Outside", OutsideRangeText({1300, {-347.84, 1245.5}}, Comma),
                 "Nd = 1300 kN fora do intervalo resistido pela seção, de NRd,min = -347,84 kN a "
                 "NRd,max = 1245,5 kN"}),
     [](const auto& info) { return info.param.name; });
 
+INSTANTIATE_TEST_SUITE_P(Stirrups, Texts,
+                         testing::Values(TextRow{"Five", StirrupText(5, 19, Comma), "φt 5 c/ 19"},
+                                         TextRow{"SixPointThree", StirrupText(6.3, 15, Comma),
+                                                 "φt 6,3 c/ 15"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(Texts, EveryReasonHasOne) {
   const auto number = [](double) { return std::string("1"); };
-  for (int i = 0; i <= static_cast<int>(RefusalReason::SteelGivenTwice); ++i) {
-    for (const Field field : {Field::B, Field::Steel, Field::Diagram}) {
+  for (int i = 0; i <= static_cast<int>(RefusalReason::NoCommercialBar); ++i) {
+    for (const Field field : {Field::Hy, Field::Steel, Field::Diagram, Field::Dl}) {
       Refusal refusal;
       refusal.reason = static_cast<RefusalReason>(i);
       refusal.field = field;
       EXPECT_FALSE(RefusalText(refusal, number).empty()) << i;
     }
   }
-  for (int i = 0; i <= static_cast<int>(Rule::MaximumSteel); ++i) {
-    EXPECT_FALSE(FailedRuleText({static_cast<Rule>(i), 1, 1, 1}, number).empty()) << i;
+  for (int i = 0; i <= static_cast<int>(Rule::ConcreteClassForCaa); ++i) {
+    const Rule rule = static_cast<Rule>(i);
+    EXPECT_FALSE(FailedRuleText(OutcomeOf(rule, 1, 1, false), number).empty()) << i;
+    EXPECT_FALSE(RuleName(rule).empty()) << i;
+    EXPECT_FALSE(nbr::ClauseOf(rule).empty()) << i;
   }
-  for (int i = 0; i <= static_cast<int>(WarningKind::MaximumSteelConvention); ++i) {
+  for (int i = 0; i <= static_cast<int>(WarningKind::CA60Stirrups); ++i) {
     EXPECT_FALSE(WarningText({static_cast<WarningKind>(i), 1, 1}, number).empty()) << i;
   }
-  for (int i = 0; i <= static_cast<int>(ShortfallReason::BarsAboveMaximum); ++i) {
+  for (int i = 0; i <= static_cast<int>(ShortfallReason::NoCandidatePasses); ++i) {
     DesignShortfall shortfall;
     shortfall.reason = static_cast<ShortfallReason>(i);
     EXPECT_FALSE(ShortfallText(shortfall, number).empty()) << i;
