@@ -1,14 +1,9 @@
 #include "report/savefile.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <QTemporaryDir>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,6 +13,7 @@
 #include <thread>
 
 #include "tests/common/smalldisk.h"
+#include "tests/common/specialfiles.h"
 
 namespace {
 
@@ -122,9 +118,7 @@ bool IsCharacterDevice(const fs::path& path) {
 }
 
 // A device is written into, never replaced by a regular file, which a rename over it
-// would do as root. Root gets a node of its own with the same device numbers, so that a
-// fault here could never take the machine's /dev/null; another user writes into the
-// machine's, which it could not rename over anyway.
+// would do as root.
 struct DeviceRow {
   const char* name;
   const char* path;
@@ -140,14 +134,10 @@ TEST_P(DeviceTarget, IsWrittenIntoAndStaysADevice) {
   const DeviceRow& row = GetParam();
   QTemporaryDir temp;
   ASSERT_TRUE(temp.isValid());
-  fs::path device = row.path;
-  if (::geteuid() == 0) {
-    device = fs::path(temp.path().toStdString()) / fs::path(row.path).filename();
-    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, row.minor)) != 0) {
-      GTEST_SKIP() << "this system does not let root make a device node";
-    }
-  }
-  if (!IsCharacterDevice(device)) GTEST_SKIP() << device << " is not on this system";
+  const std::optional<fs::path> made =
+      testdata::DeviceToWrite(row.path, row.minor, temp.path().toStdString());
+  if (!made) GTEST_SKIP() << row.path << " cannot be had here";
+  const fs::path& device = *made;
   const std::optional<std::string> problem =
       modPrint::SaveBytes(device.string(), Numbered(200 * 1024));
   EXPECT_EQ(problem, row.reason ? std::optional(Expected(device, *row.reason)) : std::nullopt);
@@ -160,30 +150,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeviceTarget,
                                                    "o disco está cheio"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What a FIFO delivers until its writer closes it, or what came within ten seconds: a
-// writer that never opens it must fail the test, not hang it.
-std::string ReadFifo(const fs::path& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return {};
-  std::string received;
-  bool opened = false;  // by a writer
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < deadline) {
-    pollfd watch{descriptor, POLLIN, 0};
-    if (::poll(&watch, 1, 100) <= 0) continue;
-    char block[4096];
-    const ssize_t got = ::read(descriptor, block, sizeof block);
-    if (got > 0) {
-      opened = true;
-      received.append(block, static_cast<std::size_t>(got));
-    } else if (got == 0 && (opened || (watch.revents & POLLHUP) != 0)) {
-      break;
-    }
-  }
-  ::close(descriptor);
-  return received;
-}
-
 TEST(FifoTarget, IsWrittenAsAStreamAndStaysAFifo) {
   QTemporaryDir temp;
   ASSERT_TRUE(temp.isValid());
@@ -192,7 +158,7 @@ TEST(FifoTarget, IsWrittenAsAStreamAndStaysAFifo) {
   // More than a pipe holds, so the writer waits on the reader.
   const std::string bytes = Numbered(300 * 1024);
   std::string received;
-  std::thread reader([&] { received = ReadFifo(fifo); });
+  std::thread reader([&] { received = testdata::ReadFifo(fifo); });
   const std::optional<std::string> problem = modPrint::SaveBytes(fifo.string(), bytes);
   reader.join();
   EXPECT_EQ(problem, std::nullopt);
