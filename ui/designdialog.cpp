@@ -86,6 +86,9 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
   lblProblem_->setObjectName(QStringLiteral("lblProblem"));
   lblProblem_->setTextFormat(Qt::PlainText);
   lblProblem_->setWordWrap(true);
+  // The reason wraps to the dialog's width instead of widening it: a long one made the
+  // dialog as wide as itself, and it stayed so after the field was mended.
+  lblProblem_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lblProblem_->setMinimumHeight(lblProblem_->fontMetrics().height());
   lblProblem_->setToolTip(QStringLiteral("Por que não há resultado"));
   lblProblem_->setAccessibleName(QStringLiteral("Problema nos dados"));
@@ -129,6 +132,8 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
                    static_cast<int>(plot::kMinimumPageWidth) + outer.left() + outer.right();
   const QSize room = screen()->availableGeometry().size() * 0.95;
   resize(QSize(std::max(width(), wide), height()).boundedTo(room).expandedTo(minimumSizeHint()));
+  // Whatever a text asks for, the dialog stays on the screen.
+  setMaximumSize(screen()->availableGeometry().size());
 }
 
 // Every action of the dialog, with its shortcut; each one gets a button under the results.

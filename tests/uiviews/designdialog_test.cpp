@@ -344,6 +344,42 @@ class DesignDialogTest : public QObject {
     QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
   }
 
+  void staysOnTheScreenWhateverIsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // the start of the line under the fields
+    QTest::newRow("ten thousand digits") << QString(10000, QLatin1Char('9')) << "b: “999";
+    QTest::newRow("1e308") << "1e308"
+                           << "✗ b = 1e308 cm está fora da escala";
+    QTest::newRow("a long word") << QString(3000, QLatin1Char('x')) << "b: “xxx";
+  }
+
+  // A long reason wraps within the dialog, the typed text is cut, the dialog keeps its
+  // width within the screen, and has it again once the field is mended.
+  void staysOnTheScreenWhateverIsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    QApplication::processEvents();
+    const int opened = dialog.width();
+    const int screenWidth = dialog.screen()->availableGeometry().width();
+    QVERIFY(opened <= screenWidth);
+
+    edit(dialog, "txtb")->setText(typed);
+    QApplication::processEvents();
+    const QString problem = value(dialog, "lblProblem");
+    QVERIFY2(problem.startsWith(shown), qPrintable(problem.left(200)));
+    QVERIFY2(problem.size() < 200, qPrintable(problem.left(200)));
+    QVERIFY(dialog.minimumSizeHint().width() <= opened);
+    QCOMPARE(dialog.width(), opened);
+
+    edit(dialog, "txtb")->setText(QStringLiteral("20"));
+    QApplication::processEvents();
+    QCOMPARE(value(dialog, "lblProblem"), QString());
+    QCOMPARE(dialog.width(), opened);
+    QVERIFY(dialog.minimumSizeHint().width() <= opened);
+  }
+
   // With no moment typed the minimum moment is the design moment: Md reads as 0.
   void emptyMomentReadsAsZero() {
     DesignDialog& dialog = openDialog();
