@@ -319,7 +319,7 @@ TEST(MemorialLines, DesignShowsTheRequiredAreaAndTheChosenBars) {
   EXPECT_TRUE(HasLine(lines, "barras: " + bars));
 }
 
-TEST(MemorialLines, ChartMarksTheDesignPointAtTheForceAndItsMRd) {
+TEST(MemorialLines, ChartMarksTheDemandAndTheCapacityBesideIt) {
   const memorial::MemorialSection section = memorialtest::C25Check();
   const nbr::CheckResult& check = CheckOf(section);
   const memorial::Part part = memorial::SectionPart(section, memorialtest::Header(), 0, 1);
@@ -329,10 +329,18 @@ TEST(MemorialLines, ChartMarksTheDesignPointAtTheForceAndItsMRd) {
   }
   ASSERT_NE(chart, nullptr);
   ASSERT_TRUE(chart->chart.design);
+  // The demand: Nd and Md,cálc, as the design dialog marks it.
   EXPECT_EQ(chart->chart.design->Nd, 700);
-  EXPECT_EQ(chart->chart.design->MRd, check.capacity->MRd);
-  EXPECT_EQ(chart->chart.design->label,
-            "Nd = 700 kN; MRd = " + modRun::FormatReadable(check.capacity->MRd, kComma) + " kN·cm");
+  EXPECT_EQ(chart->chart.design->MRd, check.column.MdDesign);
+  EXPECT_EQ(
+      chart->chart.design->label,
+      "Nd = 700 kN; Md,cálc = " + modRun::FormatReadable(check.column.MdDesign, kComma) + " kN·cm");
+  // The capacity beside it, at the same force.
+  ASSERT_TRUE(chart->chart.capacity);
+  EXPECT_EQ(chart->chart.capacity->Nd, 700);
+  EXPECT_EQ(chart->chart.capacity->MRd, check.capacity->MRd);
+  EXPECT_EQ(chart->chart.capacity->label,
+            "MRd = " + modRun::FormatReadable(check.capacity->MRd, kComma) + " kN·cm");
   ASSERT_EQ(chart->chart.curves.size(), 1u);
   EXPECT_FALSE(chart->chart.curves.front().segments.empty());
 }
