@@ -25,6 +25,7 @@
 #include "tests/uiviews/viewsfixture.h"
 #include "ui/checklist.h"
 #include "ui/designsummary.h"
+#include "ui/memorialdetails.h"
 #include "ui/plotview.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
@@ -463,6 +464,8 @@ class DesignDialogTest : public QObject {
     const QString fromTool = folder.filePath(QStringLiteral("ferramenta.pdf"));
     DesignDialog& dialog = openDialog();
     typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
     QString offered;
     dialog.setFileNameProvider([&](QWidget*, const QString& suggested) {
       offered = suggested;
@@ -499,6 +502,8 @@ class DesignDialogTest : public QObject {
     typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
     std::vector<ui::MessageRequest> boxes;
     dialog.setMessagePresenter([&](const ui::MessageRequest& r) { boxes.push_back(r); });
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
     dialog.setFileNameProvider([&](QWidget*, const QString&) { return path; });
     dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     QCOMPARE(boxes.size(), std::size_t{1});
@@ -507,6 +512,65 @@ class DesignDialogTest : public QObject {
         boxes[0].text.startsWith(QStringLiteral("Não foi possível escrever o arquivo ") + path),
         qPrintable(boxes[0].text));
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("falta"))));
+  }
+
+  // The title, the engineer and the column are asked for, reach every page's header, and
+  // are offered again the next time, in this session or the next.
+  void exportAsksForTheDetailsAndRemembersThem() {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+      QSKIP("pdftotext is missing: install the Debian package poppler-utils");
+    }
+    ui::RememberMemorialDetails({});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p7.pdf"));
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    std::vector<ui::MemorialDetails> suggested;
+    const ui::MemorialDetails given{QStringLiteral("Edifício Aurora"),
+                                    QStringLiteral("Eng. Joana Silva"), QStringLiteral("P7")};
+    dialog.setMemorialDetailsProvider([&](QWidget*, const ui::MemorialDetails& offered) {
+      suggested.push_back(offered);
+      return given;
+    });
+    QString offeredName;
+    dialog.setFileNameProvider([&](QWidget*, const QString& name) {
+      offeredName = name;
+      return path;
+    });
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(suggested.size(), std::size_t{1});
+    QCOMPARE(suggested[0].title, QString());
+    QCOMPARE(offeredName, QStringLiteral("memorial P7.pdf"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Edifício Aurora – P7")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Responsável: Eng. Joana Silva")));
+
+    // Offered again, from the settings.
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(suggested.size(), std::size_t{2});
+    QCOMPARE(suggested[1].title, given.title);
+    QCOMPARE(suggested[1].author, given.author);
+    QCOMPARE(suggested[1].column, given.column);
+    QCOMPARE(ui::RememberedMemorialDetails().author, given.author);
+  }
+
+  // Giving up on the details writes nothing and asks for no file.
+  void exportGivenUpWritesNothing() {
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return std::optional<ui::MemorialDetails>(); });
+    bool asked = false;
+    dialog.setFileNameProvider([&](QWidget*, const QString&) {
+      asked = true;
+      return QString();
+    });
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QVERIFY(!asked);
+    QVERIFY(fixture_->boxes().empty());
   }
 
   // A refused section has no memorial, in the window as in the tool.
