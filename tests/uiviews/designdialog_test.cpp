@@ -22,6 +22,7 @@
 #include "nbr/texts.h"
 #include "report/answerlines.h"
 #include "report/localenumberformat.h"
+#include "tests/common/smalldisk.h"
 #include "tests/uiviews/viewsfixture.h"
 #include "ui/checklist.h"
 #include "ui/designsummary.h"
@@ -555,6 +556,35 @@ class DesignDialogTest : public QObject {
     QCOMPARE(suggested[1].author, given.author);
     QCOMPARE(suggested[1].column, given.column);
     QCOMPARE(ui::RememberedMemorialDetails().author, given.author);
+  }
+
+  // On a full disk: one critical box that says so, and the earlier memorial as it was.
+  void exportOnAFullDisk() {
+    const testdata::SmallDisk disk(64);
+    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
+    const QString path = QString::fromStdString((disk.folder() / "memorial.pdf").string());
+    const QByteArray earlier = "%PDF-1.4 o memorial de antes";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(earlier);
+    }
+    QVERIFY(disk.fill());
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    std::vector<ui::MessageRequest> boxes;
+    dialog.setMessagePresenter([&](const ui::MessageRequest& r) { boxes.push_back(r); });
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
+    dialog.setFileNameProvider([&](QWidget*, const QString&) { return path; });
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, ui::MessageIcon::Critical);
+    QVERIFY2(boxes[0].text.endsWith(QStringLiteral("memorial.pdf: o disco está cheio")),
+             qPrintable(boxes[0].text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
   }
 
   // Giving up on the details writes nothing and asks for no file.
