@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "memorial/forcestable.h"
 #include "memorial/quantities.h"
@@ -24,6 +26,21 @@ Row RuleRow(std::string rule, std::string value, std::string limit, bool holds) 
       holds ? RowStyle::Normal : RowStyle::Failure};
 }
 
+// A value and its limit with their unit, with the digits that tell them apart: a row
+// never reads "13612 | 13612 | não atendida".
+std::pair<std::string, std::string> Apart(double value, double limit, std::string_view unit,
+                                          const modRun::NumberFormat& format) {
+  auto [valueText, limitText] = nbr::Apart(value, limit, modPrint::ReadableNumbers(format));
+  const std::string suffix = unit.empty() ? std::string() : " " + std::string(unit);
+  return {valueText + suffix, limitText + suffix};
+}
+
+Row RuleRow(std::string rule, double value, double limit, std::string_view unit, bool holds,
+            const modRun::NumberFormat& format) {
+  auto [valueText, limitText] = Apart(value, limit, unit, format);
+  return RuleRow(std::move(rule), std::move(valueText), std::move(limitText), holds);
+}
+
 bool Failed(const nbr::CheckResult& check, nbr::Rule rule) {
   return std::any_of(check.failed.begin(), check.failed.end(),
                      [&](const nbr::FailedRule& f) { return f.rule == rule; });
@@ -40,19 +57,20 @@ Table VerdictRulesTable(const nbr::CheckResult& check, const modRun::NumberForma
   const nbr::PreparedColumn& column = check.column;
   const bool noPlane = Failed(check, nbr::Rule::ForceCapacity);
   Table table = RulesTable();
-  table.rows.push_back(
-      RuleRow("Md,cálc ≤ MRd (17.2.2)", Amount(column.MdDesign, "kN·cm", format),
-              check.capacity ? Amount(check.capacity->MRd, "kN·cm", format) : "sem MRd",
-              !noPlane && !Failed(check, nbr::Rule::MomentCapacity)));
-  table.rows.push_back(RuleRow(ForceName(column.gammaN) + " ≤ NRd,max (17.2.2)",
-                               Amount(column.Nd, "kN", format),
-                               Amount(check.range.NRdMax, "kN", format), !noPlane));
-  table.rows.push_back(RuleRow("As ≥ As,min (17.3.5.3.1)", Amount(check.As, "cm²", format),
-                               Amount(column.AsMin, "cm²", format),
-                               !Failed(check, nbr::Rule::MinimumSteel)));
-  table.rows.push_back(RuleRow("As ≤ As,max (17.3.5.3.2)", Amount(check.As, "cm²", format),
-                               Amount(column.AsMax, "cm²", format),
-                               !Failed(check, nbr::Rule::MaximumSteel)));
+  const bool momentHolds = !noPlane && !Failed(check, nbr::Rule::MomentCapacity);
+  if (check.capacity) {
+    table.rows.push_back(RuleRow("Md,cálc ≤ MRd (17.2.2)", column.MdDesign, check.capacity->MRd,
+                                 "kN·cm", momentHolds, format));
+  } else {
+    table.rows.push_back(RuleRow("Md,cálc ≤ MRd (17.2.2)", Amount(column.MdDesign, "kN·cm", format),
+                                 "sem MRd", momentHolds));
+  }
+  table.rows.push_back(RuleRow(ForceName(column.gammaN) + " ≤ NRd,max (17.2.2)", column.Nd,
+                               check.range.NRdMax, "kN", !noPlane, format));
+  table.rows.push_back(RuleRow("As ≥ As,min (17.3.5.3.1)", check.As, column.AsMin, "cm²",
+                               !Failed(check, nbr::Rule::MinimumSteel), format));
+  table.rows.push_back(RuleRow("As ≤ As,max (17.3.5.3.2)", check.As, column.AsMax, "cm²",
+                               !Failed(check, nbr::Rule::MaximumSteel), format));
   return table;
 }
 
@@ -63,19 +81,19 @@ Table DetailingRulesTable(const nbr::CheckResult& check, const modRun::NumberFor
   Table table = RulesTable();
   if (section.As1 > 0) {
     const double diameter = nbr::DiameterOfArea(section.As1);
-    table.rows.push_back(RuleRow("φ ≥ 10 mm (18.4.2.1)", Amount(diameter, "mm", format),
-                                 Amount(nbr::kMinimumBarDiameter, "mm", format),
-                                 !Warned(check, nbr::WarningKind::BarBelowMinimumDiameter)));
-    table.rows.push_back(RuleRow("φ ≤ bmin/8 (18.4.2.1)", Amount(diameter, "mm", format),
-                                 Amount(nbr::MaximumBarDiameter(bmin), "mm", format),
-                                 !Warned(check, nbr::WarningKind::BarAboveMaximumDiameter)));
+    table.rows.push_back(RuleRow("φ ≥ 10 mm (18.4.2.1)", diameter, nbr::kMinimumBarDiameter, "mm",
+                                 !Warned(check, nbr::WarningKind::BarBelowMinimumDiameter),
+                                 format));
+    table.rows.push_back(RuleRow("φ ≤ bmin/8 (18.4.2.1)", diameter, nbr::MaximumBarDiameter(bmin),
+                                 "mm", !Warned(check, nbr::WarningKind::BarAboveMaximumDiameter),
+                                 format));
   }
-  table.rows.push_back(RuleRow(
-      "b − 2·d' ≤ min(2·bmin; 40 cm) (18.4.2.2)", Amount(section.b - 2 * section.dl, "cm", format),
-      Amount(spacingLimit, "cm", format), !Warned(check, nbr::WarningKind::BarSpacingOnWidth)));
-  table.rows.push_back(RuleRow(
-      "d − d' ≤ min(2·bmin; 40 cm) (18.4.2.2)", Amount(section.d - section.dl, "cm", format),
-      Amount(spacingLimit, "cm", format), !Warned(check, nbr::WarningKind::BarSpacingOnDepth)));
+  table.rows.push_back(RuleRow("b − 2·d' ≤ min(2·bmin; 40 cm) (18.4.2.2)",
+                               section.b - 2 * section.dl, spacingLimit, "cm",
+                               !Warned(check, nbr::WarningKind::BarSpacingOnWidth), format));
+  table.rows.push_back(RuleRow("d − d' ≤ min(2·bmin; 40 cm) (18.4.2.2)", section.d - section.dl,
+                               spacingLimit, "cm",
+                               !Warned(check, nbr::WarningKind::BarSpacingOnDepth), format));
   return table;
 }
 

@@ -345,6 +345,15 @@ TEST(MemorialLines, ChartMarksTheDemandAndTheCapacityBesideIt) {
   EXPECT_FALSE(chart->chart.curves.front().segments.empty());
 }
 
+// A rule a hair short never reads as met in its own row: As,min = 0,4 % of 20 × 50 cm =
+// 4 cm² (0,15·700/43,48 = 2,42 cm² is less), and four bars of 0,99999999 cm² give
+// 3,99999996 cm².
+TEST(MemorialLines, RuleRowsWriteTheValueApartFromTheLimit) {
+  const std::vector<std::string> lines =
+      Lines({memorialtest::CheckSection("Pilar P9", memorialtest::Column(), 0.99999999)});
+  EXPECT_TRUE(HasLine(lines, "As ≥ As,min (17.3.5.3.1) | 3,99999996 cm² | 4 cm² | não atendida"));
+}
+
 TEST(MemorialLines, SeveralSectionsStartWithTheirListing) {
   const std::vector<std::string> lines =
       Lines({memorialtest::C25Check(), memorialtest::C25Design(), memorialtest::RefusedSection()});
