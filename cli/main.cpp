@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "cli/diagramcommand.h"
 #include "cli/nbrcommands.h"
 #include "cli/usage.h"
+#include "report/fileproblems.h"
 
 namespace {
 
@@ -36,9 +39,27 @@ int UnknownCommand(const std::string& name) {
   return cli::kExitBadInput;
 }
 
-}  // namespace
+// What reaches standard output only when it is flushed (a full disk, /dev/full, a closed
+// pipe) fails there: a command that could not say its answer has not done its work.
+int CheckedStandardOutput(int code) {
+  errno = 0;
+  std::cout.flush();
+  int error = errno;
+  bool failed = !std::cout;
+  if (std::fflush(stdout) != 0) {
+    failed = true;
+    error = errno;
+  }
+  if (std::ferror(stdout) != 0) failed = true;
+  // A command that ends in error has said why already, its output's failure included.
+  if (!failed || code == cli::kExitBadInput) return code;
+  std::cerr << "talpex24-cli: não foi possível escrever na saída padrão: "
+            << modPrint::SystemErrorText(error) << '\n';
+  return cli::kExitBadInput;
+}
 
-int main(int argc, char* argv[]) {
+// Runs the command the arguments name and returns its exit code.
+int Run(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // The PDF memorial draws its text with Qt's fonts, which come with a QGuiApplication;
   // the tool needs no display for it.
@@ -80,3 +101,7 @@ int main(int argc, char* argv[]) {
   if (const Command run = CommandNamed(command)) return run(rest, io);
   return UnknownCommand(command);
 }
+
+}  // namespace
+
+int main(int argc, char* argv[]) { return CheckedStandardOutput(Run(argc, argv)); }

@@ -1,11 +1,11 @@
 #include "memorial/memorial.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QDate>
 #include <QDir>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QString>
+#include <sstream>
 
 #include "memorial/listing.h"
 #include "memorial/pageheader.h"
@@ -13,6 +13,7 @@
 #include "memorial/pdfpages.h"
 #include "memorial/plotfont.h"
 #include "memorial/sectioncontent.h"
+#include "memorial/streamdevice.h"
 #include "memorial/textlines.h"
 #include "report/savefile.h"
 
@@ -20,18 +21,60 @@ namespace memorial {
 namespace {
 
 // The listing first when there are several sections, then each section's part.
+std::size_t PartCount(const std::vector<MemorialSection>& sections) {
+  return sections.size() > 1 ? sections.size() + 1 : sections.size();
+}
+
+Part PartAt(const std::vector<MemorialSection>& sections, const MemorialHeader& header,
+            std::size_t index) {
+  if (sections.size() > 1) {
+    if (index == 0) return ListingPart(sections, header);
+    --index;
+  }
+  return SectionPart(sections[index], header, index, sections.size());
+}
+
 std::vector<Part> PartsOf(const std::vector<MemorialSection>& sections,
                           const MemorialHeader& header) {
   std::vector<Part> parts;
-  if (sections.size() > 1) parts.push_back(ListingPart(sections, header));
-  for (std::size_t i = 0; i < sections.size(); ++i) {
-    parts.push_back(SectionPart(sections[i], header, i, sections.size()));
-  }
+  for (std::size_t i = 0; i < PartCount(sections); ++i)
+    parts.push_back(PartAt(sections, header, i));
   return parts;
 }
 
-std::string DocumentTitle(const std::vector<Part>& parts) {
-  return parts.empty() ? std::string() : parts.front().title;
+// The PDF into `device`, one part at a time: each part is made, laid out, painted and let
+// go before the next, so memory holds one part's pages whatever the number of sections.
+// Every part is laid out twice, first to count the pages ("página N de M").
+void WritePdf(StreamDevice& device, const std::vector<MemorialSection>& sections,
+              const MemorialHeader& header) {
+  QPdfWriter writer(&device);
+  SetUpA4(writer, PartAt(sections, header, 0).title, header.program);
+  // Measured on the writer itself, so the layout's widths are the painted ones.
+  const TextWidth measure = TextWidthOn(&writer);
+  const PageHeader common = PageHeaderOf({}, header);
+  const auto headerOf = [&common](const Part& part) {
+    PageHeader page = common;
+    page.title = part.title;
+    return page;
+  };
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < PartCount(sections); ++i) {
+    const Part part = PartAt(sections, header, i);
+    total += LayOutPart(part, headerOf(part), measure).size();
+  }
+  QPainter painter(&writer);
+  std::size_t number = 0;
+  // A file that stopped taking bytes (a full disk) fails whatever follows: stop there.
+  for (std::size_t i = 0; i < PartCount(sections) && !device.failed(); ++i) {
+    const Part part = PartAt(sections, header, i);
+    const PageHeader page = headerOf(part);
+    for (Page& laid : LayOutPart(part, page, measure)) {
+      ++number;
+      DecoratePage(laid, page, number, total, measure);
+      PaintPage(painter, writer, laid, number == 1);
+    }
+  }
+  painter.end();
 }
 
 }  // namespace
@@ -60,19 +103,12 @@ std::vector<std::string> MemorialLines(const std::vector<MemorialSection>& secti
 
 std::string MemorialPdf(const std::vector<MemorialSection>& sections,
                         const MemorialHeader& header) {
-  const std::vector<Part> parts = PartsOf(sections, header);
-  QByteArray bytes;
+  std::ostringstream bytes;
   {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    SetUpA4(writer, DocumentTitle(parts), header.program);
-    // Measured on the writer itself, so the layout's widths are the painted ones.
-    const std::vector<Page> pages =
-        LayOutPages(parts, PageHeaderOf({}, header), TextWidthOn(&writer));
-    PaintPages(writer, pages);
+    StreamDevice device(bytes);
+    WritePdf(device, sections, header);
   }
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return bytes.str();
 }
 
 std::optional<std::string> WriteMemorial(const std::string& path,
@@ -83,7 +119,13 @@ std::optional<std::string> WriteMemorial(const std::string& path,
            QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
            ": não há seção para o memorial";
   }
-  return modPrint::SaveBytes(path, MemorialPdf(sections, header));
+  modPrint::SaveFile file(path);
+  if (auto problem = file.open()) return problem;
+  {
+    StreamDevice device(file.stream());
+    WritePdf(device, sections, header);
+  }
+  return file.commit();
 }
 
 MemorialHeader TodaysHeader(std::string title, std::string author, modRun::NumberFormat format) {

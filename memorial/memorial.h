@@ -9,8 +9,9 @@
 //   textlines   the same blocks as plain text lines, without layout
 //   pagelayout  the blocks flowed onto A4 pages in points (plot::Drawing primitives), with
 //               the header and "página N de M" on every page
-//   pdfpages    the pages painted with QPainter (memorial/plotpainter.h) into PDF bytes
-//   WriteMemorial   all of the above, then the bytes saved in one go
+//   pdfpages    the pages painted with QPainter (memorial/plotpainter.h) into a PDF
+//   WriteMemorial   all of the above, one part at a time, straight into the file being
+//               saved, so a table of any length takes the memory of one section
 //
 // Writing the PDF measures and draws text with Qt's fonts, so the caller needs a
 // QGuiApplication; a program without a display creates one with QT_QPA_PLATFORM=offscreen.
@@ -60,9 +61,10 @@ struct MemorialSection {
 SectionResult ResultOf(const std::variant<nbr::CheckResult, nbr::Refusal>& check);
 SectionResult ResultOf(const std::variant<nbr::DesignResult, nbr::Refusal>& design);
 
-// Writes the memorial of the sections (at least one) to `path` as one PDF. The whole
-// file is made in memory and then saved beside the target and renamed over it, so a
+// Writes the memorial of the sections (at least one) to `path` as one PDF. The file is
+// written beside the target and renamed over it when complete (modPrint::SaveFile), so a
 // failure leaves any earlier file as it was; the message names the file and the reason.
+// Each part's pages are made and painted in turn, none kept.
 std::optional<std::string> WriteMemorial(const std::string& path,
                                          const std::vector<MemorialSection>& sections,
                                          const MemorialHeader& header);

@@ -103,32 +103,66 @@ double RowHeight(const std::vector<std::vector<std::string>>& lines) {
   return static_cast<double>(most) * LineHeight(kTableSize) + 4;
 }
 
-// The title cut to `width`, ending in "…" when it was longer.
-std::string Fitted(const std::string& text, double size, bool bold, double width,
-                   const TextWidth& measure) {
-  const std::vector<std::string> lines = WrapText(text, size, bold, width - 10, measure);
-  return lines.size() == 1 ? lines.front() : lines.front() + " …";
+// The text wrapped to `width` in at most `most` lines, the last ending in "…" when some
+// was left over.
+std::vector<std::string> WrappedAtMost(const std::string& text, double size, bool bold,
+                                       double width, std::size_t most, const TextWidth& measure) {
+  if (text.empty()) return {};
+  std::vector<std::string> lines = WrapText(text, size, bold, width, measure);
+  if (lines.size() <= most) return lines;
+  lines.resize(most);
+  // Room for the mark: the last line wrapped again, a little narrower.
+  lines.back() = WrapText(lines.back(), size, bold, width - 12, measure).front() + " …";
+  return lines;
+}
+
+constexpr double kHeaderTop = 40;   // the first baseline
+constexpr double kTitleStep = 13;   // between the title's lines
+constexpr double kAuthorStep = 11;  // between the author's lines
+constexpr std::size_t kMostTitleLines = 3;
+constexpr std::size_t kMostAuthorLines = 2;
+constexpr double kHeaderGap = 16;  // between the lines and the program or the date
+
+// The header's lines, wrapped beside the program (the title) and the date (the author),
+// which they never run over; and where the rule under them lies.
+struct HeaderLines {
+  std::vector<std::string> title;
+  std::vector<std::string> author;
+  double authorY = 0;  // the author's first baseline, where the date stands too
+  double ruleY = 0;
+};
+
+HeaderLines LinesOf(const PageHeader& header, const TextWidth& measure) {
+  HeaderLines lines;
+  const double programWidth = measure(header.program, kHeaderSize, false);
+  const double dateWidth = measure(header.date, kHeaderSize, false);
+  lines.title = WrappedAtMost(header.title, kHeaderTitleSize, true,
+                              kContentWidth - programWidth - kHeaderGap, kMostTitleLines, measure);
+  lines.author = WrappedAtMost(header.author, kHeaderSize, false,
+                               kContentWidth - dateWidth - kHeaderGap, kMostAuthorLines, measure);
+  const std::size_t titleLines = std::max<std::size_t>(lines.title.size(), 1);
+  lines.authorY = kHeaderTop + kTitleStep * static_cast<double>(titleLines);
+  const std::size_t authorLines = std::max<std::size_t>(lines.author.size(), 1);
+  lines.ruleY = lines.authorY + kAuthorStep * static_cast<double>(authorLines - 1) + 7;
+  return lines;
+}
+
+// Where the flowed content starts under a header: as far under the rule as with a title
+// and an author of one line each.
+double BodyTopUnder(const PageHeader& header, const TextWidth& measure) {
+  return std::max(kBodyTop, LinesOf(header, measure).ruleY + (kBodyTop - 60));
 }
 
 class Flow {
  public:
-  explicit Flow(const TextWidth& measure) : measure_(measure) {}
+  Flow(const TextWidth& measure, double bodyTop) : measure_(measure), bodyTop_(bodyTop) {}
 
-  void part(const Part& part) {
-    title_ = part.title;
+  // The part's pages, without their header and footer.
+  std::vector<Page> part(const Part& part) {
     newPage();
     for (std::size_t i = 0; i < part.blocks.size(); ++i) {
       next_ = i + 1 < part.blocks.size() ? &part.blocks[i + 1] : nullptr;
       std::visit([&](const auto& block) { place(block); }, part.blocks[i]);
-    }
-  }
-
-  std::vector<Page> finish(const PageHeader& common) {
-    const std::size_t count = pages_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      PageHeader header = common;
-      header.title = titles_[i];
-      decorate(pages_[i], header, i + 1, count);
     }
     return std::move(pages_);
   }
@@ -139,13 +173,12 @@ class Flow {
 
   void newPage() {
     pages_.push_back(Page{{kA4Width, kA4Height, {}}, {}});
-    titles_.push_back(title_);
-    y_ = kBodyTop;
+    y_ = bodyTop_;
   }
 
   // A new page unless the height fits; an item taller than a whole page starts one.
   void ensure(double height) {
-    if (height > room() && y_ > kBodyTop) newPage();
+    if (height > room() && y_ > bodyTop_) newPage();
   }
 
   void textLine(double x, const std::string& text, TextLook look,
@@ -168,12 +201,12 @@ class Flow {
     const double size = part                                  ? kMajorSize
                         : heading.level == HeadingLevel::Item ? kHeadingSize
                                                               : kBodySize;
-    const double before = part || y_ == kBodyTop ? 0 : heading.level == HeadingLevel::Item ? 10 : 2;
+    const double before = part || y_ == bodyTop_ ? 0 : heading.level == HeadingLevel::Item ? 10 : 2;
     const std::vector<std::string> lines =
         WrapText(heading.text, size, true, kContentWidth, measure_);
     const double height = before + static_cast<double>(lines.size()) * LineHeight(size) + 3;
     ensure(height + (next_ ? openingHeight(*next_) : 0));
-    if (y_ > kBodyTop) y_ += before;
+    if (y_ > bodyTop_) y_ += before;
     for (const std::string& line : lines) {
       textLine(kContentLeft, line, {size, true, kInk});
       y_ += LineHeight(size);
@@ -209,7 +242,7 @@ class Flow {
       whole += RowHeight(CellLines(row.cells, widths, LookOf(row.style, false), measure_));
       if (i == 0) opening = whole;
     }
-    return whole <= kBodyBottom - kBodyTop ? whole : opening;
+    return whole <= kBodyBottom - bodyTop_ ? whole : opening;
   }
 
   void tableRow(const std::vector<std::vector<std::string>>& lines,
@@ -333,41 +366,63 @@ class Flow {
     caption(figure.caption);
   }
 
-  void decorate(Page& page, const PageHeader& header, std::size_t number, std::size_t count) {
-    Sketch on(page.drawing.primitives);
-    const double programWidth = measure_(header.program, kHeaderSize, false);
-    on.text(
-        {kContentLeft, 40},
-        Fitted(header.title, kHeaderTitleSize, true, kContentWidth - programWidth - 16, measure_),
-        kHeaderTitleSize, plot::Anchor::Start, true);
-    on.text({kContentRight, 40}, header.program, kHeaderSize, plot::Anchor::End, false, kGrey);
-    on.text({kContentLeft, 53}, header.author, kHeaderSize, plot::Anchor::Start, false, kGrey);
-    on.text({kContentRight, 53}, header.date, kHeaderSize, plot::Anchor::End, false, kGrey);
-    on.line({kContentLeft, 60}, {kContentRight, 60}, 0.6, kGrey);
-
-    on.line({kContentLeft, kA4Height - 38}, {kContentRight, kA4Height - 38}, 0.6, kGrey);
-    on.text({kContentLeft, kA4Height - 26}, "Memorial de cálculo – NBR 6118:2014", kHeaderSize,
-            plot::Anchor::Start, false, kGrey);
-    on.text({kContentRight, kA4Height - 26},
-            "página " + std::to_string(number) + " de " + std::to_string(count), kHeaderSize,
-            plot::Anchor::End, false, kGrey);
-  }
-
   const TextWidth& measure_;
+  const double bodyTop_;
   std::vector<Page> pages_;
-  std::vector<std::string> titles_;
-  std::string title_;
   double y_ = kBodyTop;
   const Block* next_ = nullptr;  // the block after the one being placed
 };
 
 }  // namespace
 
+std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const TextWidth& measure) {
+  return Flow(measure, BodyTopUnder(header, measure)).part(part);
+}
+
+void DecoratePage(Page& page, const PageHeader& header, std::size_t number, std::size_t count,
+                  const TextWidth& measure) {
+  Sketch on(page.drawing.primitives);
+  const HeaderLines lines = LinesOf(header, measure);
+  for (std::size_t i = 0; i < lines.title.size(); ++i) {
+    on.text({kContentLeft, kHeaderTop + kTitleStep * static_cast<double>(i)}, lines.title[i],
+            kHeaderTitleSize, plot::Anchor::Start, true);
+  }
+  on.text({kContentRight, kHeaderTop}, header.program, kHeaderSize, plot::Anchor::End, false,
+          kGrey);
+  for (std::size_t i = 0; i < lines.author.size(); ++i) {
+    on.text({kContentLeft, lines.authorY + kAuthorStep * static_cast<double>(i)}, lines.author[i],
+            kHeaderSize, plot::Anchor::Start, false, kGrey);
+  }
+  on.text({kContentRight, lines.authorY}, header.date, kHeaderSize, plot::Anchor::End, false,
+          kGrey);
+  on.line({kContentLeft, lines.ruleY}, {kContentRight, lines.ruleY}, 0.6, kGrey);
+
+  on.line({kContentLeft, kA4Height - 38}, {kContentRight, kA4Height - 38}, 0.6, kGrey);
+  on.text({kContentLeft, kA4Height - 26}, "Memorial de cálculo – NBR 6118:2014", kHeaderSize,
+          plot::Anchor::Start, false, kGrey);
+  on.text({kContentRight, kA4Height - 26},
+          "página " + std::to_string(number) + " de " + std::to_string(count), kHeaderSize,
+          plot::Anchor::End, false, kGrey);
+}
+
 std::vector<Page> LayOutPages(const std::vector<Part>& parts, const PageHeader& common,
                               const TextWidth& measure) {
-  Flow flow(measure);
-  for (const Part& part : parts) flow.part(part);
-  return flow.finish(common);
+  std::vector<Page> pages;
+  std::vector<std::string> titles;
+  for (const Part& part : parts) {
+    PageHeader header = common;
+    header.title = part.title;
+    for (Page& page : LayOutPart(part, header, measure)) {
+      pages.push_back(std::move(page));
+      titles.push_back(part.title);
+    }
+  }
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    PageHeader header = common;
+    header.title = titles[i];
+    DecoratePage(pages[i], header, i + 1, pages.size(), measure);
+  }
+  return pages;
 }
 
 }  // namespace memorial

@@ -19,21 +19,22 @@ void SetUpA4(QPdfWriter& writer, const std::string& title, const std::string& cr
   writer.setCreator(QString::fromStdString(creator));
 }
 
-void PaintPages(QPdfWriter& writer, const std::vector<Page>& pages) {
-  QPainter painter(&writer);
+void PaintPage(QPainter& painter, QPdfWriter& writer, const Page& page, bool first) {
+  if (!first) writer.newPage();
   // From points to the writer's pixels, so everything below is drawn in points.
   const qreal scale = writer.resolution() / 72.0;
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    painter.save();
-    painter.scale(scale, scale);
-    const Page& page = pages[i];
-    PaintPlot(painter, page.drawing, QRectF(0, 0, page.drawing.width, page.drawing.height));
-    for (const PlacedPlot& plot : page.plots) {
-      PaintPlot(painter, plot.drawing, QRectF(plot.x, plot.y, plot.width, plot.height));
-    }
-    painter.restore();
+  painter.save();
+  painter.scale(scale, scale);
+  PaintPlot(painter, page.drawing, QRectF(0, 0, page.drawing.width, page.drawing.height));
+  for (const PlacedPlot& plot : page.plots) {
+    PaintPlot(painter, plot.drawing, QRectF(plot.x, plot.y, plot.width, plot.height));
   }
+  painter.restore();
+}
+
+void PaintPages(QPdfWriter& writer, const std::vector<Page>& pages) {
+  QPainter painter(&writer);
+  for (std::size_t i = 0; i < pages.size(); ++i) PaintPage(painter, writer, pages[i], i == 0);
   painter.end();
 }
 

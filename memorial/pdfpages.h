@@ -5,6 +5,7 @@
 
 #include "memorial/pagelayout.h"
 
+class QPainter;
 class QPdfWriter;
 
 namespace memorial {
@@ -13,7 +14,11 @@ namespace memorial {
 // paper's; the title and creator go into the document's information.
 void SetUpA4(QPdfWriter& writer, const std::string& title, const std::string& creator);
 
-// Paints the pages with PaintPlot, one PDF page each: text as text, drawings as vectors.
+// Paints one page with PaintPlot on `painter`, which paints on `writer`: text as text,
+// drawings as vectors. Every page after the first starts a new PDF page.
+void PaintPage(QPainter& painter, QPdfWriter& writer, const Page& page, bool first);
+
+// Paints the pages, one PDF page each.
 void PaintPages(QPdfWriter& writer, const std::vector<Page>& pages);
 
 }  // namespace memorial

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "memorial/forcestable.h"
 #include "memorial/quantities.h"
@@ -23,6 +25,15 @@ Row RuleRow(std::string rule, std::string value, std::string limit, bool holds) 
   return {
       {std::move(rule), std::move(value), std::move(limit), holds ? "atendida" : "não atendida"},
       holds ? RowStyle::Normal : RowStyle::Failure};
+}
+
+// A value and its limit with their unit, with the digits that tell them apart: a row
+// never reads "13612 | 13612 | não atendida".
+std::pair<std::string, std::string> Apart(double value, double limit, std::string_view unit,
+                                          const modRun::NumberFormat& format) {
+  auto [valueText, limitText] = nbr::Apart(value, limit, modPrint::ReadableNumbers(format));
+  const std::string suffix = unit.empty() ? std::string() : " " + std::string(unit);
+  return {valueText + suffix, limitText + suffix};
 }
 
 // The unit a rule's value and limit are read in.
@@ -77,15 +88,14 @@ Table OutcomesTable(const nbr::CheckResult& check, bool detailing,
   for (const nbr::RuleOutcome& o : check.outcomes) {
     if (IsDetailing(o.rule) != detailing) continue;
     const char* unit = UnitOf(o.rule);
-    const auto amount = [&](double v) {
-      return std::isfinite(v) ? Amount(v, unit, format) : std::string("—");
-    };
+    auto [value, limit] = Apart(o.value, o.limit, unit, format);
+    if (!std::isfinite(o.value)) value = "—";
     std::string name = nbr::RuleName(o.rule);
     if (o.rule == nbr::Rule::ForceCapacity && check.column.gammaN > 1) {
       name = ForceName(check.column.gammaN) + " ≤ NRd,max";
     }
-    table.rows.push_back(RuleRow(name + " (" + std::string(o.clause) + ")", amount(o.value),
-                                 amount(o.limit), o.holds));
+    table.rows.push_back(RuleRow(name + " (" + std::string(o.clause) + ")", std::move(value),
+                                 std::move(limit), o.holds));
   }
   return table;
 }

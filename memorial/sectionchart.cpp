@@ -13,18 +13,19 @@ ChartFigure SectionChart(const nbr::CheckResult& check, const std::string& capti
   plot::Chart chart;
   chart.title.clear();  // the memorial's heading names it
   chart.curves.push_back(plot::NbrCurve(column.section, column.materials));
+  // The demand as the design dialog marks it, and what the section resists beside it.
   plot::DesignPoint point;
   point.Nd = column.Nd;
+  point.MRd = column.MdDesign;
+  point.label = Quantity(force, column.Nd, "kN", format) + "; " +
+                Quantity("Md,cálc", column.MdDesign, "kN·cm", format);
+  point.legend = "ponto de cálculo (" + force + ", Md,cálc)";
   if (check.capacity) {
-    point.MRd = check.capacity->MRd;
-    point.label = Quantity(force, column.Nd, "kN", format) + "; " +
-                  Quantity("MRd", check.capacity->MRd, "kN·cm", format);
-    point.legend = "ponto de cálculo (" + force + ", MRd)";
+    chart.capacity = plot::CapacityMark{column.Nd, check.capacity->MRd,
+                                        Quantity("MRd", check.capacity->MRd, "kN·cm", format),
+                                        "resistência (" + force + ", MRd)"};
   } else {
-    point.MRd = column.MdDesign;
-    point.label = Quantity(force, column.Nd, "kN", format) + "; " +
-                  Quantity("Md,cálc", column.MdDesign, "kN·cm", format);
-    point.legend = "esforços de cálculo (" + force + ", Md,cálc), fora da curva";
+    point.legend += ", fora da curva";
   }
   chart.design = point;
   return {chart, format, caption};

@@ -9,8 +9,8 @@
 namespace memorial {
 
 // The N–M interaction curve of the checked section by the full model, with the design
-// point (γn·Nd, MRd); when no plane resists γn·Nd, the design forces (γn·Nd, Md,cálc)
-// outside the curve instead.
+// point (γn·Nd, Md,cálc), as the design dialog marks it, and the capacity (γn·Nd, MRd)
+// beside it; when no plane resists γn·Nd, the design point alone, outside the curve.
 ChartFigure SectionChart(const nbr::CheckResult& check, const std::string& caption,
                          const modRun::NumberFormat& format);
 

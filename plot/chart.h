@@ -45,12 +45,22 @@ struct DesignPoint {
   std::string legend = "ponto de cálculo (Nd, MRd)";
 };
 
+// The moment the section resists at the design force, marked beside the demand when the
+// design point is the demand (Nd, Md,cálc) rather than the capacity itself.
+struct CapacityMark {
+  double Nd = 0;
+  double MRd = 0;
+  std::string label;  // e.g. "MRd = 13612 kN·cm"
+  std::string legend = "resistência (Nd, MRd)";
+};
+
 struct Chart {
   std::string title = "Curva de interação N–M da seção";
   std::string nTitle = "NRd (kN)";
   std::string mTitle = "MRd (kN·cm)";
   std::vector<Curve> curves;
   std::optional<DesignPoint> design;
+  std::optional<CapacityMark> capacity;
   std::vector<std::string> caption;  // lines under the legend
 };
 

@@ -27,6 +27,8 @@ enum class Role {
   Guide,
   DesignPoint,
   DesignLabel,
+  CapacityPoint,
+  CapacityLabel,
   Halo,
   Legend,
   Caption,

@@ -102,6 +102,7 @@ Range DataRange(const Chart& chart) {
     }
   }
   if (chart.design) range.take(chart.design->Nd, chart.design->MRd);
+  if (chart.capacity) range.take(chart.capacity->Nd, chart.capacity->MRd);
   return range;
 }
 
@@ -134,7 +135,7 @@ NiceScale FittingScale(double low, double high, double length, double spacing,
 }
 
 struct LegendEntry {
-  enum class Sample { None, Line, Dot };
+  enum class Sample { None, Line, Dot, Ring };
   Sample sample = Sample::None;
   Rgb colour;
   CurveStyle style;
@@ -164,6 +165,10 @@ std::vector<LegendEntry> LegendEntries(const Chart& chart) {
   }
   if (chart.design) {
     entries.push_back({LegendEntry::Sample::Dot, kDesignColour, {}, chart.design->legend, false});
+  }
+  if (chart.capacity) {
+    entries.push_back(
+        {LegendEntry::Sample::Ring, kDesignColour, {}, chart.capacity->legend, false});
   }
   return entries;
 }
@@ -520,8 +525,53 @@ LabelSpot BestSpot(const std::vector<LabelSpot>& spots, const std::vector<Obstac
   return *best;
 }
 
-void DrawDesignPoint(Painter& paint, const Drawing& drawn, const DesignPoint& design,
-                     const Mapping& map) {
+// A closed path around a box, for a label that later labels must not cover.
+std::vector<Point> Outline(const Box& box) {
+  return {{box.left, box.top},
+          {box.right, box.top},
+          {box.right, box.bottom},
+          {box.left, box.bottom},
+          {box.left, box.top}};
+}
+
+// The obstacles every label of a point shares: the curves, and the mark itself across its
+// two diagonals.
+std::vector<Obstacle> MarkObstacles(const Drawing& drawn, Point at) {
+  std::vector<Obstacle> obstacles;
+  for (const Primitive& primitive : drawn.primitives) {
+    const Polyline* curve = std::get_if<Polyline>(&primitive);
+    if (curve != nullptr && curve->role == Role::Curve) obstacles.push_back({curve->points, 3});
+  }
+  const double r = kDesignRadius;
+  obstacles.push_back({{{at.x - r, at.y - r}, {at.x + r, at.y + r}}, 10});
+  obstacles.push_back({{{at.x - r, at.y + r}, {at.x + r, at.y - r}}, 10});
+  return obstacles;
+}
+
+// Places the label where it costs least and draws it with its halo; returns its box.
+Box DrawMarkLabel(Painter& paint, const std::string& label, Point at, const Plan& plan,
+                  const std::vector<Obstacle>& obstacles, Role role) {
+  const LabelSpot spot = BestSpot(LabelSpots(label, at, plan), obstacles, plan, at);
+  for (std::size_t i = 0; i < spot.lines.size(); ++i) {
+    const Point place{spot.at.x, spot.at.y + static_cast<double>(i) * kLineStep};
+    paint.add(Text{place, spot.lines[i], kDesignSize, spot.anchor, true, kWhite, Direction::Across,
+                   Stroke{kWhite, kHaloWidth, {}}, Role::Halo});
+    paint.add(Text{place, spot.lines[i], kDesignSize, spot.anchor, true, kDesignColour,
+                   Direction::Across, std::nullopt, role});
+  }
+  return BoxOf(spot);
+}
+
+// A closed path around a mark, for a label that must not cover it.
+std::vector<Point> AroundMark(Point at) {
+  const double r = kDesignRadius + 2;
+  return Outline({at.x - r, at.y - r, at.x + r, at.y + r});
+}
+
+// The design point with its guides to the axes and its label, which keeps off the
+// capacity's ring when there is one; returns the label's box.
+Box DrawDesignPoint(Painter& paint, const Drawing& drawn, const DesignPoint& design,
+                    const std::optional<Point>& ring, const Mapping& map) {
   const Plan& plan = map.plan;
   const Point at = map.at(design.Nd, design.MRd);
   const Stroke guide{kDesignColour, 1, {5, 4}};
@@ -532,23 +582,25 @@ void DrawDesignPoint(Painter& paint, const Drawing& drawn, const DesignPoint& de
   paint.add(Circle{at, kDesignRadius, kDesignColour, {kWhite, 1.5, {}}, Role::DesignPoint});
 
   // A curve counts more than a thin guide; the point, across its two diagonals, most.
-  std::vector<Obstacle> obstacles{{{at, foot}, 1}, {{axis, at}, 1}};
-  for (const Primitive& primitive : drawn.primitives) {
-    const Polyline* curve = std::get_if<Polyline>(&primitive);
-    if (curve != nullptr && curve->role == Role::Curve) obstacles.push_back({curve->points, 3});
-  }
-  const double r = kDesignRadius;
-  obstacles.push_back({{{at.x - r, at.y - r}, {at.x + r, at.y + r}}, 10});
-  obstacles.push_back({{{at.x - r, at.y + r}, {at.x + r, at.y - r}}, 10});
+  std::vector<Obstacle> obstacles = MarkObstacles(drawn, at);
+  obstacles.push_back({{at, foot}, 1});
+  obstacles.push_back({{axis, at}, 1});
+  if (ring) obstacles.push_back({AroundMark(*ring), 10});
+  return DrawMarkLabel(paint, design.label, at, plan, obstacles, Role::DesignLabel);
+}
 
-  const LabelSpot spot = BestSpot(LabelSpots(design.label, at, plan), obstacles, plan, at);
-  for (std::size_t i = 0; i < spot.lines.size(); ++i) {
-    const Point place{spot.at.x, spot.at.y + static_cast<double>(i) * kLineStep};
-    paint.add(Text{place, spot.lines[i], kDesignSize, spot.anchor, true, kWhite, Direction::Across,
-                   Stroke{kWhite, kHaloWidth, {}}, Role::Halo});
-    paint.add(Text{place, spot.lines[i], kDesignSize, spot.anchor, true, kDesignColour,
-                   Direction::Across, std::nullopt, Role::DesignLabel});
-  }
+// The capacity as a ring on the same vertical as the demand, its label clear of the
+// demand's mark and label.
+void DrawCapacityMark(Painter& paint, const Drawing& drawn, const CapacityMark& capacity,
+                      const std::optional<Point>& demand, const std::optional<Box>& demandLabel,
+                      const Mapping& map) {
+  const Plan& plan = map.plan;
+  const Point at = map.at(capacity.Nd, capacity.MRd);
+  paint.add(Circle{at, kDesignRadius, kWhite, {kDesignColour, 2, {}}, Role::CapacityPoint});
+  std::vector<Obstacle> obstacles = MarkObstacles(drawn, at);
+  if (demand) obstacles.push_back({AroundMark(*demand), 10});
+  if (demandLabel) obstacles.push_back({Outline(*demandLabel), 10});
+  DrawMarkLabel(paint, capacity.label, at, plan, obstacles, Role::CapacityLabel);
 }
 
 void DrawLegend(Painter& paint, const Plan& plan) {
@@ -564,6 +616,13 @@ void DrawLegend(Painter& paint, const Plan& plan) {
                        kDesignRadius,
                        entry.colour,
                        {kWhite, 1.5, {}},
+                       Role::Legend});
+      textX += kSampleLength + kSampleGap;
+    } else if (entry.sample == LegendEntry::Sample::Ring) {
+      paint.add(Circle{{entry.x + kSampleLength / 2, y - 4},
+                       kDesignRadius,
+                       kWhite,
+                       {entry.colour, 2, {}},
                        Role::Legend});
       textX += kSampleLength + kSampleGap;
     }
@@ -592,9 +651,17 @@ Drawing LayOut(const Chart& chart, const modRun::NumberFormat& format, Size page
   }
   DrawAxes(paint, chart, map, format);
   DrawCurves(paint, chart, map);
-  if (chart.design && IsPlottable(chart.design->Nd, chart.design->MRd)) {
-    DrawDesignPoint(paint, drawing, *chart.design, map);
+  std::optional<Point> demand;
+  std::optional<Point> ring;
+  std::optional<Box> demandLabel;
+  if (chart.capacity && IsPlottable(chart.capacity->Nd, chart.capacity->MRd)) {
+    ring = map.at(chart.capacity->Nd, chart.capacity->MRd);
   }
+  if (chart.design && IsPlottable(chart.design->Nd, chart.design->MRd)) {
+    demand = map.at(chart.design->Nd, chart.design->MRd);
+    demandLabel = DrawDesignPoint(paint, drawing, *chart.design, ring, map);
+  }
+  if (ring) DrawCapacityMark(paint, drawing, *chart.capacity, demand, demandLabel, map);
   DrawLegend(paint, plan);
   DrawCaption(paint, plan);
   return drawing;

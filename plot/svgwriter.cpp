@@ -51,6 +51,10 @@ std::string_view ClassOf(Role role) {
       return "design-point";
     case Role::DesignLabel:
       return "design-label";
+    case Role::CapacityPoint:
+      return "capacity-point";
+    case Role::CapacityLabel:
+      return "capacity-label";
     case Role::Halo:
       return "halo";
     case Role::Legend:

@@ -67,7 +67,9 @@ void AppendDetailing(std::vector<NamedValue>& values, const nbr::CheckResult& ch
 }  // namespace
 
 nbr::NumberFormatter ReadableNumbers(const modRun::NumberFormat& format) {
-  return [format](double value) { return modRun::FormatReadable(value, format); };
+  return {
+      [format](double value, int digits) { return modRun::FormatReadable(value, format, digits); },
+      modRun::kReadableDigits};
 }
 
 std::vector<NamedValue> CheckValues(const nbr::CheckResult& check,

@@ -41,6 +41,16 @@ std::string SystemErrorText(int errorNumber) {
       return "o nome é longo demais";
     case EIO:
       return "erro de entrada e saída";
+    case EFBIG:
+      return "o arquivo passou do tamanho que o sistema de arquivos aceita";
+    case EPIPE:
+      return "quem lia a saída a fechou";
+    case ENXIO:
+    case ENODEV:
+      return "o dispositivo não está disponível";
+    case 0:
+      // A failure the system gave no code for is still a failure, never "erro do sistema 0".
+      return "a escrita falhou";
     default:
       return "erro do sistema " + std::to_string(errorNumber);
   }

@@ -1,21 +1,75 @@
 #include "report/savefile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QString>
 #include <array>
 #include <cerrno>
+#include <filesystem>
+#include <random>
 
 #include "report/fileproblems.h"
 
 namespace modPrint {
+namespace {
 
-// Hands the stream's bytes to the QSaveFile in blocks.
+namespace fs = std::filesystem;
+
+// The path with its symbolic links followed, so that the link stays and the file it
+// names is replaced; a dangling link names the file to create.
+std::string Resolved(const std::string& path) {
+  fs::path current(path);
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(current, error))) break;
+    const fs::path next = fs::read_symlink(current, error);
+    if (error) break;
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return current.string();
+}
+
+// A new file beside `target`, hidden, opened for writing only by this process.
+int CreateBeside(const std::string& target, std::string& name) {
+  const fs::path path(target);
+  std::random_device seed;
+  std::mt19937_64 random((static_cast<std::uint64_t>(seed()) << 32) ^ seed() ^
+                         static_cast<std::uint64_t>(::getpid()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = (path.parent_path() /
+            ("." + path.filename().string() + "." + std::to_string(random() % 1000000000) + ".tmp"))
+               .string();
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+// The folder's entry of the renamed file reaches the disk too; where the system cannot
+// sync a folder, the file's own data is still there.
+void SyncFolderOf(const std::string& target) {
+  const fs::path parent = fs::path(target).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
+// Hands the stream's bytes to the file in blocks, every write checked; after the first
+// failure nothing more is written and the stream goes bad.
 class SaveFile::Buffer : public std::streambuf {
  public:
-  explicit Buffer(QSaveFile& file) : file_(file) {
-    setp(block_.data(), block_.data() + block_.size());
-  }
+  Buffer() { setp(block_.data(), block_.data() + block_.size()); }
 
-  bool failed() const { return failed_; }
+  void attach(int descriptor) { descriptor_ = descriptor; }
+  // The system's error code of the first failed write, 0 while none failed.
+  int error() const { return error_; }
 
  protected:
   int_type overflow(int_type c) override {
@@ -31,53 +85,106 @@ class SaveFile::Buffer : public std::streambuf {
 
  private:
   bool flushBlock() {
-    const qint64 size = pptr() - pbase();
-    if (size > 0 && !failed_ && file_.write(pbase(), size) != size) failed_ = true;
+    const char* next = pbase();
+    const char* const end = pptr();
+    while (error_ == 0 && next < end) {
+      const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(end - next));
+      if (written > 0) {
+        next += written;
+      } else if (written < 0 && errno == EINTR) {
+        continue;
+      } else {
+        // A write that takes nothing without saying why is as good as a full disk.
+        error_ = written < 0 && errno != 0 ? errno : ENOSPC;
+      }
+    }
     setp(block_.data(), block_.data() + block_.size());
-    return !failed_;
+    return error_ == 0;
   }
 
-  QSaveFile& file_;
+  int descriptor_ = -1;
   std::array<char, 65536> block_{};
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 SaveFile::SaveFile(const std::string& path)
     : path_(path),
-      file_(QString::fromStdString(path)),
-      buffer_(std::make_unique<Buffer>(file_)),
-      stream_(buffer_.get()) {
-  // The direct-write fallback would truncate the earlier file first.
-  file_.setDirectWriteFallback(false);
-}
+      target_(Resolved(path)),
+      buffer_(std::make_unique<Buffer>()),
+      stream_(buffer_.get()) {}
 
-SaveFile::~SaveFile() {
-  // Not committed: the temporary file goes, the target stays as it was.
-  if (file_.isOpen()) file_.cancelWriting();
-}
+SaveFile::~SaveFile() { discard(); }
 
-std::string SaveFile::failure(int errorNumber) const {
+std::string SaveFile::failure(const std::string& reason) const {
   return "Não foi possível escrever o arquivo " +
-         QDir::toNativeSeparators(QString::fromStdString(path_)).toStdString() + ": " +
-         WriteProblemOf(path_, errorNumber);
+         QDir::toNativeSeparators(QString::fromStdString(path_)).toStdString() + ": " + reason;
+}
+
+void SaveFile::discard() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
 }
 
 std::optional<std::string> SaveFile::open() {
-  errno = 0;
-  if (!file_.open(QIODevice::WriteOnly)) return failure(errno);
+  struct stat existing {};
+  const bool exists = ::stat(target_.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return failure(WriteProblemOf(path_, EISDIR));
+  if (exists && !S_ISREG(existing.st_mode)) {
+    // A FIFO or a device: what it does with the bytes is its own, and its node stays.
+    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor_ < 0) return failure(WriteProblemOf(path_, errno));
+    buffer_->attach(descriptor_);
+    return std::nullopt;
+  }
+  descriptor_ = CreateBeside(target_, temporary_);
+  if (descriptor_ < 0) {
+    const int error = errno;
+    temporary_.clear();
+    return failure(WriteProblemOf(path_, error));
+  }
+  if (exists) {
+    // The new file keeps the earlier one's permissions and, where allowed, its owner.
+    ::fchmod(descriptor_, existing.st_mode & 07777);
+    if (::fchown(descriptor_, existing.st_uid, existing.st_gid) != 0) {
+      // Only a privileged user may give a file away; the file is still written.
+    }
+  }
+  buffer_->attach(descriptor_);
   return std::nullopt;
 }
 
 std::optional<std::string> SaveFile::commit() {
-  errno = 0;
+  if (descriptor_ < 0) return failure(SystemErrorText(EBADF));
   stream_.flush();
-  if (buffer_->failed() || !stream_) {
-    const int errorNumber = errno;
-    file_.cancelWriting();
-    file_.commit();
-    return failure(errorNumber);
+  if (buffer_->error() != 0 || !stream_) {
+    const int error = buffer_->error();
+    discard();
+    return failure(error != 0 ? SystemErrorText(error) : "a escrita foi interrompida");
   }
-  if (!file_.commit()) return failure(errno);
+  // A regular file's bytes are on the disk before it takes the target's place; a delayed
+  // allocation may report a full disk only here, or at the close.
+  if (!temporary_.empty() && ::fsync(descriptor_) != 0) {
+    const int error = errno;
+    discard();
+    return failure(SystemErrorText(error));
+  }
+  const int closed = ::close(descriptor_);
+  const int closeError = errno;
+  descriptor_ = -1;
+  if (closed != 0 && closeError != EINTR) {
+    discard();
+    return failure(SystemErrorText(closeError));
+  }
+  if (temporary_.empty()) return std::nullopt;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    discard();
+    return failure(WriteProblemOf(path_, error));
+  }
+  temporary_.clear();
+  SyncFolderOf(target_);
   return std::nullopt;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QSaveFile>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
 namespace modPrint {
 
-// A file written beside its target and renamed over it only when complete, so a
-// failure midway leaves any earlier file as it was. Failures come back as one
-// Portuguese message that names the file and the reason.
+// A file written beside its target and renamed over it only when complete: every write,
+// the flush and the close are checked and the data synced to the disk before the rename,
+// so a failure midway (a full disk, say) leaves any earlier file as it was. A target that
+// is not a regular file (a FIFO, a device such as /dev/null) is written into directly, as
+// a stream, and never replaced. Failures come back as one Portuguese message that names
+// the file and the reason.
 class SaveFile {
  public:
   explicit SaveFile(const std::string& path);
@@ -21,17 +22,21 @@ class SaveFile {
   SaveFile& operator=(const SaveFile&) = delete;
 
   std::optional<std::string> open();
-  // What is written here reaches the file only on commit().
+  // What is written here reaches a regular file only on commit().
   std::ostream& stream() { return stream_; }
   std::optional<std::string> commit();
 
  private:
   class Buffer;
 
-  std::string failure(int errorNumber) const;
+  std::string failure(const std::string& reason) const;
+  // Closes the file and removes the temporary one, leaving the target as it was.
+  void discard();
 
-  std::string path_;
-  QSaveFile file_;
+  std::string path_;       // as the user gave it, for the messages
+  std::string target_;     // where the bytes go: the path with its links followed
+  std::string temporary_;  // beside the target; empty when writing straight into it
+  int descriptor_ = -1;
   std::unique_ptr<Buffer> buffer_;
   std::ostream stream_;
 };

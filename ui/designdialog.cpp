@@ -73,6 +73,7 @@ void SetColour(QLabel& label, const QColor& colour) {
 DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initial, QWidget* parent)
     : QDialog(parent),
       format_(std::move(format)),
+      askDetails_(AskMemorialDetails),
       askFileName_(AskMemorialFileName),
       presenter_([this](const MessageRequest& request) { ShowMessageBox(request, this); }) {
   setWindowTitle(QStringLiteral("Dimensionamento NBR 6118"));
@@ -86,6 +87,9 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
   lblProblem_->setObjectName(QStringLiteral("lblProblem"));
   lblProblem_->setTextFormat(Qt::PlainText);
   lblProblem_->setWordWrap(true);
+  // The reason wraps to the dialog's width instead of widening it: a long one made the
+  // dialog as wide as itself, and it stayed so after the field was mended.
+  lblProblem_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lblProblem_->setMinimumHeight(lblProblem_->fontMetrics().height());
   lblProblem_->setToolTip(QStringLiteral("Por que não há resultado"));
   lblProblem_->setAccessibleName(QStringLiteral("Problema nos dados"));
@@ -129,6 +133,8 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
                    static_cast<int>(plot::kMinimumPageWidth) + outer.left() + outer.right();
   const QSize room = screen()->availableGeometry().size() * 0.95;
   resize(QSize(std::max(width(), wide), height()).boundedTo(room).expandedTo(minimumSizeHint()));
+  // Whatever a text asks for, the dialog stays on the screen.
+  setMaximumSize(screen()->availableGeometry().size());
 }
 
 // Every action of the dialog, with its shortcut; each one gets a button under the results.
@@ -152,6 +158,10 @@ void DesignDialog::createActions() {
                     QStringLiteral("Escreve o memorial de cálculo destes dados em PDF, o mesmo de "
                                    "talpex24-cli design --pdf"),
                     QKeySequence(Qt::CTRL | Qt::Key_E), &DesignDialog::exportMemorial);
+}
+
+void DesignDialog::setMemorialDetailsProvider(MemorialDetailsProvider provider) {
+  askDetails_ = std::move(provider);
 }
 
 void DesignDialog::setFileNameProvider(FileNameProvider provider) {
@@ -483,15 +493,34 @@ void DesignDialog::copyResults() {
   QApplication::clipboard()->setText(FromUtf8(AnswerTextOf(*answer_, format_)));
 }
 
-// The same PDF as talpex24-cli design --pdf for these inputs, written whole or not at all.
+// The same PDF as talpex24-cli design --pdf --title … --author … for these inputs, written
+// whole or not at all. The title, the engineer and the column are asked for first, as
+// they were given last time.
 void DesignDialog::exportMemorial() {
   if (!column_ || !answer_ || !std::holds_alternative<nbr::DesignResult>(*answer_)) return;
-  const QString path = askFileName_(this, QStringLiteral("memorial.pdf"));
+  const std::optional<MemorialDetails> details = askDetails_(this, RememberedMemorialDetails());
+  if (!details) return;
+  RememberMemorialDetails(*details);
+  QString suggested = QStringLiteral("memorial.pdf");
+  if (!details->column.isEmpty()) {
+    QString name = details->column;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    suggested = QStringLiteral("memorial %1.pdf").arg(name);
+  }
+  const QString path = askFileName_(this, suggested);
   if (path.isEmpty()) return;
-  const memorial::MemorialSection section{"", *column_, std::get<nbr::DesignResult>(*answer_)};
+  // The column names its pages after the document's title, as a table's rows do.
+  QString title = details->column;
+  if (!title.isEmpty() && !details->title.isEmpty()) {
+    title = details->title + QStringLiteral(" – ") + title;
+  }
+  const memorial::MemorialSection section{title.toStdString(), *column_,
+                                          std::get<nbr::DesignResult>(*answer_)};
+  const std::string documentTitle = details->title.isEmpty() ? std::string(memorial::kDefaultTitle)
+                                                             : details->title.toStdString();
   const auto problem = memorial::WriteMemorial(
       path.toStdString(), {section},
-      memorial::TodaysHeader(std::string(memorial::kDefaultTitle), "", format_));
+      memorial::TodaysHeader(documentTitle, details->author.toStdString(), format_));
   if (problem) presenter_({FromUtf8(*problem), MessageIcon::Critical});
 }
 

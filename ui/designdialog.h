@@ -6,6 +6,7 @@
 #include "calc/numberformat.h"
 #include "ui/designinputs.h"
 #include "ui/designsummary.h"
+#include "ui/memorialdetails.h"
 #include "ui/messagebox.h"
 #include "ui/savefiledialog.h"
 
@@ -39,7 +40,9 @@ class DesignDialog : public QDialog {
   // The answer to the current inputs; none while a field is not a number.
   const std::optional<DesignAnswer>& answer() const { return answer_; }
 
-  // Replace how the memorial's file is chosen and how a failure is shown (tests).
+  // Replace how the memorial's details and file are asked for and how a failure is shown
+  // (tests).
+  void setMemorialDetailsProvider(MemorialDetailsProvider provider);
   void setFileNameProvider(FileNameProvider provider);
   void setMessagePresenter(MessagePresenter presenter);
 
@@ -66,6 +69,7 @@ class DesignDialog : public QDialog {
   modRun::NumberFormat format_;
   std::optional<nbr::ColumnInput> column_;
   std::optional<DesignAnswer> answer_;
+  MemorialDetailsProvider askDetails_;
   FileNameProvider askFileName_;
   MessagePresenter presenter_;
 

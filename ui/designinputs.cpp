@@ -27,6 +27,19 @@ double TidySum(double a, double b) {
   return tidy;
 }
 
+// The text as typed, cut to its first characters when it is long: a pasted page of
+// digits is named, not repeated.
+std::string Capped(const std::string& text) {
+  constexpr std::size_t kMostCharacters = 24;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A character starts at every byte that does not continue a UTF-8 sequence.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (++characters == kMostCharacters) return text.substr(0, i) + "…";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string_view SymbolOf(DesignField field) {
@@ -68,7 +81,7 @@ const std::string& DesignTexts::of(DesignField field) const {
 std::string ProblemText(const FieldProblem& problem) {
   std::string text(SymbolOf(problem.field));
   text += ": ";
-  if (problem.error != modRun::ParseError::Empty) text += "“" + problem.text + "” ";
+  if (problem.error != modRun::ParseError::Empty) text += "“" + Capped(problem.text) + "” ";
   text += modRun::ParseErrorText(problem.error);
   return text;
 }

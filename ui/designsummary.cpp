@@ -16,9 +16,10 @@ constexpr std::string_view kNone = "—";
 std::string Comparison(std::string_view symbol, double value, std::string_view relation,
                        std::string_view limitSymbol, double limit, std::string_view unit,
                        const nbr::NumberFormatter& number) {
+  const auto [valueText, limitText] = nbr::Apart(value, limit, number);
   std::string text(symbol);
-  text += " = " + number(value) + " " + std::string(unit) + " " + std::string(relation) + " ";
-  text += std::string(limitSymbol) + " = " + number(limit) + " " + std::string(unit);
+  text += " = " + valueText + " " + std::string(unit) + " " + std::string(relation) + " ";
+  text += std::string(limitSymbol) + " = " + limitText + " " + std::string(unit);
   return text;
 }
 

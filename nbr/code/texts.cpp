@@ -1,5 +1,6 @@
 #include "nbr/code/texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -59,14 +60,17 @@ FieldName NameOf(Field field) {
   return {"?", ""};
 }
 
+std::string WithUnit(std::string number, std::string_view unit) {
+  if (!unit.empty()) {
+    number += ' ';
+    number += unit;
+  }
+  return number;
+}
+
 // "12,5 cm", or the bare number when there is no unit.
 std::string Amount(double value, std::string_view unit, const NumberFormatter& number) {
-  std::string text = number(value);
-  if (!unit.empty()) {
-    text += ' ';
-    text += unit;
-  }
-  return text;
+  return WithUnit(number(value), unit);
 }
 
 // "b = 12,5 cm"
@@ -80,13 +84,40 @@ std::string Quantity(Field field, double value, const NumberFormatter& number) {
   return Quantity(name.symbol, value, name.unit, number);
 }
 
+// The fewest digits, from the sentence's own, that write `a` and `b` differently; the
+// sentence's own when nothing tells them apart.
+int DigitsApart(double a, double b, const NumberFormatter& number) {
+  constexpr int kMostDigits = 17;  // enough for any two doubles
+  for (int digits = number.digits; a != b && digits <= kMostDigits; ++digits) {
+    if (number.write(a, digits) != number.write(b, digits)) return digits;
+  }
+  return number.digits;
+}
+
+// The formatter that writes a value and its limit apart, for every number of a sentence
+// that compares them.
+NumberFormatter ApartFormatter(double value, double limit, const NumberFormatter& number) {
+  NumberFormatter apart = number;
+  apart.digits = DigitsApart(value, limit, number);
+  return apart;
+}
+
 std::string_view ForceSymbol(double gammaN) { return gammaN > 1 ? "γn·Nd" : "Nd"; }
 
 constexpr std::string_view kMoment = "Md,cálc";
 
 }  // namespace
 
-std::string RefusalText(const Refusal& r, const NumberFormatter& number) {
+std::pair<std::string, std::string> Apart(double value, double limit,
+                                          const NumberFormatter& number) {
+  const NumberFormatter apart = ApartFormatter(value, limit, number);
+  return {apart(value), apart(limit)};
+}
+
+std::string RefusalText(const Refusal& r, const NumberFormatter& sentence) {
+  // What a refusal compares: the value and its limit, as far apart as they are.
+  const NumberFormatter number = ApartFormatter(
+      r.reason == RefusalReason::OutOfScale ? std::fabs(r.value) : r.value, r.limit, sentence);
   const FieldName name = NameOf(r.field);
   const std::string symbol(name.symbol);
   switch (r.reason) {
@@ -198,7 +229,8 @@ std::string RuleName(Rule rule) {
   return {};
 }
 
-std::string FailedRuleText(const FailedRule& f, const NumberFormatter& number) {
+std::string FailedRuleText(const FailedRule& f, const NumberFormatter& sentence) {
+  const NumberFormatter number = ApartFormatter(f.value, f.limit, sentence);
   const std::string clause = " (NBR 6118:2014, " + std::string(f.clause) + ")";
   const auto exceeds = [&](std::string_view what, std::string_view unit, std::string_view limit) {
     return Quantity(what, f.value, unit, number) + " excede " +
@@ -276,7 +308,8 @@ std::string FailedRuleText(const FailedRule& f, const NumberFormatter& number) {
   return {};
 }
 
-std::string WarningText(const Warning& w, const NumberFormatter& number) {
+std::string WarningText(const Warning& w, const NumberFormatter& sentence) {
+  const NumberFormatter number = ApartFormatter(w.value, w.limit, sentence);
   switch (w.kind) {
     case WarningKind::ConcreteBelowC20:
       return Quantity("fck", w.value, "MPa", number) + " abaixo de " +
@@ -301,7 +334,8 @@ std::string StirrupText(double diameterMm, double spacing, const NumberFormatter
   return "φt " + number(diameterMm) + " c/ " + number(spacing);
 }
 
-std::string ShortfallText(const DesignShortfall& s, const NumberFormatter& number) {
+std::string ShortfallText(const DesignShortfall& s, const NumberFormatter& sentence) {
+  const NumberFormatter number = ApartFormatter(s.value, s.limit, sentence);
   switch (s.reason) {
     case ShortfallReason::MinimumAboveMaximum:
       return Quantity("As,min", s.value, "cm²", number) + " passa de " +
@@ -322,7 +356,10 @@ std::string ShortfallText(const DesignShortfall& s, const NumberFormatter& numbe
   return {};
 }
 
-std::string OutsideRangeText(const ForceOutsideRange& o, const NumberFormatter& number) {
+std::string OutsideRangeText(const ForceOutsideRange& o, const NumberFormatter& sentence) {
+  NumberFormatter number = sentence;
+  number.digits = std::max(DigitsApart(o.Nd, o.range.NRdMin, sentence),
+                           DigitsApart(o.Nd, o.range.NRdMax, sentence));
   return Quantity("Nd", o.Nd, "kN", number) + " fora do intervalo resistido pela seção, de " +
          Quantity("NRd,min", o.range.NRdMin, "kN", number) + " a " +
          Quantity("NRd,max", o.range.NRdMax, "kN", number);

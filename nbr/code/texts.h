@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "nbr/analysis/capacity.h"
 #include "nbr/code/design.h"
@@ -11,8 +12,21 @@
 namespace nbr {
 
 // Writes a number the way the reader expects it (the window's or the tool's locale, or a
-// PDF memorial's); the texts below never format numbers themselves.
-using NumberFormatter = std::function<std::string(double)>;
+// PDF memorial's) with a given count of significant digits; the texts below never format
+// numbers themselves.
+struct NumberFormatter {
+  std::function<std::string(double value, int digits)> write;
+  // The digits a sentence shows.
+  int digits = 4;
+
+  std::string operator()(double value) const { return write(value, digits); }
+};
+
+// A value and the limit it is compared with, with as many digits as it takes for them to
+// read differently when they differ: "13,999999 cm é menor que 14 cm", never "14 cm é
+// menor que 14 cm".
+std::pair<std::string, std::string> Apart(double value, double limit,
+                                          const NumberFormatter& number);
 
 // Portuguese texts for the user, each naming the field or rule, the value and the limit.
 std::string RefusalText(const Refusal& refusal, const NumberFormatter& number);

@@ -13,6 +13,11 @@ namespace nbr {
 inline constexpr double kLargestValue = 1e12;
 inline constexpr double kSmallestValue = 1e-6;
 
+// Md and As1 may be zero, and any smaller size is as harmless there: the moment gives
+// way to the minimum moment, the bars to the concrete. Elsewhere a size below the
+// smallest is refused, as zero is.
+inline bool MayBeZero(Field field) { return field == Field::Md || field == Field::As1; }
+
 // A refusal for a value that is not a finite number of sensible size (zero is sensible
 // here; whether it is allowed is the caller's rule).
 inline std::optional<Refusal> GuardNumber(Field field, double value) {
@@ -21,7 +26,7 @@ inline std::optional<Refusal> GuardNumber(Field field, double value) {
   if (size > kLargestValue) {
     return Refusal{RefusalReason::OutOfScale, field, value, kLargestValue, {}};
   }
-  if (size > 0 && size < kSmallestValue) {
+  if (size > 0 && size < kSmallestValue && !MayBeZero(field)) {
     return Refusal{RefusalReason::OutOfScale, field, value, kSmallestValue, {}};
   }
   return std::nullopt;

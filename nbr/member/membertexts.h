@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "nbr/code/texts.h"
 #include "nbr/member/directionresult.h"
 #include "nbr/member/memberrefusal.h"
 
@@ -10,7 +11,7 @@ namespace nbr {
 
 // Writes a number the way the reader expects it (the same formatter the section's texts
 // take); the texts below never format numbers themselves.
-using NumberFormatter = std::function<std::string(double)>;
+
 
 // Portuguese texts for the user, naming the direction, the value and the limit.
 std::string MemberRefusalText(const MemberRefusal& refusal, const NumberFormatter& number);

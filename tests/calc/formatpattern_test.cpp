@@ -1,10 +1,11 @@
 #include "calc/formatpattern.h"
-#include "calc/formatreadable.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
+
+#include "calc/formatreadable.h"
 
 namespace {
 
@@ -85,15 +86,46 @@ TEST_P(ReadableTable, RoundsToFourSignificantDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadableTable,
-    testing::Values(ReadableCase{"LargeKeepsIntegerDigits", 123456.7, "123457"},
-                    ReadableCase{"Thousands", 9674.69, "9675"},
-                    ReadableCase{"Hundreds", 650.34, "650,3"},
-                    ReadableCase{"Units", 8.0425, "8,043"},
-                    ReadableCase{"TrailingZerosDropped", 8.5, "8,5"},
-                    ReadableCase{"Small", 0.00207052, "0,002071"},
-                    ReadableCase{"Negative", -700.0, "-700"},
-                    ReadableCase{"RoundsToZero", -0.0, "0"},
-                    ReadableCase{"CarryAddsADigit", 999.96, "1000"}),
+    testing::Values(
+        ReadableCase{"LargeKeepsIntegerDigits", 123456.7, "123457"},
+        ReadableCase{"Thousands", 9674.69, "9675"}, ReadableCase{"Hundreds", 650.34, "650,3"},
+        ReadableCase{"Units", 8.0425, "8,043"}, ReadableCase{"TrailingZerosDropped", 8.5, "8,5"},
+        ReadableCase{"Small", 0.00207052, "0,002071"}, ReadableCase{"Negative", -700.0, "-700"},
+        ReadableCase{"RoundsToZero", -0.0, "0"}, ReadableCase{"CarryAddsADigit", 999.96, "1000"},
+        ReadableCase{"MillionthStillPositional", 1e-6, "0,000001"},
+        ReadableCase{"TinyWithAPowerOfTen", 1.23456e-7, "1,235e-7"},
+        ReadableCase{"SubnormalIsNotZero", 4.9406564584124654e-324, "4,941e-324"},
+        ReadableCase{"LargestPositional", 123456789012345.6, "123456789012346"},
+        ReadableCase{"HugeWithAPowerOfTen", 1e308, "1e308"},
+        ReadableCase{"NegativeHuge", -2.5e20, "-2,5e20"}),
     [](const testing::TestParamInfo<ReadableCase>& info) { return std::string(info.param.name); });
+
+// More digits where a comparison needs them, fewer never than the integer digits.
+struct DigitsCase {
+  const char* name;
+  double value;
+  int digits;
+  const char* comma;
+};
+
+void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadableDigits : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(ReadableDigits, ShowsTheDigitsAskedFor) {
+  const DigitsCase& c = GetParam();
+  EXPECT_EQ(modRun::FormatReadable(c.value, {",", "."}, c.digits), c.comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadableDigits,
+    testing::Values(DigitsCase{"FourRoundUp", 13.999999, 4, "14"},
+                    DigitsCase{"SevenStillRoundUp", 13.999999, 7, "14"},
+                    DigitsCase{"EightTellIt", 13.999999, 8, "13,999999"},
+                    DigitsCase{"NineForC90", 90.0000001, 9, "90,0000001"},
+                    DigitsCase{"IntegerDigitsKept", 9674.69, 2, "9675"},
+                    DigitsCase{"SeventeenOfASubnormal", 4.9406564584124654e-324, 17,
+                               "4,9406564584124654e-324"}),
+    [](const testing::TestParamInfo<DigitsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/cli/runcommand.h"
@@ -57,6 +58,38 @@ TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
   const std::string again = clitest::TempPath("again.pdf");
   ASSERT_EQ(RunTool("", kDesign + " --pdf '" + again + "'").code, 0);
   EXPECT_EQ(PdfText(again), text);
+}
+
+// A long title and author wrap in the page header: every word is read back, and the
+// date and the program stand apart from them.
+TEST_F(Memorial, LongTitleAndAuthorWrapClearOfTheDate) {
+  const std::string title =
+      "Edifício Residencial Jardim das Acácias – bloco B – pilares do pavimento térreo ao "
+      "terceiro pavimento, revisão 4 do projeto estrutural";
+  const std::string author =
+      "Eng.ª Maria Aparecida dos Santos Figueiredo de Albuquerque, CREA-SP 5061234567, "
+      "responsável técnica pelo projeto estrutural e pela memória de cálculo";
+  const std::string pdf = clitest::TempPath("cabecalho.pdf");
+  const clitest::Run run =
+      RunTool("", "design --locale pt_BR --b 20 --d 45 --nd 700 --md 9000 --fck 25 --title '" +
+                      title + "' --author '" + author + "' --pdf '" + pdf + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  // Without -layout, each text line comes out whole and in reading order.
+  const std::string text = Shell("pdftotext -f 1 -l 1 '" + pdf + "' -");
+  std::istringstream words(title + " " + author);
+  for (std::string word; words >> word;) {
+    EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+  }
+  std::istringstream lines(text);
+  int dates = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const bool date = line.size() == 10 && line[2] == '/' && line[5] == '/';
+    dates += date ? 1 : 0;
+    if (line.find("talpex24") != std::string::npos) {
+      EXPECT_EQ(line.rfind("talpex24", 0), 0u) << line;
+    }
+  }
+  EXPECT_EQ(dates, 1) << text;
 }
 
 TEST_F(Memorial, AFailingCheckSaysSoInItsVerdict) {

@@ -207,8 +207,68 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MissingBars", true, With(kSection20x50, {"--md", "0"}), "falta --as1"},
         RefusalCase{"ConcreteTwice", false,
                     With(kSection20x50, {"--md", "0", "--fck", "25", "--fcd", "17"}),
-                    "informe fck ou fcd, não os dois"}),
+                    "informe fck ou fcd, não os dois"},
+        // A value next to its limit is written with the digits that tell them apart.
+        RefusalCase{"JustUnder14",
+                    true,
+                    {"--locale", "C", "--b", "13.999999", "--d", "45", "--nd", "700", "--as1", "2",
+                     "--md", "0"},
+                    "a menor dimensão da seção, 13.999999 cm, é menor que 14 cm"},
+        RefusalCase{"JustAboveC90", false,
+                    With(kSection20x50, {"--md", "0", "--fck", "90.0000001"}),
+                    "fck = 90.0000001 MPa passa de 90 MPa"},
+        RefusalCase{"GammaJustUnderOne", false,
+                    With(kSection20x50, {"--md", "0", "--fck", "25", "--gamma-c", "0.99999999"}),
+                    "γc = 0.99999999 é menor que 1"},
+        // Sizes no column has read as themselves, never as 0 or as 309 digits.
+        RefusalCase{"HugeWidth",
+                    false,
+                    {"--locale", "C", "--b", "1e308", "--d", "45", "--nd", "700", "--md", "0"},
+                    "b = 1e308 cm está fora da escala de um pilar"},
+        RefusalCase{"TinyCover", false, With(kSection20x50, {"--md", "0", "--dl", "1e-300"}),
+                    "d' = 1e-300 cm está fora da escala de um pilar"}),
     [](const auto& info) { return info.param.name; });
+
+// Md and As1 may be zero, so a size too small for a column there is taken as it is, the
+// subnormal numbers too: what zero gives, and never "fora da escala".
+struct TinyCase {
+  std::string name;
+  bool check;
+  std::vector<std::string> tiny;
+  std::vector<std::string> zero;
+};
+
+void PrintTo(const TinyCase& c, std::ostream* os) { *os << c.name; }
+
+class TinyWhereZeroIsAllowed : public testing::TestWithParam<TinyCase> {};
+
+TEST_P(TinyWhereZeroIsAllowed, GivesWhatZeroGives) {
+  const TinyCase& c = GetParam();
+  const auto command = c.check ? cli::RunCheck : cli::RunDesign;
+  const clitest::Run tiny = RunIn(command, With(kSection20x50, c.tiny));
+  const clitest::Run zero = RunIn(command, With(kSection20x50, c.zero));
+  EXPECT_EQ(tiny.err.find("fora da escala"), std::string::npos) << tiny.err;
+  EXPECT_EQ(tiny.code, zero.code) << tiny.err;
+  // M1d,min = 700·(1,5 + 0,03·50) = 2100 kN·cm governs both.
+  EXPECT_EQ(Values(tiny.out)["Md_design"], "2100");
+  EXPECT_EQ(Values(tiny.out)["verdict"], Values(zero.out)["verdict"]);
+  EXPECT_EQ(Values(tiny.out)["MRd"], Values(zero.out)["MRd"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TinyWhereZeroIsAllowed,
+                         testing::Values(TinyCase{"SubnormalMoment",
+                                                  false,
+                                                  {"--md", "4.9e-324", "--fck", "25"},
+                                                  {"--md", "0", "--fck", "25"}},
+                                         TinyCase{"NegativeTinyMoment",
+                                                  true,
+                                                  {"--md", "-1e-9", "--as1", "2", "--fck", "25"},
+                                                  {"--md", "0", "--as1", "2", "--fck", "25"}},
+                                         TinyCase{"SubnormalBars",
+                                                  true,
+                                                  {"--md", "0", "--as1", "4.9e-324", "--fck", "25"},
+                                                  {"--md", "0", "--as1", "0", "--fck", "25"}}),
+                         [](const auto& info) { return info.param.name; });
 
 // A table row says what the single command says for the same section.
 TEST(Tables, CheckRowsEqualTheSingleCommand) {

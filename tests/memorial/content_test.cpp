@@ -323,7 +323,7 @@ TEST(MemorialLines, DesignShowsTheRequiredAreaAndTheChosenBars) {
   EXPECT_TRUE(HasLine(lines, "barras: " + bars));
 }
 
-TEST(MemorialLines, ChartMarksTheDesignPointAtTheForceAndItsMRd) {
+TEST(MemorialLines, ChartMarksTheDemandAndTheCapacityBesideIt) {
   const memorial::MemorialSection section = memorialtest::C25Check();
   const nbr::CheckResult& check = CheckOf(section);
   const memorial::Part part = memorial::SectionPart(section, memorialtest::Header(), 0, 1);
@@ -333,12 +333,29 @@ TEST(MemorialLines, ChartMarksTheDesignPointAtTheForceAndItsMRd) {
   }
   ASSERT_NE(chart, nullptr);
   ASSERT_TRUE(chart->chart.design);
+  // The demand: Nd and Md,cálc, as the design dialog marks it.
   EXPECT_EQ(chart->chart.design->Nd, 700);
-  EXPECT_EQ(chart->chart.design->MRd, check.capacity->MRd);
-  EXPECT_EQ(chart->chart.design->label,
-            "Nd = 700 kN; MRd = " + modRun::FormatReadable(check.capacity->MRd, kComma) + " kN·cm");
+  EXPECT_EQ(chart->chart.design->MRd, check.column.MdDesign);
+  EXPECT_EQ(
+      chart->chart.design->label,
+      "Nd = 700 kN; Md,cálc = " + modRun::FormatReadable(check.column.MdDesign, kComma) + " kN·cm");
+  // The capacity beside it, at the same force.
+  ASSERT_TRUE(chart->chart.capacity);
+  EXPECT_EQ(chart->chart.capacity->Nd, 700);
+  EXPECT_EQ(chart->chart.capacity->MRd, check.capacity->MRd);
+  EXPECT_EQ(chart->chart.capacity->label,
+            "MRd = " + modRun::FormatReadable(check.capacity->MRd, kComma) + " kN·cm");
   ASSERT_EQ(chart->chart.curves.size(), 1u);
   EXPECT_FALSE(chart->chart.curves.front().segments.empty());
+}
+
+// A rule a hair short never reads as met in its own row: As,min = 0,4 % of 20 × 50 cm =
+// 4 cm² (0,15·700/43,48 = 2,42 cm² is less), and four bars of 0,99999999 cm² give
+// 3,99999996 cm².
+TEST(MemorialLines, RuleRowsWriteTheValueApartFromTheLimit) {
+  const std::vector<std::string> lines =
+      Lines({memorialtest::CheckSection("Pilar P9", memorialtest::Column(), 0.99999999)});
+  EXPECT_TRUE(HasLine(lines, "As ≥ As,min (17.3.5.3.1) | 3,99999996 cm² | 4 cm² | não atendida"));
 }
 
 TEST(MemorialLines, SeveralSectionsStartWithTheirListing) {

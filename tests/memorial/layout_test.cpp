@@ -122,6 +122,89 @@ TEST(PageLayout, LongListingContinuesUnderItsHeader) {
   EXPECT_EQ(rows, 80);
 }
 
+// A long title or author wraps beside the program and the date, which nothing runs over,
+// and the body starts under the header however tall it grew.
+struct HeaderCase {
+  const char* name;
+  std::string title;
+  std::string author;
+  std::size_t titleLines;
+  std::size_t authorLines;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class Headers : public testing::TestWithParam<HeaderCase> {};
+
+struct Box {
+  double left, right, top, bottom;
+};
+
+Box BoxOf(const plot::Text& text) {
+  const auto [left, right] = Extent(text);
+  return {left, right, text.at.y - 0.8 * text.size, text.at.y + 0.25 * text.size};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_P(Headers, WrapWithoutRunningOverTheDate) {
+  const HeaderCase& c = GetParam();
+  const memorial::PageHeader header{"", "Responsável: " + c.author, "13/12/2026", "talpex24 1.0.0"};
+  const memorial::Part part{
+      c.title, {memorial::Heading{"Primeira linha do corpo", memorial::HeadingLevel::Part}}};
+  const std::vector<memorial::Page> pages = memorial::LayOutPages({part}, header, kMeasure);
+  ASSERT_EQ(pages.size(), 1u);
+  double ruleY = 0;
+  for (const plot::Primitive& primitive : pages[0].drawing.primitives) {
+    const auto* line = std::get_if<plot::Line>(&primitive);
+    if (line != nullptr && line->from.y < 200) ruleY = std::max(ruleY, line->from.y);
+  }
+  std::vector<const plot::Text*> top;
+  const plot::Text* body = nullptr;
+  for (const plot::Text* text : TextsOf(pages[0])) {
+    if (text->at.y < ruleY) top.push_back(text);
+    if (text->text == "Primeira linha do corpo") body = text;
+  }
+  ASSERT_NE(body, nullptr);
+  EXPECT_GE(BoxOf(*body).top, ruleY + 10);
+  std::size_t titleLines = 0, authorLines = 0;
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    const auto [left, right] = Extent(*top[i]);
+    EXPECT_GE(left, memorial::kContentLeft - 0.01) << top[i]->text;
+    EXPECT_LE(right, memorial::kContentRight + 0.01) << top[i]->text;
+    for (std::size_t j = i + 1; j < top.size(); ++j) {
+      EXPECT_FALSE(Overlap(BoxOf(*top[i]), BoxOf(*top[j])))
+          << "\"" << top[i]->text << "\" over \"" << top[j]->text << "\"";
+    }
+    if (top[i]->bold) ++titleLines;
+    if (top[i]->text != "13/12/2026" && top[i]->text != "talpex24 1.0.0" && !top[i]->bold) {
+      ++authorLines;
+    }
+  }
+  EXPECT_EQ(titleLines, c.titleLines);
+  EXPECT_EQ(authorLines, c.authorLines);
+}
+
+const std::string kLongTitle =
+    "Edifício Residencial Jardim das Acácias – bloco B – pilares do pavimento térreo ao "
+    "terceiro pavimento, revisão 4 do projeto estrutural";
+const std::string kLongAuthor =
+    "Eng.ª Maria Aparecida dos Santos Figueiredo de Albuquerque, CREA-SP 5061234567, "
+    "responsável técnica pelo projeto estrutural e pela memória de cálculo";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Headers,
+    testing::Values(HeaderCase{"Short", "Pilar P1", "Eng. Joana Silva", 1, 1},
+                    HeaderCase{"LongTitle", kLongTitle, "Eng. Joana Silva", 2, 1},
+                    HeaderCase{"LongAuthor", "Pilar P1", kLongAuthor, 1, 2},
+                    HeaderCase{"BothLong", kLongTitle, kLongAuthor, 2, 2},
+                    // Cut after three lines with "…", never across the page.
+                    HeaderCase{"EndlessTitle", std::string(3000, 'M'), "Eng. Joana Silva", 3, 1},
+                    HeaderCase{"EndlessAuthor", "Pilar P1", std::string(3000, 'W'), 1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Every page carries its part's title, and each part starts a page.
 TEST(PageLayout, PartsStartOnANewPageUnderTheirTitle) {
   const std::vector sections{memorialtest::C25Check(), memorialtest::RefusedSection()};

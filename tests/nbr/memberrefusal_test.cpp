@@ -162,6 +162,9 @@ std::string Comma(double value) {
   return text;
 }
 
+// The same as the readers' formatter, whatever digits it is asked for.
+const nbr::NumberFormatter CommaNumbers{[](double value, int) { return Comma(value); }};
+
 struct TextRow {
   std::string name;
   MemberRefusal refusal;
@@ -173,7 +176,7 @@ void PrintTo(const TextRow& row, std::ostream* os) { *os << row.name; }
 class MemberRefusalTexts : public testing::TestWithParam<TextRow> {};
 
 TEST_P(MemberRefusalTexts, NameTheDirectionTheValueAndTheLimit) {
-  EXPECT_EQ(MemberRefusalText(GetParam().refusal, Comma), GetParam().expected);
+  EXPECT_EQ(MemberRefusalText(GetParam().refusal, CommaNumbers), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MemberRefusalTexts, TakeTheSectionTextsFormatter) {
   // one formatter serves the section's texts and the member's
-  const nbr::NumberFormatter number = Comma;
+  const nbr::NumberFormatter number = CommaNumbers;
   EXPECT_EQ(MemberRefusalText({R::CompressionOnly, F::Nd, Axis::X, 0, 0, 0, 0}, number),
             "Nd = 0 kN: só se dimensiona a compressão (Nd maior que zero)");
 }
@@ -231,7 +234,9 @@ TEST(MemberRefusalTexts, ComeFromTheRefusalItself) {
   const auto member = PrepareMember(in);
   ASSERT_TRUE(std::holds_alternative<MemberRefusal>(member));
   const auto text = MemberRefusalText(std::get<MemberRefusal>(member),
-                                      [](double v) { return Comma(std::round(v * 10) / 10); });
+                                      nbr::NumberFormatter{[](double v, int) {
+                                        return Comma(std::round(v * 10) / 10);
+                                      }});
   EXPECT_EQ(text.rfind("λy = 103,9 (le,y = 600 cm, hy = 20 cm) passa de 90: ", 0), 0u) << text;
 }
 
@@ -240,12 +245,12 @@ TEST(EnvelopeNote, SaysWhenTheEnvelopeCarriesAnUncalledSecondOrder) {
   d.lambda = 40;
   d.lambda1 = 50;
   d.envelopeConservative = true;
-  EXPECT_EQ(EnvelopeNoteText(Axis::Y, d, Comma),
+  EXPECT_EQ(EnvelopeNoteText(Axis::Y, d, CommaNumbers),
             "λy = 40 passa de 35: a envoltória mínima inclui a segunda ordem de y (M1d,min com "
             "αb = 1), a favor da segurança, embora com os momentos dados λ1 = 50 dispense a "
             "segunda ordem local nessa direção");
   d.envelopeConservative = false;
-  EXPECT_EQ(EnvelopeNoteText(Axis::Y, d, Comma), "");
+  EXPECT_EQ(EnvelopeNoteText(Axis::Y, d, CommaNumbers), "");
 }
 
 TEST(EnvelopeNote, IsSetForSlendernessBetween35AndLambda1) {

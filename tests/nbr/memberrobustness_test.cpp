@@ -108,7 +108,9 @@ TEST(MemberRobustness, RandomFiniteInputsNeverGiveNaN) {
         });
     if (const auto* refusal = std::get_if<MemberRefusal>(&result)) {
       EXPECT_FALSE(
-          nbr::MemberRefusalText(*refusal, [](double v) { return std::to_string(v); }).empty());
+          nbr::MemberRefusalText(*refusal, nbr::NumberFormatter{[](double v, int) {
+                                   return std::to_string(v);
+                                 }}).empty());
       continue;
     }
     ++checked;

@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <limits>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -23,8 +25,9 @@ using nbr::StirrupText;
 using nbr::WarningKind;
 using nbr::WarningText;
 
-// Shortest round-trip digits with a decimal comma, as a pt_BR reader expects.
-std::string Comma(double value) {
+// Shortest round-trip digits with a decimal comma, as a pt_BR reader expects, whatever
+// digits a sentence asks for.
+std::string CommaDigits(double value, int) {
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   std::string text(buffer, end);
@@ -33,6 +36,8 @@ std::string Comma(double value) {
   }
   return text;
 }
+
+const nbr::NumberFormatter Comma{CommaDigits};
 
 struct TextRow {
   std::string name;
@@ -194,8 +199,64 @@ INSTANTIATE_TEST_SUITE_P(Stirrups, Texts,
                                                  "φt 6,3 c/ 15"}),
                          [](const auto& info) { return info.param.name; });
 
+// Significant digits with a decimal comma, as the readers' formatter writes them.
+std::string SignificantDigits(double value, int digits) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+  std::string text(buffer);
+  for (char& c : text) {
+    if (c == '.') c = ',';
+  }
+  return text;
+}
+
+const nbr::NumberFormatter Four{SignificantDigits, 4};
+
+// A value and its limit never read the same when they differ: as many digits as it
+// takes, and no more than the sentence's four when four tell them apart.
+INSTANTIATE_TEST_SUITE_P(
+    Apart, Texts,
+    testing::Values(
+        TextRow{"JustThinner",
+                RefusalText({RefusalReason::TooThin, Field::Hy, 13.999999, 14, {}}, Four),
+                "a menor dimensão da seção, 13,999999 cm, é menor que 14 cm (NBR 6118:2014, "
+                "13.2.3)"},
+        TextRow{"ThinnerByFourDigits",
+                RefusalText({RefusalReason::TooThin, Field::Hy, 13.99, 14, {}}, Four),
+                "a menor dimensão da seção, 13,99 cm, é menor que 14 cm (NBR 6118:2014, 13.2.3)"},
+        TextRow{
+            "JustAboveC90",
+            RefusalText({RefusalReason::ConcreteAboveC90, Field::Fck, 90.0000001, 90, {}}, Four),
+            "fck = 90,0000001 MPa passa de 90 MPa: o modelo vale até a classe C90 "
+            "(NBR 6118:2014, 8.2.1)"},
+        TextRow{"GammaJustUnderOne",
+                RefusalText({RefusalReason::BelowOne, Field::GammaC, 0.99999999, 1, {}}, Four),
+                "γc = 0,99999999 é menor que 1: os coeficientes de ponderação da norma não são "
+                "menores que 1 (NBR 6118:2014, 12.4.1)"},
+        TextRow{"TinyBelowTheScale",
+                RefusalText({RefusalReason::OutOfScale, Field::Dl, -9.99999e-7, 1e-6, {}}, Four),
+                "d' = -9,99999e-07 cm está fora da escala de um pilar: |d'| abaixo de 1e-06 cm"},
+        TextRow{"MomentJustOver", FailedRuleText(nbr::OutcomeOf(Rule::MomentCapacity, 9668.0004, 9668, false), Four),
+                "Md,cálc = 9668,0004 kN·cm excede MRd = 9668 kN·cm"},
+        TextRow{"SpacingJustOver",
+                WarningText({WarningKind::BarSpacingOnDepth, 40.00001, 40}, Four),
+                "nas faces laterais, as barras distam d − d' = 40,00001 cm entre eixos, mais que "
+                "40 cm (NBR 6118:2014, 18.4.2.2): seriam necessárias barras intermediárias, "
+                "que esta seção não considera"},
+        TextRow{"ForceJustOutside", OutsideRangeText({1245.5001, {-347.84, 1245.5}}, Four),
+                "Nd = 1245,5001 kN fora do intervalo resistido pela seção, de NRd,min = "
+                "-347,84 kN a NRd,max = 1245,5 kN"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Texts, ApartWritesEqualValuesWithTheSentencesDigits) {
+  EXPECT_EQ(nbr::Apart(2100.25, 2100.25, Four),
+            std::make_pair(std::string("2100"), std::string("2100")));
+  EXPECT_EQ(nbr::Apart(2100.25, 2100.5, Four),
+            std::make_pair(std::string("2100,2"), std::string("2100,5")));
+}
+
 TEST(Texts, EveryReasonHasOne) {
-  const auto number = [](double) { return std::string("1"); };
+  const nbr::NumberFormatter number{[](double, int) { return std::string("1"); }};
   for (int i = 0; i <= static_cast<int>(RefusalReason::NoCommercialBar); ++i) {
     for (const Field field : {Field::Hy, Field::Steel, Field::Diagram, Field::Dl}) {
       Refusal refusal;

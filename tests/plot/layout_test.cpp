@@ -551,4 +551,70 @@ TEST(Layout, TheMomentAxisTitleReadsUpwards) {
   EXPECT_EQ(titles[1].direction, plot::Direction::Up);
 }
 
+// The capacity beside the demand: a ring on the same vertical, its label clear of the
+// demand's point and label and inside the frame, and both in the legend.
+struct CapacityCase {
+  const char* name;
+  double demandShare;  // Md,cálc over MRd: below 1 inside the curve, above it outside
+  plot::Size page;
+};
+
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
+
+class CapacityBeside : public testing::TestWithParam<CapacityCase> {};
+
+TEST_P(CapacityBeside, RingOnTheSameForceWithItsOwnLabel) {
+  plot::Chart chart = DesignedColumnChart(testdata::kCommaFormat);
+  // 700 kN, where 4 φ 12,5 mm resist 13612 kN·cm (the README's worked example).
+  constexpr double kNd = 700, kMRd = 13612;
+  const double demand = kMRd * GetParam().demandShare;
+  chart.design = plot::DesignPoint{kNd, demand, "Nd = 700 kN; Md,cálc = 9000 kN·cm",
+                                   "ponto de cálculo (Nd, Md,cálc)"};
+  chart.capacity = plot::CapacityMark{kNd, kMRd, "MRd = 13612 kN·cm", "resistência (Nd, MRd)"};
+  const Drawing d = plot::LayOut(chart, testdata::kCommaFormat, GetParam().page);
+
+  const std::vector<plot::Circle> points = All<plot::Circle>(d, Role::DesignPoint);
+  const std::vector<plot::Circle> rings = All<plot::Circle>(d, Role::CapacityPoint);
+  ASSERT_EQ(points.size(), 1u);
+  ASSERT_EQ(rings.size(), 1u);
+  EXPECT_NEAR(points[0].centre.x, rings[0].centre.x, 1e-9);
+  // Up is towards a larger moment.
+  EXPECT_EQ(rings[0].centre.y < points[0].centre.y, GetParam().demandShare < 1);
+  const std::vector<plot::Text> demandLabels = All<plot::Text>(d, Role::DesignLabel);
+  const std::vector<plot::Text> capacityLabels = All<plot::Text>(d, Role::CapacityLabel);
+  // The demand's label keeps off the ring.
+  const plot::Point ring = rings[0].centre;
+  const double ringR = rings[0].radius;
+  for (const plot::Text& label : demandLabels) {
+    EXPECT_FALSE(
+        Overlap(BoxOf(label), {ring.x - ringR, ring.y - ringR, ring.x + ringR, ring.y + ringR}))
+        << label.text;
+  }
+  ASSERT_FALSE(capacityLabels.empty());
+  const Box frame = FrameOf(d);
+  for (const plot::Text& label : capacityLabels) {
+    const Box box = BoxOf(label);
+    EXPECT_TRUE(Inside(frame, {box.left, box.top}) && Inside(frame, {box.right, box.bottom}));
+    for (const plot::Text& other : demandLabels) {
+      EXPECT_FALSE(Overlap(box, BoxOf(other))) << label.text << " over " << other.text;
+    }
+    const plot::Point p = points[0].centre;
+    const double r = points[0].radius;
+    EXPECT_FALSE(Overlap(box, {p.x - r, p.y - r, p.x + r, p.y + r})) << label.text;
+  }
+  const std::vector<plot::Text> legend = All<plot::Text>(d, Role::Legend);
+  EXPECT_TRUE(std::any_of(legend.begin(), legend.end(),
+                          [](const plot::Text& t) { return t.text == "resistência (Nd, MRd)"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, CapacityBeside,
+    testing::Values(CapacityCase{"DemandWellInside", 0.66, {640, 480}},
+                    CapacityCase{"DemandJustInside", 0.95, {640, 480}},
+                    CapacityCase{"DemandOutside", 1.4, {640, 480}},
+                    // The memorial's chart: 640 units wide, as tall as its box on the page.
+                    CapacityCase{"MemorialsBox", 0.66, {640, 473}},
+                    CapacityCase{"Wide", 0.66, {960, 700}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

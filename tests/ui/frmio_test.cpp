@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/common/smalldisk.h"
 #include "tests/common/workingdirectory.h"
 #include "ui/appicon.h"
 #include "ui/infotexts.h"
@@ -621,6 +622,38 @@ class FrmIOTest : public QObject {
     const QByteArray content = file.readAll();
     QCOMPARE(content.count("\r\n"), 15);
     QCOMPARE(content.contains("MRdx(kN.cm)=9668\r\n"), calculated);
+  }
+
+  // Imprime on a full disk: the box says so, and the earlier results stay as they were.
+  void printOnAFullDisk() {
+    const testdata::SmallDisk disk(64);
+    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
+    const QDir root(QString::fromStdString(disk.folder().string()));
+    QVERIFY(root.mkpath(QStringLiteral("D/ZEMPRA")));
+    const QString path = root.filePath(QStringLiteral("D/ZEMPRA/ZEMPRA.TXT"));
+    const QByteArray earlier = "fcd(MPa)=10,7\r\nresultado anterior\r\n";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(earlier);
+    }
+    QVERIFY(disk.fill());
+    {
+      const testdata::WorkingDirectory inDisk(disk.folder());
+      open();
+      type("20", "45", "2", "700");
+      action("mnuStart")->trigger();
+      action("mnuPrint")->trigger();
+    }
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(boxes_[0].icon, MessageIcon::Critical);
+    QVERIFY2(boxes_[0].text.endsWith(QStringLiteral("ZEMPRA.TXT: o disco está cheio")),
+             qPrintable(boxes_[0].text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    QCOMPARE(QDir(root.filePath(QStringLiteral("D/ZEMPRA"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("ZEMPRA.TXT")});
   }
 
   void icon_data() {

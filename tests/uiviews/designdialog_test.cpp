@@ -22,9 +22,11 @@
 #include "nbr/code/texts.h"
 #include "report/answerlines.h"
 #include "report/localenumberformat.h"
+#include "tests/common/smalldisk.h"
 #include "tests/uiviews/viewsfixture.h"
 #include "ui/checklist.h"
 #include "ui/designsummary.h"
+#include "ui/memorialdetails.h"
 #include "ui/plotview.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
@@ -347,6 +349,42 @@ class DesignDialogTest : public QObject {
     QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
   }
 
+  void staysOnTheScreenWhateverIsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // the start of the line under the fields
+    QTest::newRow("ten thousand digits") << QString(10000, QLatin1Char('9')) << "b: “999";
+    QTest::newRow("1e308") << "1e308"
+                           << "✗ b = 1e308 cm está fora da escala";
+    QTest::newRow("a long word") << QString(3000, QLatin1Char('x')) << "b: “xxx";
+  }
+
+  // A long reason wraps within the dialog, the typed text is cut, the dialog keeps its
+  // width within the screen, and has it again once the field is mended.
+  void staysOnTheScreenWhateverIsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    QApplication::processEvents();
+    const int opened = dialog.width();
+    const int screenWidth = dialog.screen()->availableGeometry().width();
+    QVERIFY(opened <= screenWidth);
+
+    edit(dialog, "txtb")->setText(typed);
+    QApplication::processEvents();
+    const QString problem = value(dialog, "lblProblem");
+    QVERIFY2(problem.startsWith(shown), qPrintable(problem.left(200)));
+    QVERIFY2(problem.size() < 200, qPrintable(problem.left(200)));
+    QVERIFY(dialog.minimumSizeHint().width() <= opened);
+    QCOMPARE(dialog.width(), opened);
+
+    edit(dialog, "txtb")->setText(QStringLiteral("20"));
+    QApplication::processEvents();
+    QCOMPARE(value(dialog, "lblProblem"), QString());
+    QCOMPARE(dialog.width(), opened);
+    QVERIFY(dialog.minimumSizeHint().width() <= opened);
+  }
+
   // With no moment typed the minimum moment is the design moment: Md reads as 0.
   void emptyMomentReadsAsZero() {
     DesignDialog& dialog = openDialog();
@@ -430,6 +468,8 @@ class DesignDialogTest : public QObject {
     const QString fromTool = folder.filePath(QStringLiteral("ferramenta.pdf"));
     DesignDialog& dialog = openDialog();
     typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
     QString offered;
     dialog.setFileNameProvider([&](QWidget*, const QString& suggested) {
       offered = suggested;
@@ -466,6 +506,8 @@ class DesignDialogTest : public QObject {
     typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
     std::vector<ui::MessageRequest> boxes;
     dialog.setMessagePresenter([&](const ui::MessageRequest& r) { boxes.push_back(r); });
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
     dialog.setFileNameProvider([&](QWidget*, const QString&) { return path; });
     dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     QCOMPARE(boxes.size(), std::size_t{1});
@@ -474,6 +516,94 @@ class DesignDialogTest : public QObject {
         boxes[0].text.startsWith(QStringLiteral("Não foi possível escrever o arquivo ") + path),
         qPrintable(boxes[0].text));
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("falta"))));
+  }
+
+  // The title, the engineer and the column are asked for, reach every page's header, and
+  // are offered again the next time, in this session or the next.
+  void exportAsksForTheDetailsAndRemembersThem() {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+      QSKIP("pdftotext is missing: install the Debian package poppler-utils");
+    }
+    ui::RememberMemorialDetails({});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p7.pdf"));
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    std::vector<ui::MemorialDetails> suggested;
+    const ui::MemorialDetails given{QStringLiteral("Edifício Aurora"),
+                                    QStringLiteral("Eng. Joana Silva"), QStringLiteral("P7")};
+    dialog.setMemorialDetailsProvider([&](QWidget*, const ui::MemorialDetails& offered) {
+      suggested.push_back(offered);
+      return given;
+    });
+    QString offeredName;
+    dialog.setFileNameProvider([&](QWidget*, const QString& name) {
+      offeredName = name;
+      return path;
+    });
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(suggested.size(), std::size_t{1});
+    QCOMPARE(suggested[0].title, QString());
+    QCOMPARE(offeredName, QStringLiteral("memorial P7.pdf"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Edifício Aurora – P7")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Responsável: Eng. Joana Silva")));
+
+    // Offered again, from the settings.
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(suggested.size(), std::size_t{2});
+    QCOMPARE(suggested[1].title, given.title);
+    QCOMPARE(suggested[1].author, given.author);
+    QCOMPARE(suggested[1].column, given.column);
+    QCOMPARE(ui::RememberedMemorialDetails().author, given.author);
+  }
+
+  // On a full disk: one critical box that says so, and the earlier memorial as it was.
+  void exportOnAFullDisk() {
+    const testdata::SmallDisk disk(64);
+    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
+    const QString path = QString::fromStdString((disk.folder() / "memorial.pdf").string());
+    const QByteArray earlier = "%PDF-1.4 o memorial de antes";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(earlier);
+    }
+    QVERIFY(disk.fill());
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    std::vector<ui::MessageRequest> boxes;
+    dialog.setMessagePresenter([&](const ui::MessageRequest& r) { boxes.push_back(r); });
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
+    dialog.setFileNameProvider([&](QWidget*, const QString&) { return path; });
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, ui::MessageIcon::Critical);
+    QVERIFY2(boxes[0].text.endsWith(QStringLiteral("memorial.pdf: o disco está cheio")),
+             qPrintable(boxes[0].text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+  }
+
+  // Giving up on the details writes nothing and asks for no file.
+  void exportGivenUpWritesNothing() {
+    DesignDialog& dialog = openDialog();
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    dialog.setMemorialDetailsProvider(
+        [](QWidget*, const ui::MemorialDetails&) { return std::optional<ui::MemorialDetails>(); });
+    bool asked = false;
+    dialog.setFileNameProvider([&](QWidget*, const QString&) {
+      asked = true;
+      return QString();
+    });
+    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    QVERIFY(!asked);
+    QVERIFY(fixture_->boxes().empty());
   }
 
   // A refused section has no memorial, in the window as in the tool.

@@ -1,7 +1,15 @@
 #include "ui/designinputs.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+#include <optional>
 #include <variant>
+
+#include "ui/memorialdetails.h"
 
 namespace {
 
@@ -20,6 +28,28 @@ class DesignInputsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The details' own dialog: the three fields start from what is suggested, and OK gives
+  // what they hold, trimmed.
+  void memorialDetailsDialog() {
+    std::optional<ui::MemorialDetails> answered;
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      const auto edit = [box](const char* name) {
+        return box->findChild<QLineEdit*>(QLatin1String(name));
+      };
+      QCOMPARE(edit("txtTitle")->text(), QStringLiteral("Edifício Aurora"));
+      edit("txtAuthor")->setText(QStringLiteral("  Eng. Joana Silva "));
+      edit("txtColumn")->setText(QStringLiteral("P7"));
+      box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    answered = ui::AskMemorialDetails(nullptr, {QStringLiteral("Edifício Aurora"), {}, {}});
+    QVERIFY(answered.has_value());
+    QCOMPARE(answered->title, QStringLiteral("Edifício Aurora"));
+    QCOMPARE(answered->author, QStringLiteral("Eng. Joana Silva"));
+    QCOMPARE(answered->column, QStringLiteral("P7"));
+  }
+
   void readsTheColumn_data() {
     QTest::addColumn<modRun::NumberFormat>("format");
     QTest::addColumn<ui::DesignTexts>("texts");

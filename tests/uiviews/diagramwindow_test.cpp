@@ -19,6 +19,7 @@
 #include "calc/solvesection.h"
 #include "nbr/material/materials.h"
 #include "plot/nbrcurve.h"
+#include "tests/common/smalldisk.h"
 #include "tests/common/workedexamples.h"
 #include "tests/uiviews/viewsfixture.h"
 #include "ui/plotview.h"
@@ -246,6 +247,35 @@ class DiagramWindowTest : public QObject {
     }
     // Nothing left beside it.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  }
+
+  // On a full disk: one critical box that says so, and the earlier file as it was.
+  void saveOnAFullDisk() {
+    const testdata::SmallDisk disk(64);
+    if (!disk.mounted()) QSKIP("mounting a small file system needs root");
+    const QString path = QString::fromStdString((disk.folder() / "diagrama.svg").string());
+    const QByteArray earlier = "<svg>o diagrama de antes</svg>";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(earlier);
+    }
+    QVERIFY(disk.fill());
+    fixture_->open();
+    calculate(Example("Nd700"));
+    DiagramWindow& diagram = openDiagram();
+    diagram.setFileNameProvider([&](QWidget*, const QString&) { return path; });
+    std::vector<ui::MessageRequest> boxes;
+    diagram.setMessagePresenter([&boxes](const ui::MessageRequest& r) { boxes.push_back(r); });
+    viewstest::ViewsFixture::activate(diagram);
+    viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, ui::MessageIcon::Critical);
+    QVERIFY2(boxes[0].text.endsWith(QStringLiteral("diagrama.svg: o disco está cheio")),
+             qPrintable(boxes[0].text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
   }
 
   void saveFailures_data() {

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 int RunDesignInputsTests(int argc, char** argv);
 int RunDesignDialogTests(int argc, char** argv);
@@ -8,6 +11,12 @@ int RunDiagramWindowTests(int argc, char** argv);
 // class of its own, and the dialog's reading of its texts.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // What the windows remember goes to a folder of the test's own, never to the user's
+  // settings.
+  QStandardPaths::setTestModeEnabled(true);
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   int failed = 0;
   for (const auto run : {RunDesignInputsTests, RunDesignDialogTests, RunDiagramWindowTests}) {
     failed += run(argc, argv) != 0 ? 1 : 0;

@@ -1,0 +1,62 @@
+// The memorial of a whole table in bounded memory: the tool's peak resident memory,
+// measured on the child process, must not grow with the rows. (By hand, 10,000 rows;
+// here two small tables, so that the sanitizer build runs it in seconds.)
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/cli/runcommand.h"
+
+namespace {
+
+// A check table of `rows` columns, each one different, some failing.
+std::string Table(int rows) {
+  const std::string path = clitest::TempPath("memory-" + std::to_string(rows) + ".csv");
+  std::ofstream out(path);
+  out << "pilar;b;d;As1;Nd;Md;fck\n";
+  for (int i = 0; i < rows; ++i) {
+    out << "P" << i + 1 << ';' << 20 + 5 * (i % 3) << ';' << 40 + 5 * (i % 4) << ';'
+        << 1 + 0.5 * (i % 5) << ';' << 300 + 37 * (i % 31) << ';' << 1000 + 613 * (i % 29)
+        << ";25\n";
+  }
+  return path;
+}
+
+// The peak resident memory in KiB of `talpex24-cli check --table TABLE --pdf PDF`, or -1.
+long PeakKiB(const std::string& table, const std::string& pdf) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // AddressSanitizer keeps freed memory aside for a while; with little aside, what
+    // stays is what the program holds.
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    ::setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=1").c_str(),
+             1);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(127);
+    ::execl(TALPEX24_CLI_PATH, TALPEX24_CLI_PATH, "check", "--locale", "pt_BR", "--table",
+            table.c_str(), "--pdf", pdf.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (child < 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child) return -1;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) return -1;
+  return usage.ru_maxrss;
+}
+
+TEST(MemorialMemory, DoesNotGrowWithTheTable) {
+  const long few = PeakKiB(Table(40), clitest::TempPath("memory-40.pdf"));
+  const long many = PeakKiB(Table(240), clitest::TempPath("memory-240.pdf"));
+  ASSERT_GT(few, 0);
+  ASSERT_GT(many, 0);
+  // Kept for the whole table, each section took about 190 KiB: 200 more rows, 37 MiB.
+  // What each row keeps now (its answer and its line of the listing) is a few KiB.
+  EXPECT_LT(many - few, 8 * 1024) << "40 rows: " << few << " KiB; 240 rows: " << many << " KiB";
+}
+
+}  // namespace
