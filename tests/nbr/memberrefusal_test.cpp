@@ -8,9 +8,9 @@
 #include <string>
 #include <variant>
 
+#include "nbr/code/texts.h"
 #include "nbr/member/membercheck.h"
 #include "nbr/member/membertexts.h"
-#include "nbr/code/texts.h"
 
 namespace {
 
@@ -233,10 +233,9 @@ TEST(MemberRefusalTexts, ComeFromTheRefusalItself) {
   in.y.le = 600;
   const auto member = PrepareMember(in);
   ASSERT_TRUE(std::holds_alternative<MemberRefusal>(member));
-  const auto text = MemberRefusalText(std::get<MemberRefusal>(member),
-                                      nbr::NumberFormatter{[](double v, int) {
-                                        return Comma(std::round(v * 10) / 10);
-                                      }});
+  const auto text = MemberRefusalText(
+      std::get<MemberRefusal>(member),
+      nbr::NumberFormatter{[](double v, int) { return Comma(std::round(v * 10) / 10); }});
   EXPECT_EQ(text.rfind("λy = 103,9 (le,y = 600 cm, hy = 20 cm) passa de 90: ", 0), 0u) << text;
 }
 

@@ -107,10 +107,9 @@ TEST(MemberRobustness, RandomFiniteInputsNeverGiveNaN) {
           return std::hypot(Mx / cx, My / cy) / (onEllipse ? 0.9 : 1);
         });
     if (const auto* refusal = std::get_if<MemberRefusal>(&result)) {
-      EXPECT_FALSE(
-          nbr::MemberRefusalText(*refusal, nbr::NumberFormatter{[](double v, int) {
-                                   return std::to_string(v);
-                                 }}).empty());
+      EXPECT_FALSE(nbr::MemberRefusalText(*refusal, nbr::NumberFormatter{[](double v, int) {
+                     return std::to_string(v);
+                   }}).empty());
       continue;
     }
     ++checked;

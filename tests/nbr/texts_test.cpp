@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -236,13 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"TinyBelowTheScale",
                 RefusalText({RefusalReason::OutOfScale, Field::Dl, -9.99999e-7, 1e-6, {}}, Four),
                 "d' = -9,99999e-07 cm está fora da escala de um pilar: |d'| abaixo de 1e-06 cm"},
-        TextRow{"MomentJustOver", FailedRuleText(nbr::OutcomeOf(Rule::MomentCapacity, 9668.0004, 9668, false), Four),
+        TextRow{"MomentJustOver",
+                FailedRuleText(nbr::OutcomeOf(Rule::MomentCapacity, 9668.0004, 9668, false), Four),
                 "Md,cálc = 9668,0004 kN·cm excede MRd = 9668 kN·cm"},
         TextRow{"SpacingJustOver",
-                WarningText({WarningKind::BarSpacingOnDepth, 40.00001, 40}, Four),
-                "nas faces laterais, as barras distam d − d' = 40,00001 cm entre eixos, mais que "
-                "40 cm (NBR 6118:2014, 18.4.2.2): seriam necessárias barras intermediárias, "
-                "que esta seção não considera"},
+                FailedRuleText(nbr::OutcomeOf(Rule::AxisSpacingX, 40.00001, 40, false), Four),
+                "espaçamento entre eixos das barras ao longo de hx, 40,00001 cm, acima de 40 cm "
+                "(NBR 6118:2014, 18.4.2.2): faltam barras intermediárias"},
         TextRow{"ForceJustOutside", OutsideRangeText({1245.5001, {-347.84, 1245.5}}, Four),
                 "Nd = 1245,5001 kN fora do intervalo resistido pela seção, de NRd,min = "
                 "-347,84 kN a NRd,max = 1245,5 kN"}),
