@@ -19,12 +19,14 @@
 namespace memorial {
 namespace {
 
-// The listing first when there are several sections, then each section's part.
+// The listing first when there are several sections (or a table's), then each
+// section's part; a row that could not be read is in the listing only.
 std::vector<Part> PartsOf(const std::vector<MemorialSection>& sections,
                           const MemorialHeader& header) {
   std::vector<Part> parts;
-  if (sections.size() > 1) parts.push_back(ListingPart(sections, header));
+  if (sections.size() > 1 || header.listing) parts.push_back(ListingPart(sections, header));
   for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (std::holds_alternative<UnreadRow>(sections[i].result)) continue;
     parts.push_back(SectionPart(sections[i], header, i, sections.size()));
   }
   return parts;
