@@ -107,19 +107,11 @@ std::string RefusalStatus(const nbr::Refusal& refusal, const modRun::NumberForma
 
 std::vector<InputColumn> NbrInputs(bool withAs1) {
   std::vector<InputColumn> inputs = {
-      {"b", "cm", true, ""},
-      {"d", "cm", true, ""},
-      {"dl", "cm", false, "d'"},
-      {"Nd", "kN", true, ""},
-      {"Md", "kN·cm", true, ""},
-      {"fck", "MPa", false, ""},
-      {"fcd", "MPa", false, ""},
-      {"steel", "", false, "aço"},
-      {"fyk", "MPa", false, ""},
-      {"fyd", "MPa", false, ""},
-      {"diagram", "", false, "diagrama"},
+      {"b", "cm", true},     {"d", "cm", true},     {"dl", "cm", false},    {"Nd", "kN", true},
+      {"Md", "kN·cm", true}, {"fck", "MPa", false}, {"fcd", "MPa", false},  {"steel", "", false},
+      {"fyk", "MPa", false}, {"fyd", "MPa", false}, {"diagram", "", false},
   };
-  if (withAs1) inputs.push_back({"As1", "cm²", true, ""});
+  if (withAs1) inputs.push_back({"As1", "cm²", true});
   return inputs;
 }
 
