@@ -175,13 +175,35 @@ TEST(Batch, CrLfByteOrderMarkAndEmptyLines) {
   EXPECT_EQ(table.cell(1, "MRdx"), "10069");
 }
 
-TEST(Batch, AnOverlyLongLineGetsItsStatusAndTheTableGoesOn) {
+TEST(Batch, AnOverlyLongLineKeepsItsIdGetsItsStatusAndTheTableGoesOn) {
   const std::string huge(100000, '7');
-  const Table table = RunBatch("b;d;As1;Nd\n20;45;2;" + huge + "\n20;45;2;700\n");
+  const Table table = RunBatch("pilar;b;d;As1;Nd\nP1;20;45;2;" + huge + "\nP2;20;45;2;700\n");
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.cell(0, "status"), "Linha com mais de 4096 caracteres");
-  EXPECT_EQ(table.cell(0, "b"), "");
+  EXPECT_EQ(table.cell(0, "pilar"), "P1");
+  EXPECT_EQ(table.cell(0, "b"), "20");
+  EXPECT_EQ(table.cell(0, "Nd"), "");
   EXPECT_EQ(table.cell(1, "MRdx"), "9668");
+}
+
+// A quote left open at the start of a row used to take the rows after it along.
+TEST(Batch, AStrayQuoteKeepsTheRowsAfterIt) {
+  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"},
+                                 "id;b;d;As1;Nd;Md\n"
+                                 "A;20;45;2;700;9000\n"
+                                 "\"B;20;45;2;700;9000\n"
+                                 "C;20;45;2;700;9000\n"
+                                 "D;20;45;2;700;9000\n");
+  EXPECT_EQ(run.code, 0);
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_EQ(records[2].front(), "\"B");
+  EXPECT_EQ(records[2][1], "20");
+  EXPECT_EQ(records[2][11], "Linha com aspas sem fechamento");
+  for (const std::size_t row : {1u, 3u, 4u}) {
+    EXPECT_EQ(records[row][7], "9668") << row;
+    EXPECT_EQ(records[row][11], "ok") << row;
+  }
 }
 
 TEST(Batch, MdGivesUtilForSolvedRowsOnly) {
