@@ -54,7 +54,20 @@ struct Answered {
   memorial::SectionResult result;
 };
 
-// A row's answer, or the problem that left it without one in its status.
+// Whether an answer passes: computed, and every rule met.
+bool Passes(const memorial::SectionResult& result) {
+  if (const auto* check = std::get_if<nbr::CheckResult>(&result)) return check->ok;
+  if (const auto* design = std::get_if<nbr::DesignResult>(&result)) return design->ok;
+  return false;
+}
+
+// A row that could not be read, as the memorial lists it.
+memorial::MemorialSection UnreadSection(const RowCells& cells, const std::string& problem) {
+  return {cells.name(), {}, memorial::UnreadRow{problem}};
+}
+
+// A row's answer, or the problem that left it without one in its status. With
+// `sections`, every row is kept for the memorial, unread ones too.
 template <typename Answer>
 RowWork WorkOf(const TableHeader& header, const ColumnTexts& commandLine,
                const modRun::NumberFormat& format, std::vector<std::string> names, bool withAs1,
@@ -68,19 +81,22 @@ RowWork WorkOf(const TableHeader& header, const ColumnTexts& commandLine,
     if (hasAs1) row.As1 = cells.text(As1);
     const auto parsed = ParseColumn(Over(row, commandLine), format, hasAs1);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
-      return RowResult{Cells(names, {}, *problem), {}};
+      return RowResult{Cells(names, {}, *problem),
+                       keep ? std::any(UnreadSection(cells, *problem)) : std::any(), false};
     }
     const ParsedColumn& column = std::get<ParsedColumn>(parsed);
     Answered answered = answer(column, names);
-    if (!keep) return RowResult{std::move(answered.cells), {}};
-    const auto id = cells.identification();
-    memorial::MemorialSection section{id ? id->first + " " + id->second : std::string(),
-                                      column.input, std::move(answered.result)};
-    return RowResult{std::move(answered.cells), std::move(section)};
+    const bool ok = Passes(answered.result);
+    if (!keep) return RowResult{std::move(answered.cells), {}, ok};
+    memorial::MemorialSection section{cells.name(), column.input, std::move(answered.result)};
+    return RowResult{std::move(answered.cells), std::move(section), ok};
   };
   if (keep) {
     work.keep = [sections](std::any kept) {
       sections->push_back(std::any_cast<memorial::MemorialSection>(std::move(kept)));
+    };
+    work.unread = [](const RowCells& cells, const std::string& problem) {
+      return std::any(UnreadSection(cells, problem));
     };
   }
   return work;
