@@ -101,7 +101,10 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   const ParsedOptions& options = start.options;
 
   const std::optional<std::string> table = options.value("table");
-  if (options.has("bom") && !table) return UsageError(io, shape.name, "--bom só vale com --table");
+  if (!table) {
+    if (options.has("bom")) return UsageError(io, shape.name, "--bom só vale com --table");
+    if (options.value("id")) return UsageError(io, shape.name, "--id só vale com --table");
+  }
   if (const auto problem = CheckOutputNames(options, table, io.err)) {
     return UsageError(io, shape.name, *problem);
   }

@@ -313,10 +313,15 @@ TEST(Tables, BadHeaderAndMissingFileExitWithTwo) {
   EXPECT_EQ(RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"}, "b;d;As1;Nd;Md (tf·m)\n").code,
             2);
   EXPECT_EQ(RunIn(cli::RunDesign, {"--locale", "C", "--table", "/nonexistent/t.csv"}).code, 2);
-  EXPECT_EQ(RunIn(cli::RunDesign,
-                  {"--locale", "C", "--b", "20", "--d", "45", "--nd", "700", "--md", "0", "--bom"})
-                .code,
-            2);
+  for (const std::vector<std::string>& tableOnly :
+       {std::vector<std::string>{"--bom"}, std::vector<std::string>{"--id", "pilar"}}) {
+    const clitest::Run run = RunIn(
+        cli::RunDesign,
+        With({"--locale", "C", "--b", "20", "--d", "45", "--nd", "700", "--md", "0"}, tableOnly));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(tableOnly.front() + " só vale com --table"), std::string::npos)
+        << run.err;
+  }
 }
 
 // The headers people write: bw, Md in kN·m, the class as C25, the steel as aço CA-50.
