@@ -12,7 +12,7 @@ namespace cli {
 
 int RunBatch(const std::vector<std::string>& args, const CommandIo& io) {
   const CommandShape kShape{
-      "batch", BatchHelp, {{"sep", "locale", "jobs"}, {"exact", "help"}}, {}, 1};
+      "batch", BatchHelp, {{"sep", "locale", "jobs", "id"}, {"exact", "bom", "help"}}, {}, 1};
   const auto started = StartCommand(args, kShape, io);
   if (const int* exitCode = std::get_if<int>(&started)) return *exitCode;
   const CommandStart& start = std::get<CommandStart>(started);
@@ -26,7 +26,7 @@ int RunBatch(const std::vector<std::string>& args, const CommandIo& io) {
   return RunTable(
       std::get<InputFile>(input).stream(), BatchInputs(),
       [&](const TableHeader& header) { return BatchWork(header, settings, start.format); },
-      {start.separator, start.jobs}, kShape.name, io);
+      TableSettingsOf(start), kShape.name, io);
 }
 
 }  // namespace cli

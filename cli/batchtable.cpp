@@ -97,9 +97,8 @@ BatchAnswer Solve(const RowCells& cells, bool exact, const modRun::NumberFormat&
 
 const std::vector<InputColumn>& BatchInputs() {
   static const std::vector<InputColumn> kInputs = {
-      {"b", "cm", true, ""},     {"d", "cm", true, ""},      {"As1", "cm²", true, ""},
-      {"Nd", "kN", true, ""},    {"fcd", "MPa", false, ""},  {"fyd", "MPa", false, ""},
-      {"dl", "cm", false, "d'"}, {"Md", "kN·cm", false, ""},
+      {"b", "cm", true},     {"d", "cm", true},     {"As1", "cm²", true}, {"Nd", "kN", true},
+      {"fcd", "MPa", false}, {"fyd", "MPa", false}, {"dl", "cm", false},  {"Md", "kN·cm", false},
   };
   return kInputs;
 }

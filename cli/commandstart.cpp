@@ -79,6 +79,7 @@ std::variant<CommandStart, int> StartCommand(const std::vector<std::string>& arg
     const auto separator = SeparatorOf(options.value("sep").value_or(";"), start.format);
     if (const auto* problem = std::get_if<std::string>(&separator)) return usage(*problem);
     start.separator = std::get<char>(separator);
+    start.separatorGiven = options.value("sep").has_value();
   }
   start.jobs = DefaultJobs();
   if (const auto typed = options.value("jobs")) {

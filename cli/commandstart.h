@@ -27,6 +27,7 @@ struct CommandStart {
   ParsedOptions options;
   modRun::NumberFormat format;
   char separator = ';';
+  bool separatorGiven = false;  // --sep was given; tables otherwise find theirs
   unsigned jobs = 1;
 };
 

@@ -9,13 +9,86 @@ namespace {
 
 constexpr int kEnd = -1;
 
+// A text split into fields.
+struct Split {
+  std::vector<std::string> fields;
+  bool open = false;        // the text ends inside a quoted field
+  bool wellFormed = true;   // every closing quote is followed by a separator or the end
+  bool anyQuote = false;    // a field used quotes
+  bool strayQuote = false;  // a quote that opened a field and never closed, kept as text
+};
+
+// Whether a quoted field whose content starts at `from` closes within the text.
+bool Closes(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] != '"') continue;
+    if (i + 1 < text.size() && text[i + 1] == '"') {
+      ++i;
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The fields of a text. With `strayAsText`, a quote that opens a field and does not
+// close within the text is an ordinary character of the field.
+Split SplitFields(std::string_view text, char separator, bool strayAsText) {
+  Split split;
+  std::string field;
+  bool quoted = false;
+  bool fieldStart = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (quoted) {
+      if (ch != '"') {
+        field += ch;
+      } else if (i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';  // "" stands for one quote
+        ++i;
+      } else {
+        quoted = false;
+        if (i + 1 < text.size() && text[i + 1] != separator) split.wellFormed = false;
+      }
+      continue;
+    }
+    if (ch == '"' && fieldStart) {
+      fieldStart = false;
+      split.anyQuote = true;
+      if (strayAsText && !Closes(text, i + 1)) {
+        split.strayQuote = true;
+        field += ch;
+      } else {
+        quoted = true;
+      }
+    } else if (ch == separator) {
+      split.fields.push_back(std::move(field));
+      field.clear();
+      fieldStart = true;
+    } else {
+      field += ch;
+      fieldStart = false;
+    }
+  }
+  split.open = quoted;
+  split.fields.push_back(std::move(field));
+  return split;
+}
+
+bool AllBlank(const std::vector<std::string>& fields) {
+  for (const std::string& field : fields) {
+    if (!modRun::IsBlank(field)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int CsvReader::get() {
-  if (!pending_.empty()) {
-    const int c = static_cast<unsigned char>(pending_.front());
-    pending_.erase(0, 1);
-    return c;
+  if (aheadAt_ < ahead_.size()) return static_cast<unsigned char>(ahead_[aheadAt_++]);
+  if (!ahead_.empty()) {
+    ahead_.clear();
+    aheadAt_ = 0;
   }
   std::streambuf* buffer = in_.rdbuf();
   if (buffer == nullptr) return kEnd;
@@ -27,6 +100,18 @@ int CsvReader::get() {
   return static_cast<unsigned char>(std::char_traits<char>::to_char_type(c));
 }
 
+void CsvReader::giveBack(const std::string& bytes) {
+  if (bytes.empty()) return;
+  if (aheadAt_ >= bytes.size()) {
+    // Room before what is still ahead: the bytes just read from there go back in place.
+    aheadAt_ -= bytes.size();
+    ahead_.replace(aheadAt_, bytes.size(), bytes);
+    return;
+  }
+  ahead_ = bytes + ahead_.substr(aheadAt_);
+  aheadAt_ = 0;
+}
+
 void CsvReader::dropByteOrderMark() {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
   std::string start;
@@ -36,7 +121,113 @@ void CsvReader::dropByteOrderMark() {
     start += static_cast<char>(c);
     if (start.back() != kMark[i]) break;
   }
-  if (start != kMark) pending_ = start;
+  if (start != kMark) giveBack(start);
+}
+
+CsvReader::Line CsvReader::readLine(std::size_t most) {
+  Line line;
+  for (int c = get(); c != kEnd; c = get()) {
+    if (c == '\n' || c == '\r') {
+      line.terminator = std::string(1, static_cast<char>(c));
+      if (c == '\r') {
+        const int after = get();
+        if (after == '\n') {
+          line.terminator += '\n';
+        } else if (after != kEnd) {
+          giveBack(std::string(1, static_cast<char>(after)));
+        }
+      }
+      line.end = LineEnd::Break;
+      return line;
+    }
+    line.text += static_cast<char>(c);
+    if (line.text.size() > most) {
+      line.end = LineEnd::Limit;
+      return line;
+    }
+  }
+  line.end = LineEnd::Input;
+  return line;
+}
+
+bool CsvReader::widthFits(const std::vector<std::string>& fields) const {
+  if (width_ == 0 || fields.size() == width_) return true;
+  return fields.size() == width_ + 1 && modRun::IsBlank(fields.back());
+}
+
+CsvRecord CsvReader::longLine(const std::string& start) {
+  CsvRecord record;
+  record.problem = CsvRecord::Problem::TooLong;
+  enum class State { Plain, Quoted, QuoteInQuoted };
+  State state = State::Plain;
+  std::string field;
+  bool fieldStart = true;
+  bool overflow = false;   // this field does not fit: it comes back empty
+  std::size_t stored = 0;  // bytes kept in the finished fields
+  const auto take = [&](char ch) {
+    if (overflow) return;
+    if (stored + field.size() + 1 > maxLength_) {
+      overflow = true;
+      field.clear();
+      return;
+    }
+    field += ch;
+  };
+  const auto endField = [&] {
+    // No more fields than bytes allowed, whatever the line holds.
+    if (record.fields.size() < maxLength_) {
+      stored += field.size();
+      record.fields.push_back(std::move(field));
+    }
+    field.clear();
+    overflow = false;
+    fieldStart = true;
+  };
+  const auto feed = [&](char ch) {
+    if (state == State::Quoted) {
+      if (ch == '"') {
+        state = State::QuoteInQuoted;
+      } else {
+        take(ch);
+      }
+      return;
+    }
+    if (state == State::QuoteInQuoted) {
+      state = State::Plain;
+      if (ch == '"') {
+        take('"');
+        state = State::Quoted;
+        return;
+      }
+    }
+    if (ch == '"' && fieldStart) {
+      state = State::Quoted;
+      fieldStart = false;
+    } else if (ch == separator_) {
+      endField();
+    } else {
+      take(ch);
+      fieldStart = false;
+    }
+  };
+  for (const char ch : start) feed(ch);
+  // The rest of the line, read to its end without honouring quotes across lines, which a
+  // binary file would leave open for ever.
+  for (int c = get(); c != kEnd; c = get()) {
+    if (c == '\n') {
+      ++line_;
+      break;
+    }
+    if (c == '\r') {
+      const int after = get();
+      if (after != '\n' && after != kEnd) giveBack(std::string(1, static_cast<char>(after)));
+      ++line_;
+      break;
+    }
+    feed(static_cast<char>(c));
+  }
+  endField();
+  return record;
 }
 
 std::optional<CsvRecord> CsvReader::next() {
@@ -44,63 +235,76 @@ std::optional<CsvRecord> CsvReader::next() {
     atStart_ = false;
     dropByteOrderMark();
   }
-  int c = get();
-  if (c == kEnd) return std::nullopt;
+  const std::size_t startLine = line_;
+  const Line first = readLine(maxLength_);
+  if (first.end == LineEnd::Input && first.text.empty()) return std::nullopt;
+  if (first.end == LineEnd::Limit) {
+    CsvRecord record = longLine(first.text);
+    record.line = startLine;
+    return record;
+  }
+  if (first.end == LineEnd::Break) ++line_;
 
-  CsvRecord record;
-  std::string field;
-  bool quoted = false;    // inside the quoted part of a field
-  bool anyQuote = false;  // the record used quotes somewhere
-  bool fieldStart = true;
-  std::size_t length = 0;
-  for (; c != kEnd; c = get()) {
-    if (++length > maxLength_) {
-      // Too long to be a row: skip to the line end without honouring quotes, which a
-      // binary file would leave open for ever.
-      while (c != kEnd && c != '\n') c = get();
-      return CsvRecord{{}, CsvRecord::Problem::TooLong, false};
-    }
-    const char ch = static_cast<char>(c);
-    if (quoted) {
-      if (ch != '"') {
-        field += ch;
-      } else if (peekQuote()) {
-        field += '"';  // "" stands for one quote
-        ++length;
-      } else {
-        quoted = false;
+  Split split = SplitFields(first.text, separator_, false);
+  bool stray = false;
+  if (split.open) {
+    // A quoted field runs past the line end: it may hold line ends, as long as it closes
+    // within the limit and leaves a record that looks like a row.
+    std::string text = first.text;
+    std::string after;  // what was read beyond the first line, given back on refusal
+    std::size_t breaks = 0;
+    bool accepted = false;
+    if (first.end == LineEnd::Break) {
+      text += first.terminator;
+      while (text.size() <= maxLength_) {
+        const Line more = readLine(maxLength_ - text.size());
+        after += more.text;
+        after += more.terminator;
+        if (more.end == LineEnd::Limit) break;
+        if (more.end == LineEnd::Break) ++breaks;
+        text += more.text;
+        Split joined = SplitFields(text, separator_, false);
+        if (!joined.open) {
+          accepted = joined.wellFormed && widthFits(joined.fields);
+          if (accepted) split = std::move(joined);
+          break;
+        }
+        if (more.end == LineEnd::Input) break;
+        text += more.terminator;
       }
-      continue;
     }
-    if (ch == '"' && fieldStart) {
-      quoted = true;
-      anyQuote = true;
-      fieldStart = false;
-    } else if (ch == separator_) {
-      record.fields.push_back(std::move(field));
-      field.clear();
-      fieldStart = true;
-    } else if (ch == '\n') {
-      break;
+    if (accepted) {
+      line_ += breaks;
     } else {
-      field += ch;
-      fieldStart = false;
+      giveBack(after);
+      split = SplitFields(first.text, separator_, true);
+      stray = split.strayQuote;
     }
   }
-  if (quoted) record.problem = CsvRecord::Problem::UnclosedQuote;
-  // CR LF: the CR belongs to the line end, not to the last field.
-  if (!quoted && !field.empty() && field.back() == '\r') field.pop_back();
-  record.fields.push_back(std::move(field));
-  record.blank = !anyQuote;
-  for (const std::string& f : record.fields) record.blank = record.blank && modRun::IsBlank(f);
+  CsvRecord record;
+  record.line = startLine;
+  record.problem = stray ? CsvRecord::Problem::UnclosedQuote : CsvRecord::Problem::None;
+  record.blank = !split.anyQuote && AllBlank(split.fields);
+  record.fields = std::move(split.fields);
   return record;
 }
 
-bool CsvReader::peekQuote() {
-  const int c = get();
-  if (c == '"') return true;
-  if (c != kEnd) pending_.insert(pending_.begin(), static_cast<char>(c));
-  return false;
+std::optional<std::string> CsvReader::peekFirstLine() {
+  if (atStart_) {
+    atStart_ = false;
+    dropByteOrderMark();
+  }
+  while (true) {
+    const Line line = readLine(maxLength_);
+    if (line.end == LineEnd::Input && line.text.empty()) return std::nullopt;
+    const bool empty = line.text.find_first_not_of(" \t;,") == std::string::npos;
+    if (line.end == LineEnd::Break && empty) {
+      ++line_;
+      continue;
+    }
+    giveBack(line.text + line.terminator);
+    return line.text.substr(0, maxLength_);
+  }
 }
 
 std::string CsvLine(const std::vector<std::string>& fields, char separator) {

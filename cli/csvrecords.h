@@ -15,13 +15,23 @@ struct CsvRecord {
   Problem problem = Problem::None;
   // Nothing but blanks: no quotes and no field with anything but spaces or tabs.
   bool blank = false;
+  // The line of the input the record starts on, counted from 1.
+  std::size_t line = 0;
 };
 
 // Reads the records of a table as spreadsheets write them (RFC 4180): fields split at
 // the separator, a field in double quotes may hold the separator, line ends and "" for
-// one quote. LF and CR LF line ends; a UTF-8 byte-order mark at the start is dropped.
-// A record longer than maxLength bytes is skipped to its line end and reported, so
-// memory stays bounded whatever the input holds (a binary file included).
+// one quote. LF, CR LF and CR alone end a line; a UTF-8 byte-order mark at the start is
+// dropped.
+//
+// A stray quote must not swallow the rows after it: a quoted field runs past its line
+// only when it closes within maxLength bytes of the record's start, followed by a
+// separator or the line end, and (once the header's width is known) the record then has
+// that width. Otherwise the record is its first line alone, with the quote read as a
+// plain character, reported as UnclosedQuote, and reading goes on at the next line.
+// A line longer than maxLength bytes keeps the fields that fit in maxLength bytes (the
+// others come back empty) and is reported as TooLong, so memory stays bounded whatever
+// the input holds (a binary file included).
 class CsvReader {
  public:
   CsvReader(std::istream& in, char separator, std::size_t maxLength)
@@ -31,17 +41,43 @@ class CsvReader {
   // True when the stream failed for a reason other than its end.
   bool failed() const { return in_.bad(); }
 
+  void setSeparator(char separator) { separator_ = separator; }
+  // The width records should have; 0 while it is not known (before the header).
+  void expectFields(std::size_t width) { width_ = width; }
+
+  // Drops the lines that hold nothing but blanks and the usual separators (; , tab), and
+  // returns the next line (at most maxLength bytes of it) without consuming it; nullopt
+  // at the end of the input. The header is looked at this way before its separator is
+  // known.
+  std::optional<std::string> peekFirstLine();
+
  private:
+  // How a physical line ended.
+  enum class LineEnd { Break, Input, Limit };
+  struct Line {
+    std::string text;        // without its line end
+    std::string terminator;  // "\n", "\r\n", "\r" or "" at the end of the input
+    LineEnd end = LineEnd::Input;
+  };
+
   int get();
-  // After a quote inside a quoted field: true when a second quote follows (consumed).
-  bool peekQuote();
+  // Reads one line, storing at most `most` bytes of it: one more means it was longer.
+  Line readLine(std::size_t most);
+  // The rest of a line longer than maxLength, read as fields within the budget.
+  CsvRecord longLine(const std::string& start);
+  // Puts bytes back in front of what is still to be read.
+  void giveBack(const std::string& bytes);
   void dropByteOrderMark();
+  bool widthFits(const std::vector<std::string>& fields) const;
 
   std::istream& in_;
   char separator_;
   std::size_t maxLength_;
+  std::size_t width_ = 0;
   bool atStart_ = true;
-  std::string pending_;  // bytes read ahead and given back
+  std::size_t line_ = 1;  // the line the next byte belongs to
+  std::string ahead_;     // bytes given back, read from aheadAt_ on
+  std::size_t aheadAt_ = 0;
 };
 
 // The fields joined by the separator, each quoted where it holds the separator, a

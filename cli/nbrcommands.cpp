@@ -10,6 +10,7 @@
 #include "cli/commandstart.h"
 #include "cli/inputfile.h"
 #include "cli/nbrtable.h"
+#include "cli/outputnames.h"
 #include "cli/tablerunner.h"
 #include "cli/usage.h"
 #include "memorial/memorial.h"
@@ -28,8 +29,8 @@ OptionSpec OptionsOf(Kind kind) {
       {"b",      "d",       "h",     "hx",   "hy",  "dl",      "cover",   "caa",
        "bars",   "stirrup", "agg",   "nd",   "md",  "mx",      "my",      "interaction",
        "fck",    "fcd",     "steel", "fyk",  "fyd", "gamma-c", "gamma-s", "diagram",
-       "locale", "table",   "sep",   "jobs", "pdf", "title",   "author"},
-      {"help"}};
+       "locale", "table",   "sep",   "jobs", "pdf", "title",   "author",  "id"},
+      {"help", "bom"}};
   if (kind == Kind::Check) {
     accepted.valued.insert("as1");
     accepted.valued.insert("phi");
@@ -47,7 +48,7 @@ OptionSpec OptionsOf(Kind kind) {
 // The memorial of the sections at --pdf, when asked for; nullopt or the problem.
 std::optional<std::string> WriteMemorialIfAsked(
     const ParsedOptions& options, const std::vector<memorial::MemorialSection>& sections,
-    const modRun::NumberFormat& format) {
+    const modRun::NumberFormat& format, bool table = false) {
   const std::optional<std::string> path = options.value("pdf");
   if (!path) return std::nullopt;
   // Qt draws PDF text with the fonts a QGuiApplication brings; main makes one for --pdf.
@@ -55,9 +56,10 @@ std::optional<std::string> WriteMemorialIfAsked(
     return "não foi possível escrever o memorial: falta a aplicação gráfica do Qt";
   }
   if (sections.empty()) return "nenhuma linha da tabela deu uma seção para o memorial";
-  const memorial::MemorialHeader header =
+  memorial::MemorialHeader header =
       memorial::TodaysHeader(options.value("title").value_or(std::string(memorial::kDefaultTitle)),
                              options.value("author").value_or(""), format);
+  header.listing = table;
   return memorial::WriteMemorial(*path, sections, header);
 }
 
@@ -100,6 +102,13 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
 
   const std::optional<std::string> table = options.value("table");
   if (!table) {
+    if (options.has("bom")) return UsageError(io, shape.name, "--bom só vale com --table");
+    if (options.value("id")) return UsageError(io, shape.name, "--id só vale com --table");
+  }
+  if (const auto problem = CheckOutputNames(options, table, io.err)) {
+    return UsageError(io, shape.name, *problem);
+  }
+  if (!table) {
     // Each entry may be spelled in several ways; the first spelling names it.
     std::vector<std::vector<std::string>> required = {{"hy", "b"}, {"hx", "h", "d"}, {"nd"}};
     // A member's moments come by end; a section needs Mx.
@@ -124,19 +133,21 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   // A memorial of the whole table holds every section until the table ends.
   std::vector<memorial::MemorialSection> sections;
   std::vector<memorial::MemorialSection>* kept = options.value("pdf") ? &sections : nullptr;
+  TableSettings settings = TableSettingsOf(start);
+  settings.verdicts = true;
   const int code = RunTable(
       std::get<InputFile>(input).stream(), NbrInputs(kind == Kind::Check),
       [&](const TableHeader& header) {
         return kind == Kind::Check ? CheckWork(header, commandLine, start.format, kept)
                                    : DesignWork(header, commandLine, start.format, kept);
       },
-      {start.separator, start.jobs}, shape.name, io);
-  if (code != kExitDone) return code;
-  if (const auto problem = WriteMemorialIfAsked(options, sections, start.format)) {
+      settings, shape.name, io);
+  if (code == kExitBadInput) return code;
+  if (const auto problem = WriteMemorialIfAsked(options, sections, start.format, true)) {
     io.err << *problem << '\n';
     return kExitBadInput;
   }
-  return kExitDone;
+  return code;
 }
 
 }  // namespace

@@ -110,6 +110,11 @@ std::vector<std::string> Cells(const std::vector<std::string>& names,
   return cells;
 }
 
+// A row that could not be read, as the memorial lists it.
+memorial::MemorialSection UnreadSection(const RowCells& cells, const std::string& problem) {
+  return {cells.name(), {}, memorial::UnreadRow{problem}};
+}
+
 // "ok", or why the verdict is falha: the shortfall and the failed rules, without the
 // warnings, which do not decide it.
 std::string VerdictStatus(bool ok, const std::vector<std::string>& notes) {
@@ -160,10 +165,12 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
     const bool withBars = task == Task::Check;
     const auto parsed = ParseColumn(Over(RowTexts(cells, withBars), commandLine), format, withBars);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
-      return RowResult{Cells(names, {}, *problem), {}};
+      return RowResult{Cells(names, {}, *problem),
+                       keep ? std::any(UnreadSection(cells, *problem)) : std::any(), false};
     }
     const ParsedColumn& column = std::get<ParsedColumn>(parsed);
     const auto answer = AnswerColumn(task, column, format);
+    bool ok = false;
     std::vector<std::string> rowCells;
     std::optional<memorial::SectionResult> result;
     if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
@@ -173,16 +180,21 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
       const auto& answered = std::get<ColumnAnswer>(answer);
       rowCells = Cells(names, answered.values, VerdictStatus(answered.ok, answered.notes));
       result = answered.result;
+      ok = answered.ok;
     }
-    if (!keep || !result) return RowResult{std::move(rowCells), {}};
-    const auto id = cells.identification();
-    memorial::MemorialSection section{id ? id->first + " " + id->second : std::string(),
-                                      column.input, std::move(*result)};
-    return RowResult{std::move(rowCells), std::move(section)};
+    if (!keep) return RowResult{std::move(rowCells), {}, ok};
+    if (!result) {
+      return RowResult{std::move(rowCells), std::any(UnreadSection(cells, rowCells.back())), false};
+    }
+    memorial::MemorialSection section{cells.name(), column.input, std::move(*result)};
+    return RowResult{std::move(rowCells), std::move(section), ok};
   };
   if (keep) {
     work.keep = [sections](std::any kept) {
       sections->push_back(std::any_cast<memorial::MemorialSection>(std::move(kept)));
+    };
+    work.unread = [](const RowCells& cells, const std::string& problem) {
+      return std::any(UnreadSection(cells, problem));
     };
   }
   return work;
@@ -192,41 +204,19 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
 
 std::vector<InputColumn> NbrInputs(bool withAs1) {
   std::vector<InputColumn> inputs = {
-      {"hx", "cm", false, "h"},
-      {"hy", "cm", false, "b"},
-      {"d", "cm", false, ""},
-      {"dl", "cm", false, "d'"},
-      {"cover", "cm", false, "c"},
-      {"caa", "", false, ""},
-      {"bars", "", false, "barras"},
-      {"phi", "mm", false, "φ"},
-      {"stirrup", "mm", false, "estribo"},
-      {"agg", "mm", false, "dmax"},
-      {"Nd", "kN", true, ""},
-      {"Mx", "kN·cm", false, "Md"},
-      {"My", "kN·cm", false, ""},
-      {"interaction", "", false, "interação"},
-      {"bar_cost", "cm²", false, ""},
-      {"fck", "MPa", false, ""},
-      {"fcd", "MPa", false, ""},
-      {"steel", "", false, "aço"},
-      {"fyk", "MPa", false, ""},
-      {"fyd", "MPa", false, ""},
-      {"diagram", "", false, "diagrama"},
-      {"lex", "cm", false, ""},
-      {"ley", "cm", false, ""},
-      {"Mx_topo", "kN·cm", false, ""},
-      {"Mx_base", "kN·cm", false, ""},
-      {"My_topo", "kN·cm", false, ""},
-      {"My_base", "kN·cm", false, ""},
-      {"Mx_meio", "kN·cm", false, ""},
-      {"My_meio", "kN·cm", false, ""},
-      {"support_x", "", false, "apoio_x"},
-      {"support_y", "", false, "apoio_y"},
-      {"second_order", "", false, "segunda_ordem"},
-      {"gamma_f", "", false, "γf"},
+      {"hx", "cm", false},         {"hy", "cm", false},         {"d", "cm", false},
+      {"dl", "cm", false},         {"cover", "cm", false},      {"caa", "", false},
+      {"bars", "", false},         {"phi", "mm", false},        {"stirrup", "mm", false},
+      {"agg", "mm", false},        {"Nd", "kN", true},          {"Mx", "kN·cm", false},
+      {"My", "kN·cm", false},      {"interaction", "", false},  {"bar_cost", "cm²", false},
+      {"fck", "MPa", false},       {"fcd", "MPa", false},       {"steel", "", false},
+      {"fyk", "MPa", false},       {"fyd", "MPa", false},       {"diagram", "", false},
+      {"lex", "cm", false},        {"ley", "cm", false},        {"Mx_topo", "kN·cm", false},
+      {"Mx_base", "kN·cm", false}, {"My_topo", "kN·cm", false}, {"My_base", "kN·cm", false},
+      {"Mx_meio", "kN·cm", false}, {"My_meio", "kN·cm", false}, {"support_x", "", false},
+      {"support_y", "", false},    {"second_order", "", false}, {"gamma_f", "", false},
   };
-  if (withAs1) inputs.push_back({"As1", "cm²", false, ""});
+  if (withAs1) inputs.push_back({"As1", "cm²", false});
   return inputs;
 }
 

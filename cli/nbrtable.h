@@ -18,8 +18,9 @@ std::vector<InputColumn> NbrInputs(bool withAs1);
 // the options given with --table. check adds MRd, util, Md_design, M1d_min, gamma_n,
 // domain, x, verdict, status; design adds As_req, As1_req, bar, As1, rho, util, verdict,
 // status. status is "ok", or what kept the row from an answer, or why its verdict is falha.
-// With `sections`, every row that gets an answer (or a refusal) is also kept as a
-// memorial section, titled by the row's identification column or its number.
+// With `sections`, every row is also kept as a memorial section, titled by the row's
+// identification or its line; a row that could not be read is kept with its reason.
+// A row passes (RowResult::ok) when its verdict is ok.
 RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
                   const modRun::NumberFormat& format,
                   std::vector<memorial::MemorialSection>* sections = nullptr);

@@ -1,39 +1,12 @@
 #include "cli/tableheader.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "calc/blanks.h"
+#include "cli/headerunits.h"
 
 namespace cli {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  return !b.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-// A unit as people type it: no case, no blanks, "²" as 2 and no product sign, so
-// "kN·cm", "kN.cm" and "kncm" are one unit.
-std::string UnitKey(std::string_view unit) {
-  std::string key;
-  for (std::size_t i = 0; i < unit.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(unit[i]);
-    if (unit.substr(i, 2) == "²") {
-      key += '2';
-      ++i;
-    } else if (unit.substr(i, 2) == "·") {
-      ++i;
-    } else if (c == '.' || c == '*' || c == ' ') {
-      continue;
-    } else {
-      key += static_cast<char>(std::tolower(c));
-    }
-  }
-  return key;
-}
 
 struct NameAndUnit {
   std::string_view name;
@@ -49,7 +22,38 @@ NameAndUnit Split(std::string_view text) {
           modRun::TrimBlanks(text.substr(open + 1, text.size() - open - 2))};
 }
 
+// The known column a bare name stands for, and how its cells are written.
+struct Match {
+  std::size_t column = 0;
+  CellForm form = CellForm::Plain;
+};
+
+std::optional<Match> MatchOf(std::string_view name, const std::vector<InputColumn>& known) {
+  if (name.empty()) return std::nullopt;
+  const std::string folded = FoldedName(name);
+  const auto columnNamed = [&](std::string_view columnName) -> std::optional<std::size_t> {
+    const auto found = std::find_if(known.begin(), known.end(), [&](const InputColumn& k) {
+      return FoldedName(k.name) == FoldedName(columnName);
+    });
+    if (found == known.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - known.begin());
+  };
+  if (const auto column = columnNamed(name)) return Match{*column, CellForm::Plain};
+  for (const OtherName& other : kOtherNames) {
+    if (FoldedName(other.written) != folded) continue;
+    if (const auto column = columnNamed(other.column)) return Match{*column, other.form};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::size_t> KnownColumnOf(std::string_view headerName,
+                                         const std::vector<InputColumn>& known) {
+  const auto match = MatchOf(Split(headerName).name, known);
+  if (!match) return std::nullopt;
+  return match->column;
+}
 
 std::variant<TableHeader, std::string> ReadHeader(std::vector<std::string> names,
                                                   const std::vector<InputColumn>& known) {
@@ -58,21 +62,33 @@ std::variant<TableHeader, std::string> ReadHeader(std::vector<std::string> names
   TableHeader header;
   header.names = names;
   header.positions.assign(known.size(), std::nullopt);
+  header.readings.assign(known.size(), {});
   for (std::size_t position = 0; position < names.size(); ++position) {
     const NameAndUnit split = Split(names[position]);
-    const auto column = std::find_if(known.begin(), known.end(), [&](const InputColumn& k) {
-      return SameName(k.name, split.name) || SameName(k.alias, split.name);
-    });
-    if (column == known.end()) continue;
-    const std::string name(column->name);
-    if (split.unit && UnitKey(*split.unit) != UnitKey(column->unit)) {
-      if (column->unit.empty()) return "a coluna \"" + name + "\" não tem unidade";
-      return "a coluna \"" + names[position] + "\" está em " + std::string(*split.unit) + ", mas " +
-             name + " é lido em " + std::string(column->unit);
+    const auto match = MatchOf(split.name, known);
+    if (!match) continue;
+    const InputColumn& column = known[match->column];
+    const std::string name(column.name);
+    std::optional<int> powerOfTen = 0;
+    if (split.unit) {
+      if (column.unit.empty()) {
+        return "a coluna \"" + names[position] + "\" tem unidade, mas " + name + " não tem";
+      }
+      powerOfTen = PowerOfTenTo(*split.unit, column.unit);
+      if (!powerOfTen) {
+        return "a coluna \"" + names[position] + "\" está em " + std::string(*split.unit) +
+               ", mas " + name + " é lido em " + std::string(column.unit);
+      }
     }
-    auto& slot = header.positions[static_cast<std::size_t>(column - known.begin())];
-    if (slot) return "a coluna \"" + name + "\" aparece duas vezes";
+    auto& slot = header.positions[match->column];
+    if (slot) {
+      const std::string first(modRun::TrimBlanks(names[*slot]));
+      const std::string again(modRun::TrimBlanks(names[position]));
+      return "a coluna \"" + name + "\" aparece duas vezes" +
+             (first == again ? "" : " (\"" + first + "\" e \"" + again + "\")");
+    }
     slot = position;
+    header.readings[match->column] = {match->form, *powerOfTen};
   }
   for (std::size_t i = 0; i < known.size(); ++i) {
     if (known[i].required && !header.positions[i]) {

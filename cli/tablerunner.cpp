@@ -10,7 +10,12 @@
 #include "calc/blanks.h"
 #include "cli/commandstart.h"
 #include "cli/csvrecords.h"
+#include "cli/encoding.h"
+#include "cli/headerunits.h"
+#include "cli/idcolumn.h"
 #include "cli/progress.h"
+#include "cli/repeatedids.h"
+#include "cli/separator.h"
 #include "cli/utf8.h"
 
 namespace cli {
@@ -20,57 +25,104 @@ namespace {
 // threads costs nothing, small enough to hold without thought.
 constexpr std::size_t kRowsPerJob = 512;
 
+// What the writer needs of a computed row besides its line.
+struct RowFacts {
+  std::any kept;
+  std::string id;  // the identification cell, trimmed; empty without one
+  std::size_t line = 0;
+  bool ok = false;
+};
+
 class RowProcessor {
  public:
-  RowProcessor(const TableHeader& header, const RowWork& work, char separator)
-      : header_(header), work_(work), separator_(separator) {
+  RowProcessor(const TableHeader& header, const RowWork& work, char separator,
+               const modRun::NumberFormat& format)
+      : header_(header), work_(work), separator_(separator), format_(format) {
     const auto status = std::find(work.resultNames.begin(), work.resultNames.end(), "status");
     statusAt_ = static_cast<std::size_t>(status - work.resultNames.begin());
   }
 
-  // Appends the output line of a record to `out`; returns what the command keeps of it.
-  std::any line(const CsvRecord& record, std::string& out) const {
+  // Appends the output line of a record to `out`; returns what the writer needs of it.
+  RowFacts line(const CsvRecord& record, std::string& out) const {
     const std::size_t width = header_.names.size();
     // A copy made on this thread, so no other thread frees what this one allocates.
     std::vector<std::string> fields = record.fields;
     // A separator after the last cell, as spreadsheets write it.
     if (fields.size() == width + 1 && modRun::IsBlank(fields.back())) fields.pop_back();
-    // Whatever else is wrong, what goes out is UTF-8.
-    const bool utf8 =
-        std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return IsUtf8(f); });
-    if (!utf8) {
-      for (std::string& field : fields) field = ToValidUtf8(field);
-    }
     std::optional<std::string> problem;
     if (record.problem == CsvRecord::Problem::TooLong) {
       problem = "Linha com mais de " + std::to_string(kMaxRowLength) + " caracteres";
     } else if (record.problem == CsvRecord::Problem::UnclosedQuote) {
       problem = "Linha com aspas sem fechamento";
-    } else if (!utf8) {
-      problem = "Linha com bytes que não são UTF-8";
     } else if (fields.size() != width) {
       problem = "Linha com " + std::to_string(fields.size()) + " campos em vez de " +
                 std::to_string(width);
     }
+    // Whatever else is wrong, what goes out is UTF-8 and as wide as the header.
+    for (std::string& field : fields) {
+      if (!IsUtf8(field)) field = ToValidUtf8(field);
+    }
+    fields.resize(width);
+    const RowCells cells(header_, fields, format_, record.line);
+    RowFacts facts;
+    facts.line = record.line;
+    if (const auto id = cells.identification()) facts.id = id->second;
     RowResult result;
     if (problem) {
       result.cells.resize(work_.resultNames.size());
       if (statusAt_ < result.cells.size()) result.cells[statusAt_] = *problem;
+      if (work_.unread) result.kept = work_.unread(cells, *problem);
     } else {
-      result = work_.compute(RowCells(header_, fields));
+      result = work_.compute(cells);
     }
-    fields.resize(width);
+    facts.kept = std::move(result.kept);
+    facts.ok = !problem && result.ok;
     fields.insert(fields.end(), result.cells.begin(), result.cells.end());
     out += CsvLine(fields, separator_);
     out += '\n';
-    return std::move(result.kept);
+    return facts;
   }
 
  private:
   const TableHeader& header_;
   const RowWork& work_;
   char separator_;
+  const modRun::NumberFormat& format_;
   std::size_t statusAt_ = 0;
+};
+
+// What happens to each row once its line is written, in input order: the command keeps
+// what it asked for, a repeated identification is warned of, and the rows that do not
+// pass are counted.
+class RowsWritten {
+ public:
+  RowsWritten(const RowWork& work, const TableHeader& header, std::string_view command,
+              const CommandIo& io)
+      : keep_(work.keep), command_(command), io_(io) {
+    if (header.idAt) idName_ = modRun::TrimBlanks(header.names[*header.idAt]);
+  }
+
+  void row(RowFacts& facts) {
+    if (!facts.id.empty()) {
+      if (const auto first = ids_.seen(facts.id, facts.line)) {
+        io_.err << "talpex24-cli " << command_ << ": aviso: a linha " << facts.line
+                << " repete o nome “" << facts.id << "” (coluna " << idName_ << ") da linha "
+                << *first << '\n';
+      }
+    }
+    if (!facts.ok) ++notPassed_;
+    if (keep_ && facts.kept.has_value()) keep_(std::move(facts.kept));
+  }
+
+  long long notPassed() const { return notPassed_; }
+
+ private:
+  const std::function<void(std::any)>& keep_;
+  std::string_view command_;
+  const CommandIo& io_;
+  std::string idName_;
+  RepeatedIds ids_;
+  long long notPassed_ = 0;
 };
 
 // The computed lines of one batch of rows. Each computing thread writes into a text of
@@ -82,7 +134,7 @@ class BatchLines {
 
   void prepare(std::size_t rows) {
     slices_.assign(rows, {});
-    kept_.assign(rows, {});
+    facts_.assign(rows, {});
     for (ThreadText& text : texts_) text.text.clear();
   }
 
@@ -91,17 +143,17 @@ class BatchLines {
                std::size_t thread) {
     std::string& text = texts_[thread].text;
     const std::size_t begin = text.size();
-    kept_[i] = rows.line(record, text);
+    facts_[i] = rows.line(record, text);
     slices_[i] = {thread, begin, text.size()};
   }
 
-  // Writes the lines in input order and hands each row's kept value to `keep`.
-  void write(std::ostream& out, const std::function<void(std::any)>& keep) {
+  // Writes the lines in input order and hands each row to `written`.
+  void write(std::ostream& out, RowsWritten& written) {
     for (std::size_t i = 0; i < slices_.size(); ++i) {
       const Slice& slice = slices_[i];
       out.write(texts_[slice.thread].text.data() + slice.begin,
                 static_cast<std::streamsize>(slice.end - slice.begin));
-      if (keep && kept_[i].has_value()) keep(std::move(kept_[i]));
+      written.row(facts_[i]);
     }
   }
 
@@ -119,7 +171,7 @@ class BatchLines {
 
   std::vector<ThreadText> texts_;
   std::vector<Slice> slices_;
-  std::vector<std::any> kept_;
+  std::vector<RowFacts> facts_;
 };
 
 // Threads that compute a batch of rows while the reading thread reads the next one and
@@ -202,13 +254,16 @@ class RowThreads {
   bool stopping_ = false;
 };
 
-// Reads up to `most` rows that are not blank; false when the table has ended.
-bool ReadBatch(CsvReader& reader, std::vector<CsvRecord>& batch, std::size_t most) {
+// Reads up to `most` rows that are not blank, made UTF-8; false when the table has
+// ended. A note on the table's encoding goes to `note`.
+bool ReadBatch(CsvReader& reader, TableDecoding& decoding, std::vector<CsvRecord>& batch,
+               std::size_t most, const std::function<void(const std::string&)>& note) {
   batch.clear();
   while (batch.size() < most) {
     std::optional<CsvRecord> record = reader.next();
     if (!record) return false;
     if (record->problem == CsvRecord::Problem::None && record->blank) continue;
+    if (const auto said = decoding.decode(record->fields, record->line)) note(*said);
     batch.push_back(std::move(*record));
   }
   return true;
@@ -219,7 +274,11 @@ bool ReadBatch(CsvReader& reader, std::vector<CsvRecord>& batch, std::size_t mos
 std::optional<std::string> RowCells::text(std::size_t column) const {
   const auto at = header_.at(column);
   if (!at) return std::nullopt;
-  return fields_[*at];
+  const std::string& cell = fields_[*at];
+  const CellReading& reading = header_.readings[column];
+  const std::string written =
+      reading.form == CellForm::ConcreteClass ? ClassNumber(cell) : std::string(cell);
+  return ScaledNumber(written, reading.powerOfTen, format_);
 }
 
 std::optional<std::string> RowCells::given(std::size_t column) const {
@@ -229,18 +288,48 @@ std::optional<std::string> RowCells::given(std::size_t column) const {
 }
 
 std::optional<std::pair<std::string, std::string>> RowCells::identification() const {
-  for (std::size_t at = 0; at < fields_.size() && at < header_.names.size(); ++at) {
-    const bool known = std::find(header_.positions.begin(), header_.positions.end(),
-                                 std::optional<std::size_t>(at)) != header_.positions.end();
-    if (!known && !modRun::IsBlank(fields_[at])) return std::pair{header_.names[at], fields_[at]};
-  }
-  return std::nullopt;
+  if (!header_.idAt || *header_.idAt >= fields_.size()) return std::nullopt;
+  const std::string_view id = modRun::TrimBlanks(fields_[*header_.idAt]);
+  if (id.empty()) return std::nullopt;
+  return std::pair{std::string(modRun::TrimBlanks(header_.names[*header_.idAt])), std::string(id)};
+}
+
+std::string RowCells::name() const {
+  if (const auto id = identification()) return id->first + " " + id->second;
+  return "linha " + std::to_string(line_);
+}
+
+TableSettings TableSettingsOf(const CommandStart& start) {
+  TableSettings settings;
+  if (start.separatorGiven) settings.separator = start.separator;
+  settings.jobs = start.jobs;
+  settings.format = start.format;
+  settings.idColumn = start.options.value("id");
+  settings.byteOrderMark = start.options.has("bom");
+  return settings;
 }
 
 int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
              const std::function<RowWork(const TableHeader&)>& plan, const TableSettings& settings,
              std::string_view command, const CommandIo& io) {
-  CsvReader reader(in, settings.separator, kMaxRowLength);
+  const auto note = [&](const std::string& text) {
+    io.err << "talpex24-cli " << command << ": " << text << '\n';
+  };
+  // A file is looked at whole for its encoding; a pipe, as it comes.
+  TableDecoding decoding(EncodingOfRest(in));
+  CsvReader reader(in, settings.separator.value_or(';'), kMaxRowLength);
+  char separator = settings.separator.value_or(';');
+  if (!settings.separator) {
+    if (const auto line = reader.peekFirstLine()) {
+      // The header's names in whatever encoding they come, for telling columns apart.
+      const auto found = DetectSeparator(IsUtf8(*line) ? *line : FromWindows1252(*line), inputs);
+      if (const auto* problem = std::get_if<std::string>(&found)) {
+        return UsageError(io, command, *problem);
+      }
+      separator = std::get<char>(found);
+      reader.setSeparator(separator);
+    }
+  }
   std::optional<CsvRecord> record;
   while ((record = reader.next()) && record->problem == CsvRecord::Problem::None && record->blank) {
   }
@@ -255,18 +344,27 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
   if (record->problem == CsvRecord::Problem::UnclosedQuote) {
     return UsageError(io, command, "a linha de cabeçalho tem aspas sem fechamento");
   }
-  for (std::string& name : record->fields) name = ToValidUtf8(name);
-  const auto header = ReadHeader(std::move(record->fields), inputs);
+  if (const auto said = decoding.decode(record->fields, record->line)) note(*said);
+  auto header = ReadHeader(std::move(record->fields), inputs);
   if (const auto* problem = std::get_if<std::string>(&header)) {
     return UsageError(io, command, *problem);
   }
-  const TableHeader& columns = std::get<TableHeader>(header);
+  TableHeader& columns = std::get<TableHeader>(header);
+  const auto idAt = IdColumnOf(columns, settings.idColumn);
+  if (const auto* problem = std::get_if<std::string>(&idAt)) {
+    return UsageError(io, command, *problem);
+  }
+  columns.idAt = std::get<std::optional<std::size_t>>(idAt);
+  reader.expectFields(columns.names.size());
   const RowWork work = plan(columns);
   std::vector<std::string> names = columns.names;
   names.insert(names.end(), work.resultNames.begin(), work.resultNames.end());
-  io.out << CsvLine(names, settings.separator) << '\n';
+  // Spreadsheets take the mark as the sign that the text is UTF-8.
+  if (settings.byteOrderMark) io.out << "\xEF\xBB\xBF";
+  io.out << CsvLine(names, separator) << '\n';
 
-  const RowProcessor rows(columns, work, settings.separator);
+  const RowProcessor rows(columns, work, separator, settings.format);
+  RowsWritten rowsWritten(work, columns, command, io);
   const std::size_t jobs = std::max(1u, settings.jobs);
   const std::size_t batchSize = kRowsPerJob * jobs;
   Progress progress(io.err, io.errIsTerminal);
@@ -281,10 +379,10 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
     BatchLines lines(1);
     bool more = true;
     while (more) {
-      more = ReadBatch(reader, batch, batchSize);
+      more = ReadBatch(reader, decoding, batch, batchSize, note);
       lines.prepare(batch.size());
       for (std::size_t i = 0; i < batch.size(); ++i) lines.compute(i, batch[i], rows, 0);
-      lines.write(io.out, work.keep);
+      lines.write(io.out, rowsWritten);
       written(batch.size());
     }
   } else {
@@ -294,16 +392,16 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
     std::array<BatchLines, 2> lines{BatchLines(jobs), BatchLines(jobs)};
     RowThreads threads(jobs, rows);
     std::size_t current = 0;
-    bool more = ReadBatch(reader, batches[current], batchSize);
+    bool more = ReadBatch(reader, decoding, batches[current], batchSize, note);
     threads.start(batches[current], lines[current]);
     while (true) {
       const std::size_t following = 1 - current;
       batches[following].clear();
-      if (more) more = ReadBatch(reader, batches[following], batchSize);
+      if (more) more = ReadBatch(reader, decoding, batches[following], batchSize, note);
       threads.wait();
       const bool another = !batches[following].empty();
       if (another) threads.start(batches[following], lines[following]);
-      lines[current].write(io.out, work.keep);
+      lines[current].write(io.out, rowsWritten);
       written(batches[current].size());
       if (!another) break;
       current = following;
@@ -320,7 +418,7 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
     io.err << "talpex24-cli " << command << ": não foi possível escrever a tabela\n";
     return kExitBadInput;
   }
-  return kExitDone;
+  return settings.verdicts && rowsWritten.notPassed() > 0 ? kExitNoSolution : kExitDone;
 }
 
 }  // namespace cli

@@ -15,9 +15,24 @@ std::string Fixed(modRun::Field field, const modRun::NumberFormat& format) {
   return modRun::FormatSignificant(*modRun::InfoOf(field).fixed, format);
 }
 
-// Replaces each {fcd}, {fyd}, {dl} and {step} of a help text.
+// How every command reads a table, in its help.
+constexpr std::string_view kTableInput =
+    R"(A coluna que identifica as linhas é a de --id; sem ele, a primeira de ID,
+Pilar, Nome ou Elemento, ou então a primeira que não é dado; um nome repetido
+dá um aviso por linha. Células entre aspas são lidas como nas planilhas (RFC
+4180); uma aspa sem fechamento vale só para a sua linha. O separador (;, , ou
+tab) sai da linha de cabeçalho; um separador no fim da linha é ignorado.
+status é "ok" ou o que está errado na linha, com o campo, o valor e a regra;
+uma linha ruim nunca para a tabela, e uma linha longa demais guarda as
+células que cabem. Linhas vazias são puladas; fins de linha LF, CR LF e CR e
+a marca de ordem de bytes UTF-8 são aceitos; uma tabela que não é UTF-8 é
+lida como Windows-1252 (o CSV do Excel), com um aviso.
+)";
+
+// Replaces each {fcd}, {fyd}, {dl}, {step} and {tableinput} of a help text.
 std::string WithDefaults(std::string text, const modRun::NumberFormat& format) {
   const std::pair<std::string_view, std::string> values[] = {
+      {"{tableinput}", std::string(kTableInput)},
       {"{fcd}", Fixed(modRun::Field::fcdMPa, format)},
       {"{fyd}", Fixed(modRun::Field::fydMPa, format)},
       {"{dl}", Fixed(modRun::Field::dl, format)},
@@ -58,8 +73,9 @@ Opções:
 Os números são lidos e escritos na localidade do usuário (LC_ALL, LC_NUMERIC,
 LANG); --locale NOME (por exemplo pt_BR ou C) a substitui. Unidades: cm, cm²,
 kN, MPa, kN·cm.
-Códigos de saída: 0 feito, 1 sem solução (calc) ou seção reprovada (check,
-design), 2 uso ou dados inválidos.
+Códigos de saída: 0 feito; 1 sem solução (calc), seção reprovada ou, numa
+tabela, alguma linha reprovada ou recusada (check, design); 2 uso, arquivo ou
+dados inválidos.
 )";
 }
 
@@ -104,22 +120,24 @@ x_exact e MRd_exact com --exact).
 
 A primeira linha não vazia dá os nomes das colunas, em qualquer ordem, sem
 distinção de maiúsculas, com ou sem a unidade como na janela (b(cm), Nd (kN)):
-  b, d, As1, Nd    obrigatórias (cm, cm, cm², kN)
+  b, d, As1, Nd    obrigatórias (cm, cm, cm², kN); bw é outro nome de b
   fcd, fyd, dl     opcionais (MPa, MPa, cm); {fcd}, {fyd} e {dl} quando
                    faltam ou estão vazias; d' é outro nome de dl
-  Md               momento de cálculo opcional (kN·cm): util = |Md|/MRd
+  Md               momento de cálculo opcional (kN·cm): util = |Md|/MRd;
+                   Md (kN·m) é convertido para kN·cm
 As outras colunas (uma identificação do pilar, por exemplo) passam sem
-mudança. Células entre aspas são lidas como nas planilhas (RFC 4180); um
-separador no fim da linha é ignorado. status é "ok" ou o que está errado na
-linha, com o campo, o valor e a regra; uma linha ruim nunca para a tabela.
-Linhas vazias são puladas; fins de linha CR LF e a marca de ordem de bytes
-UTF-8 são aceitos.
-
+mudança. Uma unidade que a ferramenta não conhece para a coluna (b(mm)) para a
+tabela.
+{tableinput}
 Opções:
-  --sep SEP      separador de colunas, um caractere ou tab; padrão ";"
+  --sep SEP      separador de colunas, um caractere ou tab; padrão: o da
+                 linha de cabeçalho
   --exact        também x_exact e MRd_exact para as linhas resolvidas
   --jobs N       calcula N linhas ao mesmo tempo; padrão: os núcleos da
                  máquina (a saída é a mesma, na ordem da entrada)
+  --id COLUNA    a coluna que identifica as linhas (ver acima)
+  --bom          começa a saída pela marca de ordem de bytes UTF-8, para o
+                 Excel mostrar "kN·cm" direito
   --locale NOME  lê e escreve os números nesta localidade (pt_BR, C, ...)
   --help         mostra este texto
 
@@ -207,16 +225,25 @@ Materiais (padrão C25 e CA-50):
   --gamma-s G    γs, padrão {gammaS}
   --diagram D    rect (retangular, padrão) ou parabola (parábola-retângulo)
 Memorial:
-  --pdf ARQ      escreve também o memorial de cálculo em PDF (A4); com
-                 --table, um PDF para a tabela inteira, com a lista primeiro
+  --pdf ARQ      escreve também o memorial de cálculo em PDF (A4): seção,
+                 materiais, esforços, método, plano de ruína, verificações,
+                 curva N-M e conclusão; com --table, um PDF para a tabela
+                 inteira, com uma primeira página que lista todas as
+                 linhas, as não calculadas com o motivo. Um nome igual ao
+                 da tabela (o mesmo arquivo) é recusado antes de qualquer
+                 escrita; um nome sem .pdf dá um aviso
   --title TEXTO  título no cabeçalho de cada página (ex.: "Pilar P1 – térreo")
   --author NOME  responsável, no cabeçalho de cada página
 Tabela:
   --table ARQ    calcula cada linha de uma tabela (- para a entrada padrão)
                  em vez de uma seção; as opções acima valem para as colunas
                  que a tabela não tiver
-  --sep SEP      separador de colunas, um caractere ou tab; padrão ";"
+  --sep SEP      separador de colunas, um caractere ou tab; padrão: o da
+                 linha de cabeçalho
   --jobs N       calcula N linhas ao mesmo tempo; padrão: os núcleos
+  --id COLUNA    a coluna que identifica as linhas (ver abaixo)
+  --bom          começa a tabela pela marca de ordem de bytes UTF-8, para o
+                 Excel mostrar "kN·cm" direito
   --locale NOME  lê e escreve os números nesta localidade (pt_BR, C, ...)
   --help         mostra este texto
 
@@ -225,8 +252,11 @@ Nd obrigatória; hx (ou h) ou d, hy (ou b), Mx (ou Md){as1}, e as demais opçõe
 com o mesmo nome (My, dl, cover, caa, bars, phi, lex, ley, Mx_topo, Mx_base,
 My_topo, My_base, Mx_meio, My_meio, support_x, support_y, second_order,
 gamma_f, fck, fcd, steel, fyk, fyd, diagram). As outras colunas passam sem
-mudança; status é "ok" ou o que impediu o cálculo da linha.
+mudança; status é "ok" ou o que impediu o cálculo da linha. Md (kN·m) ou
+Md (kNm) é lido em kN·m e convertido para kN·cm; bw, classe (C25), aço (CA-50)
+também servem.
 
+{tableinput}
 As regras: γn abaixo de 19 cm (13.2.3), seção recusada abaixo de 14 cm ou
 360 cm² e com um lado mais de 5 vezes o outro (pilar-parede, 14.4.2.4);
 As,min e As,max = 4 % Ac (17.3.5.3); barras de 10 a bmin/8 mm (18.4.2.1);
@@ -266,8 +296,9 @@ não atendidas e os avisos.
 )",
                       format) +
          ColumnOptions(format, true) + R"(
-Códigos de saída: 0 aprovada (ou tabela escrita), 1 reprovada, 2 uso ou dados
-inválidos.
+Códigos de saída: 0 a seção, ou cada linha da tabela, foi calculada e atende;
+1 reprovada, ou alguma linha da tabela reprovada, recusada ou ilegível (a
+tabela sai inteira, e o memorial também); 2 uso, arquivo ou dados inválidos.
 )";
 }
 
@@ -285,8 +316,9 @@ quando não houver, as regras não atendidas e os avisos.
 )",
                       format) +
          ColumnOptions(format, false) + R"(
-Códigos de saída: 0 dimensionada (ou tabela escrita), 1 sem resposta, 2 uso
-ou dados inválidos.
+Códigos de saída: 0 a seção, ou cada linha da tabela, foi dimensionada e
+atende; 1 sem resposta, ou alguma linha da tabela assim, recusada ou ilegível
+(a tabela sai inteira, e o memorial também); 2 uso, arquivo ou dados inválidos.
 )";
 }
 

@@ -1,6 +1,6 @@
 // talpex24-cli batch on an arbitrary table. The first byte picks the locale and the
-// column separator ('c', 'p', 'f': pt_BR, C, fr_FR with ";"; upper case: with a tab);
-// the rest is the table.
+// column separator ('c', 'p', 'f': pt_BR, C, fr_FR with ";"; upper case: with a tab;
+// 'a': pt_BR with the separator found from the header line); the rest is the table.
 
 #include <algorithm>
 #include <cstddef>
@@ -22,12 +22,14 @@ using fuzzing::Require;
 
 struct Setting {
   const char* locale;
-  const char* separator;
+  const char* separator;  // nullptr: found from the header line
 };
 
 Setting SettingOfByte(unsigned char byte) {
   static const char* const locales[] = {"pt_BR", "C", "fr_FR"};
   switch (byte) {
+    case 'a':
+      return {"pt_BR", nullptr};
     case 'c':
     case 'C':
     case 'p':
@@ -74,6 +76,23 @@ void RequireWellFormedTable(const std::string& out, char separator, std::size_t 
   }
 }
 
+// The separator a table was written with: the one that splits its header into the
+// result columns the tool appends.
+char FoundSeparator(const std::string& out) {
+  const std::vector<std::string> results = {"ro", "MRdx", "x", "NRd", "domain", "status"};
+  for (const char separator : {';', ',', '\t'}) {
+    std::istringstream in(out);
+    cli::CsvReader reader(in, separator, out.size() + 1);
+    const auto header = reader.next();
+    if (header && std::search(header->fields.begin(), header->fields.end(), results.begin(),
+                              results.end()) != header->fields.end()) {
+      return separator;
+    }
+  }
+  Require(false, "the header splits into the result columns");
+  return ';';
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -84,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto run = [&](const char* jobs, std::ostringstream& out, std::ostringstream& err) {
     std::istringstream in(table);
     const cli::CommandIo io{in, out, err, false};
-    return cli::RunBatch(
-        {"--locale", setting.locale, "--sep", setting.separator, "--jobs", jobs}, io);
+    std::vector<std::string> args = {"--locale", setting.locale, "--jobs", jobs};
+    if (setting.separator != nullptr) args.insert(args.end(), {"--sep", setting.separator});
+    return cli::RunBatch(args, io);
   };
   std::ostringstream out, err, outTwo, errTwo;
   const int code = run("1", out, err);
@@ -97,8 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(err.str().rfind("talpex24-cli batch: ", 0) == 0, "bad input is explained", err.str());
     return 0;
   }
+  // CR LF counts twice: an upper bound is enough.
   std::size_t inputLines = 1;
-  for (const char ch : table) inputLines += ch == '\n' ? 1 : 0;
-  RequireWellFormedTable(out.str(), setting.separator[0], inputLines);
+  for (const char ch : table) inputLines += ch == '\n' || ch == '\r' ? 1 : 0;
+  const char separator =
+      setting.separator != nullptr ? setting.separator[0] : FoundSeparator(out.str());
+  RequireWellFormedTable(out.str(), separator, inputLines);
   return 0;
 }

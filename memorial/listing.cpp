@@ -7,11 +7,13 @@
 #include "memorial/quantities.h"
 #include "memorial/sectioncontent.h"
 #include "memorial/verdict.h"
+#include "nbr/code/texts.h"
+#include "report/answerlines.h"
 
 namespace memorial {
 namespace {
 
-enum class Outcome { Holds, Fails, Refused };
+enum class Outcome { Holds, Fails, Refused, Unread };
 
 struct Summary {
   std::optional<double> utilisation;
@@ -37,7 +39,18 @@ Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& forma
     s.outcome = design->ok ? Outcome::Holds : Outcome::Fails;
     return s;
   }
+  if (std::holds_alternative<UnreadRow>(result)) return {{}, "não lida", Outcome::Unread};
   return {{}, "recusada", Outcome::Refused};
+}
+
+// Why a row has no calculation: the refusal or what kept it from being read.
+std::optional<std::string> ReasonOf(const SectionResult& result,
+                                    const modRun::NumberFormat& format) {
+  if (const auto* unread = std::get_if<UnreadRow>(&result)) return unread->reason;
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
+    return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,35 +62,51 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
               {Align::Right, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right,
                Align::Left},
               {}};
-  std::array<int, 3> counts{};
+  std::array<int, 4> counts{};
+  std::vector<Block> reasons;
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const MemorialSection& section = sections[i];
     const nbr::ColumnInput& in = section.input;
     const Summary s = SummaryOf(section.result, format);
     ++counts[static_cast<std::size_t>(s.outcome)];
+    const std::string title = PartTitle(section, header, i);
+    // An unread row has no numbers to show.
+    const bool read = s.outcome != Outcome::Unread;
+    const auto number = [&](double value) { return read ? Number(value, format) : "—"; };
     table.rows.push_back(
-        {{std::to_string(i + 1), PartTitle(section, header, i),
-          Number(in.hy, format) + " × " + Number(in.hx, format), Number(in.Nd, format),
-          Number(in.Mx, format), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
+        {{std::to_string(i + 1), title,
+          read ? Number(in.hy, format) + " × " + Number(in.hx, format) : "—", number(in.Nd),
+          number(in.Mx), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
          s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
+    if (const auto reason = ReasonOf(section.result, format)) {
+      reasons.push_back(
+          Paragraph{std::to_string(i + 1) + ". " + title + ": " + *reason, TextStyle::Body, true});
+    }
   }
   auto& blocks = part.blocks;
   blocks.push_back(Heading{"Memorial de cálculo – lista das seções", HeadingLevel::Part});
-  blocks.push_back(Paragraph{
-      std::to_string(sections.size()) +
-          " seções de pilares retangulares de concreto armado sob flexo-compressão reta, "
-          "NBR 6118:2014. Cada uma tem o seu memorial nas páginas seguintes, na ordem desta "
-          "lista.",
-      TextStyle::Body, false});
-  blocks.push_back(Paragraph{"Atendem: " + std::to_string(counts[0]) +
-                                 "; não atendem: " + std::to_string(counts[1]) +
-                                 "; recusadas: " + std::to_string(counts[2]) + ".",
-                             TextStyle::Strong, false});
+  const bool anyUnread = counts[3] > 0;
+  blocks.push_back(
+      Paragraph{std::to_string(sections.size()) + (sections.size() == 1 ? " seção" : " seções") +
+                    " de pilares retangulares de concreto armado sob flexo-compressão reta, "
+                    "NBR 6118:2014. " +
+                    (anyUnread ? "Cada uma que pôde ser lida tem" : "Cada uma tem") +
+                    " o seu memorial nas páginas seguintes, na ordem desta lista.",
+                TextStyle::Body, false});
+  std::string counted = "Atendem: " + std::to_string(counts[0]) +
+                        "; não atendem: " + std::to_string(counts[1]) +
+                        "; recusadas: " + std::to_string(counts[2]);
+  if (anyUnread) counted += "; não lidas: " + std::to_string(counts[3]);
+  blocks.push_back(Paragraph{counted + ".", TextStyle::Strong, false});
   blocks.push_back(std::move(table));
   blocks.push_back(
       Paragraph{"Nd e Md como informados; util. = Md,cálc/MRd, com MRd resistido "
                 "à força de cálculo γn·Nd.",
                 TextStyle::Note, false});
+  if (!reasons.empty()) {
+    blocks.push_back(Heading{"Seções sem cálculo e por quê", HeadingLevel::Sub});
+    for (Block& reason : reasons) blocks.push_back(std::move(reason));
+  }
   return part;
 }
 

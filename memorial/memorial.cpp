@@ -20,24 +20,38 @@
 namespace memorial {
 namespace {
 
-// The listing first when there are several sections, then each section's part.
-std::size_t PartCount(const std::vector<MemorialSection>& sections) {
-  return sections.size() > 1 ? sections.size() + 1 : sections.size();
+// The listing first when there are several sections (or a table's), then each
+// section's part; a row that could not be read is in the listing only.
+std::vector<std::size_t> DrawnSections(const std::vector<MemorialSection>& sections) {
+  std::vector<std::size_t> drawn;
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    if (!std::holds_alternative<UnreadRow>(sections[i].result)) drawn.push_back(i);
+  }
+  return drawn;
+}
+
+bool WithListing(const std::vector<MemorialSection>& sections, const MemorialHeader& header) {
+  return sections.size() > 1 || header.listing;
+}
+
+std::size_t PartCount(const std::vector<MemorialSection>& sections, const MemorialHeader& header) {
+  return DrawnSections(sections).size() + (WithListing(sections, header) ? 1 : 0);
 }
 
 Part PartAt(const std::vector<MemorialSection>& sections, const MemorialHeader& header,
             std::size_t index) {
-  if (sections.size() > 1) {
+  if (WithListing(sections, header)) {
     if (index == 0) return ListingPart(sections, header);
     --index;
   }
-  return SectionPart(sections[index], header, index, sections.size());
+  const std::size_t at = DrawnSections(sections)[index];
+  return SectionPart(sections[at], header, at, sections.size());
 }
 
 std::vector<Part> PartsOf(const std::vector<MemorialSection>& sections,
                           const MemorialHeader& header) {
   std::vector<Part> parts;
-  for (std::size_t i = 0; i < PartCount(sections); ++i)
+  for (std::size_t i = 0; i < PartCount(sections, header); ++i)
     parts.push_back(PartAt(sections, header, i));
   return parts;
 }
@@ -58,14 +72,14 @@ void WritePdf(StreamDevice& device, const std::vector<MemorialSection>& sections
     return page;
   };
   std::size_t total = 0;
-  for (std::size_t i = 0; i < PartCount(sections); ++i) {
+  for (std::size_t i = 0; i < PartCount(sections, header); ++i) {
     const Part part = PartAt(sections, header, i);
     total += LayOutPart(part, headerOf(part), measure).size();
   }
   QPainter painter(&writer);
   std::size_t number = 0;
   // A file that stopped taking bytes (a full disk) fails whatever follows: stop there.
-  for (std::size_t i = 0; i < PartCount(sections) && !device.failed(); ++i) {
+  for (std::size_t i = 0; i < PartCount(sections, header) && !device.failed(); ++i) {
     const Part part = PartAt(sections, header, i);
     const PageHeader page = headerOf(part);
     for (Page& laid : LayOutPart(part, page, measure)) {

@@ -39,6 +39,7 @@ struct MemorialHeader {
   QDate date;           // shown as dd/mm/aaaa; left out when null
   std::string program;  // name and version, e.g. "talpex24 1.0.0"
   modRun::NumberFormat format;
+  bool listing = false;  // the listing first even for one section, as a table's memorial has
 };
 
 // The title a memorial takes when the user gives none.
@@ -47,10 +48,16 @@ inline constexpr std::string_view kDefaultTitle = "Memorial de cálculo";
 // The header the tool and the window write: today's date and this program's version.
 MemorialHeader TodaysHeader(std::string title, std::string author, modRun::NumberFormat format);
 
-// A section checked with given bars, designed, or refused before any calculation.
-using SectionResult = std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal>;
+// A table row that could not be read as a section: only the reason is known.
+struct UnreadRow {
+  std::string reason;  // e.g. "Nd = “abc” não é um número"
+};
 
-// One section's memorial.
+// A section checked with given bars, designed, or refused before any calculation; or a
+// table row that could not be read, which the listing shows with its reason.
+using SectionResult = std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal, UnreadRow>;
+
+// One section's memorial (an unread row's `input` is left at its defaults).
 struct MemorialSection {
   std::string title;  // e.g. "Pilar P1 – térreo"
   nbr::ColumnInput input;

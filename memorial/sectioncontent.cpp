@@ -258,9 +258,14 @@ Part SectionPart(const MemorialSection& section, const MemorialHeader& header, s
   } else if (const auto* design = std::get_if<nbr::DesignResult>(&section.result)) {
     blocks = Opening("dimensionamento", part.title, index, count);
     DesignBlocks(blocks, section.input, *design, format);
-  } else {
+  } else if (const auto* refusal = std::get_if<nbr::Refusal>(&section.result)) {
     blocks = Opening("seção não calculada", part.title, index, count);
-    RefusalBlocks(blocks, section.input, std::get<nbr::Refusal>(section.result), format);
+    RefusalBlocks(blocks, section.input, *refusal, format);
+  } else {
+    // The memorial lists such a row and gives it no part; asked for one, it says why.
+    blocks = Opening("linha não lida", part.title, index, count);
+    blocks.push_back(
+        Paragraph{std::get<UnreadRow>(section.result).reason, TextStyle::Failure, false});
   }
   return part;
 }

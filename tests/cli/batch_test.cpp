@@ -175,13 +175,57 @@ TEST(Batch, CrLfByteOrderMarkAndEmptyLines) {
   EXPECT_EQ(table.cell(1, "MRdx"), "10069");
 }
 
-TEST(Batch, AnOverlyLongLineGetsItsStatusAndTheTableGoesOn) {
+TEST(Batch, AnOverlyLongLineKeepsItsIdGetsItsStatusAndTheTableGoesOn) {
   const std::string huge(100000, '7');
-  const Table table = RunBatch("b;d;As1;Nd\n20;45;2;" + huge + "\n20;45;2;700\n");
+  const Table table = RunBatch("pilar;b;d;As1;Nd\nP1;20;45;2;" + huge + "\nP2;20;45;2;700\n");
   ASSERT_EQ(table.rows.size(), 2u);
   EXPECT_EQ(table.cell(0, "status"), "Linha com mais de 4096 caracteres");
-  EXPECT_EQ(table.cell(0, "b"), "");
+  EXPECT_EQ(table.cell(0, "pilar"), "P1");
+  EXPECT_EQ(table.cell(0, "b"), "20");
+  EXPECT_EQ(table.cell(0, "Nd"), "");
   EXPECT_EQ(table.cell(1, "MRdx"), "9668");
+}
+
+// A quote left open at the start of a row used to take the rows after it along.
+TEST(Batch, AStrayQuoteKeepsTheRowsAfterIt) {
+  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"},
+                                 "id;b;d;As1;Nd;Md\n"
+                                 "A;20;45;2;700;9000\n"
+                                 "\"B;20;45;2;700;9000\n"
+                                 "C;20;45;2;700;9000\n"
+                                 "D;20;45;2;700;9000\n");
+  EXPECT_EQ(run.code, 0);
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_EQ(records[2].front(), "\"B");
+  EXPECT_EQ(records[2][1], "20");
+  EXPECT_EQ(records[2][11], "Linha com aspas sem fechamento");
+  for (const std::size_t row : {1u, 3u, 4u}) {
+    EXPECT_EQ(records[row][7], "9668") << row;
+    EXPECT_EQ(records[row][11], "ok") << row;
+  }
+}
+
+// Stray quotes at the start, in the middle and at the end of a table: as many rows out
+// as went in, each named, the broken ones saying why.
+TEST(Batch, StrayQuotesAnywhereLeaveAsManyRowsAsCameIn) {
+  const std::vector<std::string> rows = {"\"P1;20;45;2;700", "P2;20;45;2;700",   "P3;20;\"45;2;700",
+                                         "P4;20;45;2;700",   "P5;20;45;2;700\"", "P6;20;45;2;700",
+                                         "P7;20;45;\"2;700"};
+  std::string input = "pilar;b;d;As1;Nd\n";
+  for (const std::string& row : rows) input += row + "\n";
+  for (const char* jobs : {"1", "2"}) {
+    const Table table = RunBatch(input, {"--locale", "C", "--jobs", jobs});
+    ASSERT_EQ(table.rows.size(), rows.size()) << jobs;
+    const std::vector<std::string> ids = {"\"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
+    const std::vector<std::string> statuses = {
+        "Linha com aspas sem fechamento", "ok", "Linha com aspas sem fechamento", "ok",
+        "Nd = “700\"” não é um número",   "ok", "Linha com aspas sem fechamento"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(table.cell(i, "pilar"), ids[i]) << i;
+      EXPECT_EQ(table.cell(i, "status"), statuses[i]) << i;
+    }
+  }
 }
 
 TEST(Batch, MdGivesUtilForSolvedRowsOnly) {
@@ -301,16 +345,130 @@ TEST(Batch, BlankOptionalCellsTakeTheWindowsValues) {
   EXPECT_NE(table.cell(1, "MRdx"), "9668");  // fyd 107 MPa is another steel
 }
 
-TEST(Batch, BytesThatAreNotUtf8GetTheirStatusAndTheOutputStaysUtf8) {
-  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"},
-                                 "pilar;b;d;As1;Nd\nP\xE9;20;45;2;700\nP2;20;45;2;700\n");
+// "CSV (separado por vírgulas)" from a Brazilian Excel is Windows-1252: é is the byte E9.
+const std::string kLatinTable =
+    "pilar;b;d;As1;Nd;observa\xE7\xE3o\n"
+    "P1;20;45;2;700;\n"
+    "P2 (t\xE9rreo);20;45;2;150;funda\xE7\xE3o\n";
+
+TEST(Batch, AWindows1252TableIsReadAsSuchAndSaysSoOnce) {
+  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"}, kLatinTable);
   EXPECT_EQ(run.code, 0);
   EXPECT_TRUE(cli::IsUtf8(run.out));
+  EXPECT_EQ(run.err, "talpex24-cli batch: a tabela não está em UTF-8: lida como Windows-1252\n");
   const auto records = clitest::Records(run.out);
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[1].front(), "P\uFFFD");
-  EXPECT_EQ(records[1].back(), "Linha com bytes que não são UTF-8");
-  EXPECT_EQ(records[2].back(), "ok");
+  EXPECT_EQ(records[0][5], "observação");
+  EXPECT_EQ(records[2][0], "P2 (térreo)");
+  EXPECT_EQ(records[2][5], "fundação");
+  EXPECT_EQ(records[2][7], "10069");
+  EXPECT_EQ(records[2][11], "ok");
+}
+
+TEST(Batch, AWindows1252TableThroughAPipeToo) {
+  const std::string path = clitest::TempPath("latin.csv");
+  std::ofstream(path, std::ios::binary) << kLatinTable;
+  const clitest::Run run = clitest::RunTool("", "batch --locale C - < '" + path + "'");
+  const clitest::Run piped = clitest::RunTool("cat '" + path + "' |", "batch --locale C");
+  for (const clitest::Run& r : {run, piped}) {
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("P2 (térreo);20;45;2;150;fundação;0.80;10069;"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err, "talpex24-cli batch: a tabela não está em UTF-8: lida como Windows-1252\n");
+  }
+}
+
+struct SeparatorFileCase {
+  std::string name;
+  std::string locale;
+  std::string input;
+  char separator;
+};
+
+void PrintTo(const SeparatorFileCase& c, std::ostream* os) { *os << c.name; }
+
+class BatchFoundSeparators : public testing::TestWithParam<SeparatorFileCase> {};
+
+TEST_P(BatchFoundSeparators, ReadAndWriteTheTableWithIt) {
+  const SeparatorFileCase& c = GetParam();
+  const Table table = RunBatch(c.input, {"--locale", c.locale}, c.separator);
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.cell(0, "pilar"), "P1");
+  EXPECT_EQ(table.cell(0, "MRdx"), "9668");
+  EXPECT_EQ(table.cell(1, "MRdx"), "10069");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BatchFoundSeparators,
+    testing::Values(
+        SeparatorFileCase{"Comma", "C", "pilar,b,d,As1,Nd\nP1,20,45,2,700\nP2,20,45,2,150\n", ','},
+        SeparatorFileCase{"CommaWithQuotedDecimals", "pt_BR",
+                          "pilar,b,d,As1,Nd\nP1,\"20,0\",45,\"2,0\",700\nP2,20,45,2,150\n", ','},
+        SeparatorFileCase{"Tab", "C",
+                          "pilar\tb\td\tAs1\tNd\nP1\t20\t45\t2\t700\nP2\t20\t45\t2\t150\n", '\t'},
+        SeparatorFileCase{"SemicolonWithACommaRemark", "C",
+                          "pilar;b;d;As1;Nd;obs, notas\nP1;20;45;2;700;a, b\nP2;20;45;2;150;\n",
+                          ';'},
+        SeparatorFileCase{"AfterEmptyRows", "C",
+                          ";;;;\n\npilar,b,d,As1,Nd\nP1,20,45,2,700\n,,,,\nP2,20,45,2,150\n", ','},
+        SeparatorFileCase{"OldMacLineEnds", "C", "pilar;b;d;As1;Nd\rP1;20;45;2;700\rP2;20;45;2;150",
+                          ';'}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Batch, RepeatedIdsAreWarnedOfRowByRow) {
+  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"},
+                                 "pilar;b;d;As1;Nd\n"
+                                 "P1;20;45;2;700\n"
+                                 "P2;20;45;2;700\n"
+                                 "P1 ;20;45;2;150\n"
+                                 "\n"
+                                 "P1;20;45;2;700\n"
+                                 ";20;45;2;700\n"
+                                 ";20;45;2;700\n");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err,
+            "talpex24-cli batch: aviso: a linha 4 repete o nome “P1” (coluna pilar) da linha 2\n"
+            "talpex24-cli batch: aviso: a linha 6 repete o nome “P1” (coluna pilar) da linha 2\n");
+  EXPECT_EQ(clitest::Records(run.out).size(), 7u);
+}
+
+TEST(Batch, IdNamesTheColumnThatNamesTheRows) {
+  const std::string input =
+      "obs;codigo;b;d;As1;Nd\n"
+      "a;P1;20;45;2;700\n"
+      "a;P2;20;45;2;700\n";
+  // Without --id the first column that is no input, obs, names the rows.
+  EXPECT_EQ(RunIn(cli::RunBatch, {"--locale", "C"}, input).err,
+            "talpex24-cli batch: aviso: a linha 3 repete o nome “a” (coluna obs) da linha 2\n");
+  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C", "--id", "CODIGO"}, input);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Batch, BomPutsAByteOrderMarkFirst) {
+  const clitest::Run run =
+      RunIn(cli::RunBatch, {"--locale", "C", "--bom"}, "b;d;As1;Nd\n20;45;2;700\n");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out.rfind("\xEF\xBB\xBF"
+                          "b;d;As1;Nd;ro;",
+                          0),
+            0u)
+      << run.out;
+  const clitest::Run plain = RunIn(cli::RunBatch, {"--locale", "C"}, "b;d;As1;Nd\n20;45;2;700\n");
+  EXPECT_EQ(run.out, "\xEF\xBB\xBF" + plain.out);
+}
+
+// Md in kN·m is Md in kN·cm times 100: 90 kN·m against MRdx 9668 kN·cm gives 0.93,
+// 96.68 kN·m gives 1.00.
+TEST(Batch, AMomentInKNmIsConvertedOnce) {
+  const Table table = RunBatch(
+      "b;d;As1;Nd;Md (kN·m)\n20;45;2;700;90\n20;45;2;700;96.68\n"
+      "20;45;2;700;abc\n");
+  EXPECT_EQ(table.header[4], "Md (kN·m)");
+  EXPECT_EQ(table.cell(0, "Md (kN·m)"), "90");
+  EXPECT_EQ(table.cell(0, "util"), "0.93");
+  EXPECT_EQ(table.cell(1, "util"), "1.00");
+  EXPECT_EQ(table.cell(2, "status"), "Md = “abc” não é um número");
 }
 
 TEST(Batch, AnUnclosedQuoteIsNamed) {
@@ -379,7 +537,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"WrongUnit", kC, "b(mm);d;As1;Nd\n",
                   "a coluna \"b(mm)\" está em mm, mas b é lido em cm"},
         UsageCase{"NoHeader", kC, "\n\r\n  \n", "a tabela não tem linha de cabeçalho"},
-        UsageCase{"WrongSeparator", kC, "b,d,As1,Nd\n", "falta a coluna obrigatória \"b\""},
+        UsageCase{"GivenSeparatorIsKept",
+                  {"--locale", "C", "--sep", ";"},
+                  "b,d,As1,Nd\n",
+                  "falta a coluna obrigatória \"b\""},
+        UsageCase{"SeparatorLeftOpen", kC, "b;d,As1\n",
+                  "a linha de cabeçalho tem \";\" e \",\" e não diz qual separa as colunas: "
+                  "informe o separador com --sep"},
+        UsageCase{"IdNotInTheHeader",
+                  {"--locale", "C", "--id", "nome"},
+                  "pilar;b;d;As1;Nd\n",
+                  "a coluna \"nome\" de --id não está no cabeçalho"},
         UsageCase{"TooLongHeader", kC, std::string(5000, 'b') + "\n",
                   "a linha de cabeçalho é longa demais"},
         UsageCase{"SeparatorIsTheDecimal",

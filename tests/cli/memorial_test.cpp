@@ -109,13 +109,85 @@ TEST_F(Memorial, ATableInOnePdfWithAListingFirst) {
   const std::string pdf = clitest::TempPath("tabela.pdf");
   const clitest::Run run = RunTool(
       "", "design --locale pt_BR --steel CA-50 --table '" + table + "' --pdf '" + pdf + "'");
-  ASSERT_EQ(run.code, 0) << run.err;
+  // P3 is refused and P4 fails: exit 1, with the memorial written.
+  ASSERT_EQ(run.code, 1) << run.err;
   const std::string first = Shell("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
   for (const char* row : {"pilar P1", "pilar P2", "pilar P3", "pilar P4"}) {
     EXPECT_NE(first.find(row), std::string::npos) << row << "\n" << first;
   }
   const std::string pages = Shell("pdfinfo '" + pdf + "' | grep '^Pages:'");
   EXPECT_GT(std::stoi(pages.substr(pages.find(':') + 1)), 4);
+}
+
+// Every row of the table is in the listing and its counts, those without a calculation
+// with their reason; the exit status says that not every row passes.
+TEST_F(Memorial, ATableListsEveryRowWithItsReason) {
+  const std::string table = clitest::TempPath("todas.csv");
+  std::ofstream(table) << "pilar;b;d;Nd;Md;fck\nP1;20;45;700;9000;25\nP2;20;45;abc;9000;25\n"
+                          "P3;12;40;300;1000;25\n\"P4;20;45;700;9000;25\n";
+  const std::string pdf = clitest::TempPath("todas.pdf");
+  const clitest::Run run = RunTool(
+      "", "design --locale pt_BR --steel CA-50 --table '" + table + "' --pdf '" + pdf + "'");
+  EXPECT_EQ(run.code, 1) << run.err;
+  EXPECT_EQ(clitest::Records(run.out).size(), 5u);
+  const std::string first = Shell("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+  for (const char* expected :
+       {"4 seções", "Atendem: 1; não atendem: 0; recusadas: 1; não lidas: 2.", "pilar P1",
+        "pilar P2", "não lida", "pilar P3", "recusada", "2. pilar P2: Nd = “abc” não é um número",
+        "3. pilar P3: a menor dimensão da seção, 12 cm, é menor que 14 cm",
+        "4. pilar \"P4: Linha com aspas sem fechamento"}) {
+    EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
+  }
+}
+
+// A table saved by a Brazilian Excel (Windows-1252) gets its listing and keeps --title,
+// one row or several.
+TEST_F(Memorial, AWindows1252TableKeepsItsListingAndTitle) {
+  for (const std::string rows : {"P2 (t\xE9rreo);20;45;2;700;9000;25\n",
+                                 "P1;20;45;2;700;9000;25\nP2 (t\xE9rreo);20;45;2;700;9000;25\n"}) {
+    const std::string table = clitest::TempPath("latin1.csv");
+    std::ofstream(table, std::ios::binary) << "pilar;b;d;As1;Nd;Md;fck\n" + rows;
+    const std::string pdf = clitest::TempPath("latin1.pdf");
+    const clitest::Run run = RunTool("", "check --locale pt_BR --table '" + table + "' --pdf '" +
+                                             pdf + "' --title 'Edifício Aurora'");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("lida como Windows-1252"), std::string::npos) << run.err;
+    const std::string first = Shell("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+    for (const char* expected :
+         {"Edifício Aurora", "Memorial de cálculo – lista das seções", "pilar P2 (térreo)"}) {
+      EXPECT_NE(first.find(expected), std::string::npos) << expected << "\n" << first;
+    }
+  }
+}
+
+// An output named as the table, by any name, is refused before anything is written.
+TEST(SameFile, AnOutputOverTheTableIsRefusedAndTheTableStays) {
+  const std::string table = clitest::TempPath("intacta.csv");
+  const std::string content = "pilar;b;d;Nd;Md\nP1;20;45;700;9000\n";
+  std::ofstream(table) << content;
+  const std::string link = clitest::TempPath("intacta-link.pdf");
+  std::filesystem::create_symlink(table, link);
+  for (const std::string& command :
+       {"design --locale C --table '" + table + "' --pdf '" + table + "'",
+        "design --locale C --table '" + table + "' --pdf '" + link + "'",
+        "check --locale C --as1 2 --table - --pdf '" + table + "' < '" + table + "'"}) {
+    const clitest::Run run = RunTool("", command);
+    EXPECT_EQ(run.code, 2) << command;
+    EXPECT_EQ(run.out, "") << command;
+    EXPECT_NE(run.err.find("é o próprio arquivo da tabela"), std::string::npos) << run.err;
+    std::ifstream in(table);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, content) << command;
+  }
+}
+
+TEST(PdfName, WithoutPdfIsWarnedOfAndStillWritten) {
+  const std::string path = clitest::TempPath("memorial.txt");
+  const clitest::Run run = RunTool("", kDesign + " --pdf '" + path + "'");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err,
+            "aviso: o memorial vai para \"" + path + "\", um nome que não termina em .pdf\n");
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(Memorial, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft) {

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"HugeWidth",
                     false,
                     {"--locale", "C", "--b", "1e308", "--d", "45", "--nd", "700", "--md", "0"},
-                    "b = 1e308 cm está fora da escala de um pilar"},
+                    "hy = 1e308 cm está fora da escala de um pilar"},
         RefusalCase{"TinyCover", false, With(kSection20x50, {"--md", "0", "--dl", "1e-300"}),
                     "d' = 1e-300 cm está fora da escala de um pilar"}),
     [](const auto& info) { return info.param.name; });
@@ -281,7 +281,8 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
       "P5;20;x;2;700;0;;\n";
   const clitest::Run run =
       RunIn(cli::RunCheck, {"--locale", "C", "--table", "-", "--diagram", "parabola"}, table);
-  ASSERT_EQ(run.code, 0) << run.err;
+  // P3 fails, P4 is refused, P5 cannot be read: the table comes out whole, with exit 1.
+  ASSERT_EQ(run.code, 1) << run.err;
   const auto records = clitest::Records(run.out);
   ASSERT_EQ(records.size(), 6u);
   EXPECT_EQ(records[0],
@@ -328,7 +329,9 @@ TEST(Tables, DesignColumnsAndJobs) {
       RunIn(cli::RunDesign, {"--locale", "C", "--table", "-", "--jobs", "1"}, table);
   const clitest::Run two =
       RunIn(cli::RunDesign, {"--locale", "C", "--table", "-", "--jobs", "2"}, table);
-  ASSERT_EQ(one.code, 0) << one.err;
+  // 0 when every row passes, 1 when some row finds no bars: either way the same on 1 and 2 jobs.
+  ASSERT_LE(one.code, 1) << one.err;
+  EXPECT_EQ(two.code, one.code);
   EXPECT_EQ(two.out, one.out);
   const auto records = clitest::Records(one.out);
   ASSERT_EQ(records.size(), 601u);
@@ -341,6 +344,90 @@ TEST(Tables, DesignColumnsAndJobs) {
   for (std::size_t column = 5; column + 1 < records[2].size(); ++column) {
     EXPECT_EQ(records[2][column], values.at(records[0][column])) << records[0][column];
   }
+}
+
+// Exit status of a table: 0 when every row is computed and passes, 1 when some row
+// fails or is refused (the table still comes out whole), 2 when the table cannot be used.
+struct TableExitCase {
+  std::string name;
+  bool check;
+  std::string rows;  // after the header pilar;b;d;As1;Nd;Md
+  int code;
+};
+
+void PrintTo(const TableExitCase& c, std::ostream* os) { *os << c.name; }
+
+class TableExits : public testing::TestWithParam<TableExitCase> {};
+
+TEST_P(TableExits, SayWhetherEveryRowPasses) {
+  const TableExitCase& c = GetParam();
+  const std::string input = "pilar;b;d;As1;Nd;Md\n" + c.rows;
+  const clitest::Run run = RunIn(c.check ? cli::RunCheck : cli::RunDesign,
+                                 {"--locale", "C", "--table", "-", "--fck", "25"}, input);
+  EXPECT_EQ(run.code, c.code) << run.err;
+  if (c.code == 2) {
+    EXPECT_EQ(run.out, "");
+    return;
+  }
+  std::size_t rows = 0;
+  for (const char ch : c.rows) rows += ch == '\n' ? 1 : 0;
+  EXPECT_EQ(clitest::Records(run.out).size(), rows + 1);
+}
+
+// P1 passes. Designed, it is the README's worked example (4 φ 12.5 mm, MRd 13612 kN·cm
+// for Md 9000). Checked with As1 = 2 cm² in C25 and CA-50: NRd = 700 kN at x ≈ 28.5 cm,
+// concrete 0.85·1.786·20·0.8·28.5 = 692 kN at 25 − 0.4·28.5 = 13.6 cm, top bars
+// 4·43.48 = 174 kN, bottom bars at −3.5‰·(45 − 28.5)/28.5 = −2.03‰, 4·(−2.03e-3·21000)
+// = −170 kN, both at 20 cm: MRd ≈ 692·13.6 + (174 + 170)·20 ≈ 16300 kN·cm, above 9000
+// and below 20000.
+const std::string kPasses = "P1;20;45;2;700;9000\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TableExits,
+    testing::Values(TableExitCase{"CheckAllPass", true, kPasses + kPasses, 0},
+                    TableExitCase{"DesignAllPass", false, kPasses + kPasses, 0},
+                    TableExitCase{"HeaderOnly", true, "", 0},
+                    TableExitCase{"CheckOneFails", true, kPasses + "P2;20;45;2;700;20000\n", 1},
+                    // 90000 kN·cm needs more than As,max.
+                    TableExitCase{"DesignOneFails", false, kPasses + "P2;20;45;2;700;90000\n", 1},
+                    TableExitCase{"OneRefused", true, kPasses + "P2;12;45;2;700;9000\n", 1},
+                    TableExitCase{"OneUnreadable", false, kPasses + "P2;20;45;2;abc;9000\n", 1},
+                    TableExitCase{"OneBrokenLine", true, "\"P2;20;45;2;700;9000\n" + kPasses, 1},
+                    TableExitCase{"OneTooShort", false, kPasses + "P2;20;45\n", 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Tables, BadHeaderAndMissingFileExitWithTwo) {
+  EXPECT_EQ(RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"}, "b;d;As1;Nd;Md (tf·m)\n").code,
+            2);
+  EXPECT_EQ(RunIn(cli::RunDesign, {"--locale", "C", "--table", "/nonexistent/t.csv"}).code, 2);
+  for (const std::vector<std::string>& tableOnly :
+       {std::vector<std::string>{"--bom"}, std::vector<std::string>{"--id", "pilar"}}) {
+    const clitest::Run run = RunIn(
+        cli::RunDesign,
+        With({"--locale", "C", "--b", "20", "--d", "45", "--nd", "700", "--md", "0"}, tableOnly));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(tableOnly.front() + " só vale com --table"), std::string::npos)
+        << run.err;
+  }
+}
+
+// The headers people write: bw, Md in kN·m, the class as C25, the steel as aço CA-50.
+// The row is the README's worked example: 4 φ 12.5 mm, MRd 13612 kN·cm, util 0.661.
+TEST(Tables, HeadersPeopleWriteGiveTheSameDesign) {
+  const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "pt_BR", "--table", "-"},
+                                 "Pilar;bw;d;Nd;Md (kN·m);classe;Aço\nP1;20;45;700;90;C25;CA-50\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 2u);
+  const std::vector<std::string>& names = records[0];
+  const auto cell = [&](const std::string& name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? std::string("<missing>") : records[1][at - names.begin()];
+  };
+  EXPECT_EQ(cell("layout"), "2x2");
+  EXPECT_EQ(cell("phi"), "12,5");
+  EXPECT_NEAR(std::stod(cell("util").replace(1, 1, ".")), 9000.0 / 13612, 1e-3);
+  EXPECT_EQ(cell("verdict"), "ok");
 }
 
 TEST(Tables, MissingColumnIsAUsageError) {

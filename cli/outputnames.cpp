@@ -1,0 +1,58 @@
+#include "cli/outputnames.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace cli {
+namespace {
+
+std::optional<struct stat> RegularFile(const std::string& path) {
+  struct stat info {};
+  const int result = path == "-" ? fstat(STDIN_FILENO, &info) : stat(path.c_str(), &info);
+  if (result != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return info;
+}
+
+}  // namespace
+
+bool WritesOverInput(const std::string& output, const std::string& input) {
+  if (output == "-") return false;  // standard output is no file of ours to guard
+  const auto in = RegularFile(input);
+  const auto out = RegularFile(output);
+  return in && out && in->st_dev == out->st_dev && in->st_ino == out->st_ino;
+}
+
+std::optional<std::string> OutputOverInput(const ParsedOptions& options, const std::string& input) {
+  for (const std::string_view option : kFileOutputs) {
+    const auto path = options.value(std::string(option));
+    if (path && WritesOverInput(*path, input)) {
+      return "--" + std::string(option) + " \"" + *path +
+             "\" é o próprio arquivo da tabela; escolha outro nome para não apagá-la";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> PdfNameWarning(const std::string& path) {
+  std::string end = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+  std::transform(end.begin(), end.end(), end.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  if (end == ".pdf") return std::nullopt;
+  return "aviso: o memorial vai para \"" + path + "\", um nome que não termina em .pdf";
+}
+
+std::optional<std::string> CheckOutputNames(const ParsedOptions& options,
+                                            const std::optional<std::string>& input,
+                                            std::ostream& err) {
+  if (input) {
+    if (auto problem = OutputOverInput(options, *input)) return problem;
+  }
+  if (const auto pdf = options.value("pdf")) {
+    if (const auto warning = PdfNameWarning(*pdf)) err << *warning << '\n';
+  }
+  return std::nullopt;
+}
+
+}  // namespace cli
