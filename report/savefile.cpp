@@ -18,9 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The path with its symbolic links followed, so that the link stays and the file it
-// names is replaced; a dangling link names the file to create.
-std::string Resolved(const std::string& path) {
+// A dangling link's path followed to the file it names, which is to be created.
+std::string DanglingTarget(const std::string& path) {
   fs::path current(path);
   for (int hops = 0; hops < 40; ++hops) {
     std::error_code error;
@@ -108,10 +107,7 @@ class SaveFile::Buffer : public std::streambuf {
 };
 
 SaveFile::SaveFile(const std::string& path)
-    : path_(path),
-      target_(Resolved(path)),
-      buffer_(std::make_unique<Buffer>()),
-      stream_(buffer_.get()) {}
+    : path_(path), target_(path), buffer_(std::make_unique<Buffer>()), stream_(buffer_.get()) {}
 
 SaveFile::~SaveFile() { discard(); }
 
@@ -129,11 +125,16 @@ void SaveFile::discard() {
 
 std::optional<std::string> SaveFile::open() {
   struct stat existing {};
-  const bool exists = ::stat(target_.c_str(), &existing) == 0;
+  const bool exists = ::stat(path_.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return failure(WriteProblemOf(path_, EISDIR));
+  // A link stays a link: the file it names is the one replaced.
+  std::error_code error;
+  target_ = exists ? fs::canonical(path_, error).string() : DanglingTarget(path_);
+  if (error) target_ = path_;
   if (exists && !S_ISREG(existing.st_mode)) {
-    // A FIFO or a device: what it does with the bytes is its own, and its node stays.
-    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    // A FIFO or a device (/dev/stdout too): what it does with the bytes is its own, and
+    // its node stays.
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
     if (descriptor_ < 0) return failure(WriteProblemOf(path_, errno));
     buffer_->attach(descriptor_);
     return std::nullopt;

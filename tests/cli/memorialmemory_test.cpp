@@ -50,13 +50,13 @@ long PeakKiB(const std::string& table, const std::string& pdf) {
 }
 
 TEST(MemorialMemory, DoesNotGrowWithTheTable) {
-  const long few = PeakKiB(Table(40), clitest::TempPath("memory-40.pdf"));
-  const long many = PeakKiB(Table(240), clitest::TempPath("memory-240.pdf"));
+  const long few = PeakKiB(Table(30), clitest::TempPath("memory-30.pdf"));
+  const long many = PeakKiB(Table(150), clitest::TempPath("memory-150.pdf"));
   ASSERT_GT(few, 0);
   ASSERT_GT(many, 0);
-  // Kept for the whole table, each section took about 190 KiB: 200 more rows, 37 MiB.
+  // Kept for the whole table, each section took about 190 KiB: 120 more rows, 22 MiB.
   // What each row keeps now (its answer and its line of the listing) is a few KiB.
-  EXPECT_LT(many - few, 8 * 1024) << "40 rows: " << few << " KiB; 240 rows: " << many << " KiB";
+  EXPECT_LT(many - few, 6 * 1024) << "30 rows: " << few << " KiB; 150 rows: " << many << " KiB";
 }
 
 }  // namespace

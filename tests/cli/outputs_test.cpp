@@ -142,6 +142,16 @@ TEST_P(FifoOutput, GetsTheBytesAFileWouldAndStaysAFifo) {
 INSTANTIATE_TEST_SUITE_P(Outputs, FifoOutput, testing::ValuesIn(kOutputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// /dev/stdout names the standard output, a pipe here: the table goes there, as with "-".
+TEST(DevStdout, GetsWhatTheStandardOutputGets) {
+  if (!fs::exists("/dev/stdout")) GTEST_SKIP() << "/dev/stdout is not on this system";
+  const clitest::Run named = RunTool("", "diagram " + kSection + " --csv /dev/stdout");
+  const clitest::Run dash = RunTool("", "diagram " + kSection + " --csv -");
+  EXPECT_EQ(named.code, 0) << named.err;
+  EXPECT_FALSE(named.out.empty());
+  EXPECT_EQ(named.out, dash.out);
+}
+
 // Every command and the help, into a standard output that takes nothing: exit 2 and a
 // message on standard error, never a silent 0.
 struct StandardOutputRow {
