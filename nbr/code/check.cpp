@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "nbr/code/rules.h"
 #include "nbr/input/inputguard.h"
@@ -14,14 +15,15 @@ bool AtMostOne(const std::optional<double>& u) { return u && *u <= 1; }
 
 // Direction x alone, as the uniaxial model always did: Md,design = max(|Mx|, M1d,min).
 // Its plane is also the uniaxial capacity MRd,xx; MRd,yy is found beside it.
-void CheckDirectionX(CheckResult& r) {
+void CheckDirectionX(CheckResult& r, const SectionView& viewX) {
   const PreparedColumn& column = r.column;
   const auto across = CapacityAt(ViewOf(column.section, {0, 1}), column.materials, column.Nd);
   if (const auto* plane = std::get_if<PlaneResistance>(&across)) r.uniaxial.yy = plane->MRd;
-  const auto capacity = CapacityAt(ViewOf(column.section, {1, 0}), column.materials, column.Nd);
-  if (const auto* plane = std::get_if<PlaneResistance>(&capacity)) {
+  auto capacity = CapacityAt(viewX, column.materials, column.Nd);
+  if (auto* plane = std::get_if<PlaneResistance>(&capacity)) {
     r.uniaxial.xx = plane->MRd;
-    r.capacity = *plane;
+    r.capacity = std::move(*plane);
+    plane = &*r.capacity;
     const double utilisation = column.MdDesign / plane->MRd;
     if (plane->MRd > 0 && std::isfinite(utilisation)) r.demandUtilisation = utilisation;
     r.outcomes.push_back(OutcomeOf(Rule::MomentCapacity, column.MdDesign, plane->MRd,
@@ -66,7 +68,8 @@ CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double bar
   r.barMm = barMm;
   const Section& section = r.column.section;
   r.As = SteelAreaOf(section);
-  r.range = RangeOf(ViewOf(section, {1, 0}), column.materials);
+  const SectionView viewX = ViewOf(section, {1, 0});
+  r.range = RangeOf(viewX, column.materials);
   r.outcomes.reserve(20);
 
   r.outcomes.push_back(OutcomeOf(Rule::ForceCapacity, column.Nd, r.range.NRdMax,
@@ -75,7 +78,7 @@ CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double bar
     r.uniaxial = UniaxialCapacitiesAt(section, column.materials, column.Nd);
     CheckBothDirections(r);
   } else {
-    CheckDirectionX(r);
+    CheckDirectionX(r, viewX);
   }
   r.outcomes.push_back(OutcomeOf(Rule::MinimumSteel, r.As, column.AsMin, r.As >= column.AsMin));
   r.outcomes.push_back(OutcomeOf(Rule::MaximumSteel, r.As, column.AsMax, r.As <= column.AsMax));
