@@ -37,9 +37,11 @@ void CheckBothDirections(CheckResult& r) {
   const PreparedColumn& column = r.column;
   const Section& section = column.section;
   const Moments demand{column.Mx, *column.My};
-  const auto toward = CapacityToward(section, column.materials, column.Nd, demand);
-  if (const auto* plane = std::get_if<PlaneResistance>(&toward)) r.capacity = *plane;
-  r.exactUtilisation = RadialUtilisation(section, column.materials, column.Nd, demand);
+  auto toward = CapacityToward(section, column.materials, column.Nd, demand);
+  if (auto* plane = std::get_if<PlaneResistance>(&toward)) {
+    r.exactUtilisation = RadialUtilisationOf(*plane, demand);
+    r.capacity = std::move(*plane);
+  }
   r.approximateUtilisation = ApproximateUtilisation(demand, r.uniaxial);
   const bool exact = column.interaction == Interaction::Exact;
   r.demandUtilisation = exact ? r.exactUtilisation : r.approximateUtilisation;
