@@ -53,12 +53,11 @@ SectionView ViewOf(const Section& s, Direction u) {
   const double as = std::fabs(u.s);
   view.H = s.hx * ac + s.hy * as;
   const double top = view.H / 2;
-  const std::vector<Bar> bars = BarsOf(s);
-  view.rows.reserve(bars.size());
-  for (const Bar& bar : bars) {
+  if (s.layout.nx >= 2 && s.layout.ny >= 2) view.rows.reserve(BarCount(s.layout));
+  ForEachBar(s, [&](const Bar& bar) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
     view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area});
-  }
+  });
   std::sort(view.rows.begin(), view.rows.end(),
             [](const BarRow& a, const BarRow& b) { return a.depth < b.depth; });
   view.d = view.rows.empty() ? view.H : view.rows.back().depth;
