@@ -67,6 +67,27 @@ void BM_DesignOverLayouts(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignOverLayouts)->Arg(0)->Arg(1)->ArgName("withMy")->Unit(benchmark::kMillisecond);
 
+// A design that must walk its candidates: 25 × 60, C25, Nd 1500, Mx 30000 and My 5000.
+void BM_DesignSearching(benchmark::State& state) {
+  nbr::ColumnInput in = Column(true);
+  in.hx = 60;
+  in.hy = 25;
+  in.Nd = 1500;
+  in.Mx = 30000;
+  in.My = 5000;
+  const auto designed = nbr::Design(in);
+  const auto* result = std::get_if<nbr::DesignResult>(&designed);
+  if (!result || !result->ok) {
+    state.SkipWithError("the column does not design");
+    return;
+  }
+  state.counters["checked"] = result->candidatesChecked;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nbr::Design(in));
+  }
+}
+BENCHMARK(BM_DesignSearching)->Unit(benchmark::kMillisecond);
+
 // Four corner bars, direction x alone: the check as the window's section has it.
 void BM_UniaxialCheck2x2(benchmark::State& state) {
   nbr::ColumnInput in = Column(false);

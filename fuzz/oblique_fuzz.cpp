@@ -147,12 +147,20 @@ void CheckDemand(const nbr::Section& s, const nbr::Materials& m, double Nd, nbr:
 // A doubly symmetric section seen from −β is the mirror of the one seen from β.
 void CheckMirror(const nbr::Section& s, const nbr::Materials& m, double Nd, double beta,
                  double sectionScale) {
-  const auto a = nbr::CapacityAt(nbr::ViewOf(s, nbr::DirectionAt(beta)), m, Nd);
-  const auto b = nbr::CapacityAt(nbr::ViewOf(s, nbr::DirectionAt(-beta)), m, Nd);
+  const nbr::SectionView up = nbr::ViewOf(s, nbr::DirectionAt(beta));
+  const nbr::SectionView down = nbr::ViewOf(s, nbr::DirectionAt(-beta));
+  const nbr::ForceRange upRange = nbr::RangeOf(up, m);
+  const nbr::ForceRange downRange = nbr::RangeOf(down, m);
+  const double forces = upRange.NRdMax - upRange.NRdMin;
+  Require(std::fabs(upRange.NRdMin - downRange.NRdMin) <= 1e-12 * forces &&
+              std::fabs(upRange.NRdMax - downRange.NRdMax) <= 1e-12 * forces,
+          "β and −β resist the same forces");
+  const auto a = nbr::CapacityAt(up, m, Nd);
+  const auto b = nbr::CapacityAt(down, m, Nd);
   const auto* pa = std::get_if<nbr::PlaneResistance>(&a);
   const auto* pb = std::get_if<nbr::PlaneResistance>(&b);
-  Require((pa == nullptr) == (pb == nullptr), "β and −β resist the same forces");
-  if (!pa) return;
+  // At the very ends of the range one of them may fall outside by rounding.
+  if (!pa || !pb) return;
   RequirePlane(*pa);
   RequirePlane(*pb);
   Require(std::fabs(pa->Mx - pb->Mx) <= 1e-9 * sectionScale, "mirrored Mx");

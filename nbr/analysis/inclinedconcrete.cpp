@@ -63,7 +63,8 @@ double PowerIntegral(double q0, double q1, double q2, double n, double T, double
 
 // The parabola's s^n part on [a, b] when s is steep there (one end near s = 0), in closed
 // form about the depth z0 of εc2, for the three weights at once.
-Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, double k, double n) {
+Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, double k,
+                    double n) {
   const Chord ca = ChordAt(view, a);
   const Chord cb = ChordAt(view, b);
   const double length = b - a;
@@ -71,7 +72,7 @@ Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, doub
   const double m1 = (cb.middle - ca.middle) / length;
   const double w0 = ca.length + w1 * (z0 - a);  // at z0, extrapolated along the piece
   const double m0 = ca.middle + m1 * (z0 - a);
-  const double u0 = view.H / 2 - z0;  // H/2 − z = u0 − T
+  const double u0 = view.H / 2 - z0;            // H/2 − z = u0 − T
   const auto at = [&](double z, double q0, double q1, double q2) {
     const double T = z - z0;
     const double s = std::max(k * T, 0.0);
@@ -96,19 +97,27 @@ InclinedResultant ResultantOf(const Sums& sums, double stress) {
   return {stress * sums.force, sums.alongU / sums.force, sums.alongV / sums.force};
 }
 
-// The pieces of [0, end] between the chord's kinks and the given extra depths.
-std::vector<double> Pieces(const SectionView& view, double end,
-                           std::initializer_list<double> extra) {
-  std::vector<double> cuts{0, end};
-  for (int i = 1; i < 3; ++i) cuts.push_back(view.chordDepths[i]);
-  for (const double z : extra) cuts.push_back(z);
-  std::vector<double> kept;
-  for (const double z : cuts) {
-    if (z >= 0 && z <= end) kept.push_back(z);
+// The pieces of [0, end] between the chord's kinks and one extra depth (ignored when
+// outside): at most five cuts, sorted, without repeats. Kept on the stack: the root searches
+// ask for them at every step.
+struct Cuts {
+  std::array<double, 5> at{};
+  std::size_t size = 0;
+};
+
+Cuts Pieces(const SectionView& view, double end, double extra) {
+  const double candidates[5] = {0, end, view.chordDepths[1], view.chordDepths[2], extra};
+  Cuts cuts;
+  for (const double z : candidates) {
+    if (!(z >= 0 && z <= end)) continue;
+    std::size_t i = cuts.size;
+    while (i > 0 && cuts.at[i - 1] > z) --i;
+    if (i > 0 && cuts.at[i - 1] == z) continue;
+    for (std::size_t j = cuts.size; j > i; --j) cuts.at[j] = cuts.at[j - 1];
+    cuts.at[i] = z;
+    ++cuts.size;
   }
-  std::sort(kept.begin(), kept.end());
-  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
-  return kept;
+  return cuts;
 }
 
 const auto kOne = [](double) { return 1.0; };
@@ -119,10 +128,10 @@ InclinedResultant Rectangular(const StrainPlane& plane, const SectionView& view,
   const std::optional<double> x = NeutralAxisDepth(plane);
   const double depth = x ? std::min(concrete.params.lambda * *x, view.H) : view.H;
   if (!(depth > 0)) return {};
-  const std::vector<double> cuts = Pieces(view, depth, {});
+  const Cuts cuts = Pieces(view, depth, -1);
   Sums sums;
-  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-    sums += Quadrature(view, cuts[i], cuts[i + 1], kOne, kNodes3, kWeights3);
+  for (std::size_t i = 0; i + 1 < cuts.size; ++i) {
+    sums += Quadrature(view, cuts.at[i], cuts.at[i + 1], kOne, kNodes3, kWeights3);
   }
   return ResultantOf(sums, blockFactor * concrete.params.alphaC * concrete.fcd);
 }
@@ -144,11 +153,11 @@ InclinedResultant ParabolaRectangle(const StrainPlane& plane, const SectionView&
     if (e <= 0) return 0.0;
     return 1 - std::pow(s(z), n);
   };
-  const std::vector<double> cuts = Pieces(view, end, {y2 ? *y2 : -1});
+  const Cuts cuts = Pieces(view, end, y2 ? *y2 : -1);
   Sums sums;
-  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const double a = cuts[i];
-    const double b = cuts[i + 1];
+  for (std::size_t i = 0; i + 1 < cuts.size; ++i) {
+    const double a = cuts.at[i];
+    const double b = cuts.at[i + 1];
     if (StrainAt(plane, (a + b) / 2) >= p.ec2) {
       sums += Quadrature(view, a, b, kOne, kNodes3, kWeights3);
       continue;

@@ -70,7 +70,11 @@ std::optional<double> RadialUtilisation(const Section& section, const Materials&
   const auto answer = CapacityToward(section, materials, Nd, demand, inclinedBlock);
   const auto* plane = std::get_if<PlaneResistance>(&answer);
   if (!plane) return std::nullopt;
-  const double resisting = std::hypot(plane->Mx, plane->My);
+  return RadialUtilisationOf(*plane, demand);
+}
+
+std::optional<double> RadialUtilisationOf(const PlaneResistance& toward, Moments demand) {
+  const double resisting = std::hypot(toward.Mx, toward.My);
   const double acting = std::hypot(demand.x, demand.y);
   if (!(resisting > 0)) return acting == 0 ? std::optional(0.0) : std::nullopt;
   const double utilisation = acting / resisting;

@@ -30,6 +30,8 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityToward(const Section& s
 // |M| / |MR| toward the demand; none when no plane resists Nd or the capacity is nil.
 std::optional<double> RadialUtilisation(const Section& section, const Materials& materials,
                                         double Nd, Moments demand, bool inclinedBlock = false);
+// The same from the plane CapacityToward found for that demand.
+std::optional<double> RadialUtilisationOf(const PlaneResistance& toward, Moments demand);
 
 // The uniaxial capacities at Nd, MRd,xx and MRd,yy (with αc); none outside the range.
 struct UniaxialCapacities {

@@ -23,21 +23,20 @@ void AxisRows(const Section& s, bool alongX, SectionView& view) {
   view.d = count == 0 ? length : view.rows.back().depth;
 }
 
-// The chord of the line p·u = t across the rectangle, as an interval along v.
-Chord ChordOfLine(double hx, double hy, Direction u, double t) {
-  // p = t·u + r·v, v = (−s, c): |t·c − r·s| ≤ hx/2 and |t·s + r·c| ≤ hy/2.
-  const double c = u.c;
-  const double s = u.s;
-  double low1 = (t * c - hx / 2) / s;
-  double high1 = (t * c + hx / 2) / s;
-  if (low1 > high1) std::swap(low1, high1);
-  double low2 = (-hy / 2 - t * s) / c;
-  double high2 = (hy / 2 - t * s) / c;
-  if (low2 > high2) std::swap(low2, high2);
-  const double low = std::max(low1, low2);
-  const double high = std::min(high1, high2);
-  if (!(high > low)) return {0, (low + high) / 2};
-  return {high - low, (low + high) / 2};
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+Point Between(Point a, Point b, double f) { return {a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}; }
+
+// The chord between two points of the same line across the section, measured along
+// v = (−s, c): from the points themselves, never from the line's offset divided by a
+// small sine or cosine, which loses the chord's digits near an axis.
+Chord ChordBetween(Point a, Point b, Direction u) {
+  const double va = -a.x * u.s + a.y * u.c;
+  const double vb = -b.x * u.s + b.y * u.c;
+  return {std::fabs(va - vb), (va + vb) / 2};
 }
 
 }  // namespace
@@ -54,27 +53,40 @@ SectionView ViewOf(const Section& s, Direction u) {
   const double as = std::fabs(u.s);
   view.H = s.hx * ac + s.hy * as;
   const double top = view.H / 2;
-  const std::vector<Bar> bars = BarsOf(s);
-  view.rows.reserve(bars.size());
-  for (const Bar& bar : bars) {
+  if (s.layout.nx >= 2 && s.layout.ny >= 2) view.rows.reserve(BarCount(s.layout));
+  ForEachBar(s, [&](const Bar& bar) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
     view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area});
-  }
+  });
   std::sort(view.rows.begin(), view.rows.end(),
             [](const BarRow& a, const BarRow& b) { return a.depth < b.depth; });
   view.d = view.rows.empty() ? view.H : view.rows.back().depth;
-  const double z1 = std::min(s.hx * ac, s.hy * as);
-  const double z2 = std::max(s.hx * ac, s.hy * as);
+  // The corners: the most compressed one, its neighbours along x and along y, and the
+  // farthest, at depths 0, hx·|c|, hy·|s| and H.
+  const double sx = u.c > 0 ? 1 : -1;
+  const double sy = u.s > 0 ? 1 : -1;
+  const Point first{sx * s.hx / 2, sy * s.hy / 2};
+  const Point alongX{-first.x, first.y};
+  const Point alongY{first.x, -first.y};
+  const Point last{-first.x, -first.y};
+  const double depthX = s.hx * ac;
+  const double depthY = s.hy * as;
+  // At the shallower neighbour the chord meets the edge from the first corner to the deeper
+  // one; at the deeper neighbour, the edge from the shallower one to the last corner.
+  const bool xFirst = depthX <= depthY;
+  const Point near = xFirst ? alongX : alongY;
+  const Point far = xFirst ? alongY : alongX;
+  const double z1 = std::min(depthX, depthY);
+  const double z2 = std::max(depthX, depthY);
+  const Chord chords[4] = {ChordBetween(first, first, u),
+                           ChordBetween(near, Between(first, far, z1 / z2), u),
+                           ChordBetween(far, Between(near, last, (z2 - z1) / (view.H - z1)), u),
+                           ChordBetween(last, last, u)};
   const double depths[4] = {0, z1, z2, view.H};
-  const Chord corner = ChordOfLine(s.hx, s.hy, u, top);
   for (int i = 0; i < 4; ++i) {
     view.chordDepths[i] = depths[i];
-    // The two ends are the corners themselves: a chord of no length.
-    const Chord chord = i == 0   ? Chord{0, corner.middle}
-                        : i == 3 ? Chord{0, -corner.middle}
-                                 : ChordOfLine(s.hx, s.hy, u, top - depths[i]);
-    view.chordLengths[i] = chord.length;
-    view.chordMiddles[i] = chord.middle;
+    view.chordLengths[i] = chords[i].length;
+    view.chordMiddles[i] = chords[i].middle;
   }
   return view;
 }

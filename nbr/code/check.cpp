@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "nbr/code/rules.h"
 #include "nbr/input/inputguard.h"
@@ -30,10 +31,12 @@ void CheckBothDirections(CheckResult& r) {
   const PreparedColumn& column = r.column;
   const Section& section = column.section;
   const Moments demand{column.Mx, *column.My};
-  const auto toward = CapacityToward(section, column.materials, column.Nd, demand);
+  auto toward = CapacityToward(section, column.materials, column.Nd, demand);
   r.capacity.reset();
-  if (const auto* plane = std::get_if<PlaneResistance>(&toward)) r.capacity = *plane;
-  r.exactUtilisation = RadialUtilisation(section, column.materials, column.Nd, demand);
+  if (auto* plane = std::get_if<PlaneResistance>(&toward)) {
+    r.exactUtilisation = RadialUtilisationOf(*plane, demand);
+    r.capacity = std::move(*plane);
+  }
   r.approximateUtilisation = ApproximateUtilisation(demand, r.uniaxial);
   const bool exact = column.interaction == Interaction::Exact;
   r.demandUtilisation = exact ? r.exactUtilisation : r.approximateUtilisation;

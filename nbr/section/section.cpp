@@ -19,21 +19,8 @@ std::vector<double> RowDepths(double length, double dl, int count) {
 
 std::vector<Bar> BarsOf(const Section& s) {
   std::vector<Bar> bars;
-  const double halfX = s.hx / 2;
-  const double halfY = s.hy / 2;
-  // Along x the rows of the faces of length hx; along y those of length hy.
-  const std::vector<double> alongX = RowDepths(s.hx, s.dl, s.layout.nx);
-  const std::vector<double> alongY = RowDepths(s.hy, s.dl, s.layout.ny);
-  for (std::size_t i = 0; i < alongX.size(); ++i) {
-    const double x = halfX - alongX[i];
-    const bool end = i == 0 || i + 1 == alongX.size();
-    if (end) {
-      for (const double depthY : alongY) bars.push_back({x, halfY - depthY, s.barArea});
-    } else {
-      bars.push_back({x, halfY - s.dl, s.barArea});
-      bars.push_back({x, -(halfY - s.dl), s.barArea});
-    }
-  }
+  if (s.layout.nx >= 2 && s.layout.ny >= 2) bars.reserve(BarCount(s.layout));
+  ForEachBar(s, [&](const Bar& bar) { bars.push_back(bar); });
   return bars;
 }
 

@@ -49,4 +49,24 @@ double RowDepth(double length, double dl, int count, int i);
 // Every bar, face by face, corners once.
 std::vector<Bar> BarsOf(const Section& section);
 
+// Calls f(bar) for the same bars in the same order, without building the list.
+template <typename Function>
+void ForEachBar(const Section& s, const Function& f) {
+  if (s.layout.nx < 2 || s.layout.ny < 2) return;
+  const double halfX = s.hx / 2;
+  const double halfY = s.hy / 2;
+  // Along x the rows of the faces of length hx; along y those of length hy.
+  for (int i = 0; i < s.layout.nx; ++i) {
+    const double x = halfX - RowDepth(s.hx, s.dl, s.layout.nx, i);
+    if (i == 0 || i + 1 == s.layout.nx) {
+      for (int j = 0; j < s.layout.ny; ++j) {
+        f(Bar{x, halfY - RowDepth(s.hy, s.dl, s.layout.ny, j), s.barArea});
+      }
+    } else {
+      f(Bar{x, halfY - s.dl, s.barArea});
+      f(Bar{x, -(halfY - s.dl), s.barArea});
+    }
+  }
+}
+
 }  // namespace nbr

@@ -49,6 +49,29 @@ TEST(InclinedView, DepthsAndChordsOfTheCorners) {
   EXPECT_NEAR(nbr::ChordAt(view, 22).length, 25, 1e-12);
 }
 
+TEST(InclinedView, NearAnAxisTheChordKeepsItsDigits) {
+  // Within 1e-12 rad of an axis the chord across the section is the side over the cosine
+  // of the small angle: hx/|s| or hy/|c|. The uniform plane's block covers the rectangle:
+  // 0,9·αc·fcd·hx·hy whatever the direction.
+  const nbr::Concrete c25 = nbr::ConcreteOfFck(25, 1.4);
+  const double full = 0.9 * 0.85 * 2.5 / 1.4 * 800;
+  for (const double beta : {1e-12, 1e-9, 1e-6, std::numbers::pi / 2 - 1e-12,
+                            std::numbers::pi / 2 - 1e-7, std::numbers::pi - 1e-12}) {
+    const Direction u = nbr::DirectionAt(beta);
+    const nbr::SectionView view = ViewOf(kSection, u);
+    ASSERT_FALSE(view.alongAxis) << beta;
+    const bool acrossX = kSection.hx * std::fabs(u.c) <= kSection.hy * std::fabs(u.s);
+    const double chord = acrossX ? kSection.hx / std::fabs(u.s) : kSection.hy / std::fabs(u.c);
+    EXPECT_NEAR(view.chordLengths[1], chord, 1e-13 * chord) << beta;
+    EXPECT_NEAR(view.chordLengths[2], chord, 1e-13 * chord) << beta;
+    const InclinedResultant r =
+        InclinedConcreteOf({0, 0.002, 0}, view, c25, StressBlock::Rectangular, 0.9);
+    EXPECT_NEAR(r.force, full, 1e-13 * full) << beta;
+    EXPECT_NEAR(r.lever, 0, 1e-12) << beta;
+    EXPECT_NEAR(r.across, 0, 1e-12) << beta;
+  }
+}
+
 struct PolygonRow {
   std::string name;
   double blockDepth;  // λ·x
