@@ -34,7 +34,7 @@ TEST(Listing, UnreadRowsAreListedCountedAndExplained) {
   EXPECT_TRUE(HasLine(lines, "2 | pilar P2 | — | — | — | — | não lida"));
   EXPECT_TRUE(HasLine(lines, "4 | linha 5 | — | — | — | — | não lida"));
   EXPECT_TRUE(HasText(lines, "2. pilar P2: Nd = “abc” não é um número"));
-  EXPECT_TRUE(HasText(lines, "3. Pilar P5 – dados errados: d = 45 cm"));
+  EXPECT_TRUE(HasText(lines, "3. Pilar P5 – dados errados: d' = 45 cm"));
   EXPECT_TRUE(HasText(lines, "4. linha 5: Linha com aspas sem fechamento"));
   // The rows that were read have their own parts, numbered as in the listing.
   EXPECT_TRUE(HasLine(lines, "Seção 1 de 4: Pilar P1 – térreo"));

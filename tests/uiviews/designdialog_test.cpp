@@ -359,7 +359,7 @@ class DesignDialogTest : public QObject {
     QTest::addColumn<QString>("shown");  // the start of the line under the fields
     QTest::newRow("ten thousand digits") << QString(10000, QLatin1Char('9')) << "b: “999";
     QTest::newRow("1e308") << "1e308"
-                           << "✗ b = 1e308 cm está fora da escala";
+                           << "✗ hy = 1e308 cm está fora da escala";
     QTest::newRow("a long word") << QString(3000, QLatin1Char('x')) << "b: “xxx";
   }
 
