@@ -76,20 +76,19 @@ std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost
   return candidates;
 }
 
-DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
-  DesignResult result;
-  result.column = column;
-  result.barCost = barCost;
+Walked WalkCandidates(const PreparedColumn& column, double barCost,
+                      std::optional<std::pair<double, double>> envelope, const TrialCheck& passes) {
+  Walked walked;
   const double gammaN = column.gammaN;
   if (column.AsMin > column.AsMax) {
-    result.shortfall = DesignShortfall{ShortfallReason::MinimumAboveMaximum, column.AsMin,
+    walked.shortfall = DesignShortfall{ShortfallReason::MinimumAboveMaximum, column.AsMin,
                                        column.AsMax, 0, gammaN};
-    return result;
+    return walked;
   }
   const std::vector<Candidate> candidates = CandidatesOf(column, barCost);
   if (candidates.empty()) {
-    result.shortfall = DesignShortfall{ShortfallReason::NoLayoutFits, 0, 0, column.AsMax, gammaN};
-    return result;
+    walked.shortfall = DesignShortfall{ShortfallReason::NoLayoutFits, 0, 0, column.AsMax, gammaN};
+    return walked;
   }
   double least = std::numeric_limits<double>::infinity();
   for (const Candidate& candidate : candidates) {
@@ -99,29 +98,57 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
     section.dl = DlFor(column, candidate.diameterMm);
     section.barArea = BarArea(candidate.diameterMm);
     if (column.Nd > RangeOf(ViewOf(section, {1, 0}), column.materials).NRdMax) continue;
-    if (BothDirections(column) && column.interaction == Interaction::Exact &&
-        !EnvelopeEndsHold(section, column.materials, column.Nd, column.M1dMin, column.M1dMinY)) {
+    if (envelope && !EnvelopeEndsHold(section, column.materials, column.Nd, envelope->first,
+                                      envelope->second)) {
       continue;
     }
-    ++result.candidatesChecked;
-    CheckResult check = CheckPrepared(trial, candidate.diameterMm, section.barArea);
-    if (check.utilisation) least = std::min(least, *check.utilisation);
-    if (!check.ok) continue;
-    DesignedBars bars;
-    bars.layout = candidate.layout;
-    bars.count = BarCount(candidate.layout);
-    bars.diameterMm = candidate.diameterMm;
-    bars.As1 = section.barArea;
-    bars.As = check.As;
-    bars.rho = 100 * bars.As / AreaOf(section);
-    bars.cost = candidate.cost;
-    bars.check = std::move(check);
-    result.bars = std::move(bars);
-    result.ok = true;
-    return result;
+    ++walked.checked;
+    if (!passes(trial, candidate, section, least)) continue;
+    walked.chosen = candidate;
+    walked.section = section;
+    return walked;
   }
-  result.shortfall =
+  walked.shortfall =
       DesignShortfall{ShortfallReason::NoCandidatePasses, least, 1, column.AsMax, gammaN};
+  return walked;
+}
+
+DesignedBars BarsOf(const Candidate& candidate, const Section& section, CheckResult check) {
+  DesignedBars bars;
+  bars.layout = candidate.layout;
+  bars.count = BarCount(candidate.layout);
+  bars.diameterMm = candidate.diameterMm;
+  bars.As1 = section.barArea;
+  bars.As = check.As;
+  bars.rho = 100 * bars.As / AreaOf(section);
+  bars.cost = candidate.cost;
+  bars.check = std::move(check);
+  return bars;
+}
+
+DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
+  DesignResult result;
+  result.column = column;
+  result.barCost = barCost;
+  const bool ellipse = BothDirections(column) && column.interaction == Interaction::Exact;
+  std::optional<CheckResult> passed;
+  const Walked walked = WalkCandidates(
+      column, barCost,
+      ellipse ? std::optional(std::pair{column.M1dMin, column.M1dMinY}) : std::nullopt,
+      [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
+          double& least) {
+        CheckResult check = CheckPrepared(trial, candidate.diameterMm, section.barArea);
+        if (check.utilisation) least = std::min(least, *check.utilisation);
+        if (!check.ok) return false;
+        passed = std::move(check);
+        return true;
+      });
+  result.candidatesChecked = walked.checked;
+  result.shortfall = walked.shortfall;
+  if (walked.chosen && passed) {
+    result.bars = BarsOf(*walked.chosen, walked.section, std::move(*passed));
+    result.ok = true;
+  }
   return result;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "nbr/code/check.h"
@@ -64,6 +66,24 @@ std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost
 // roots): its ends on the axes lie within the contour of inclined planes.
 bool EnvelopeEndsHold(const Section& section, const Materials& materials, double Nd, double a,
                       double b);
+
+// The walk every design shares: the candidates by cost, each as a trial column with its
+// section, two cheap screens (NRd,max; with `envelope` (a, b), the ends of that ellipse),
+// then `passes`, which checks the trial and keeps its own answer when it passes, and lowers
+// `least` to the utilisation it found. Ends at the first that passes, or with why none does.
+struct Walked {
+  std::optional<Candidate> chosen;
+  Section section;  // of the chosen candidate
+  std::optional<DesignShortfall> shortfall;
+  int checked = 0;
+};
+using TrialCheck = std::function<bool(const PreparedColumn& trial, const Candidate& candidate,
+                                      const Section& section, double& least)>;
+Walked WalkCandidates(const PreparedColumn& column, double barCost,
+                      std::optional<std::pair<double, double>> envelope, const TrialCheck& passes);
+
+// The chosen bars, with the check of the column with them.
+DesignedBars BarsOf(const Candidate& candidate, const Section& section, CheckResult check);
 
 // The cheapest candidate whose check passes.
 std::variant<DesignResult, Refusal> Design(const ColumnInput& input,

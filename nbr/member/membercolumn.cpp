@@ -127,51 +127,27 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
   result.column = column;
   result.member = both.member;
   result.barCost = barCost;
-  if (column.AsMin > column.AsMax) {
-    result.shortfall = DesignShortfall{ShortfallReason::MinimumAboveMaximum, column.AsMin,
-                                       column.AsMax, 0, column.gammaN};
-    return result;
-  }
-  const std::vector<Candidate> candidates = CandidatesOf(column, barCost);
-  if (candidates.empty()) {
-    result.shortfall =
-        DesignShortfall{ShortfallReason::NoLayoutFits, 0, 0, column.AsMax, column.gammaN};
-    return result;
-  }
   const Demand axes = both.member.demands.envelopeAxes;
-  double least = std::numeric_limits<double>::infinity();
-  for (const Candidate& candidate : candidates) {
-    PreparedColumn trial = column;
-    trial.section.layout = candidate.layout;
-    Section section = trial.section;
-    section.dl = DlFor(column, candidate.diameterMm);
-    section.barArea = BarArea(candidate.diameterMm);
-    if (column.Nd > RangeOf(ViewOf(section, {1, 0}), column.materials).NRdMax) continue;
-    if (column.interaction == Interaction::Exact &&
-        !EnvelopeEndsHold(section, column.materials, column.Nd, axes.Mx, axes.My)) {
-      continue;
-    }
-    ++result.candidatesChecked;
-    MemberCheckResult answer =
-        Combined(both.member, CheckWithoutMoments(trial, candidate.diameterMm, section.barArea));
-    if (answer.member.utilisation) least = std::min(least, *answer.member.utilisation);
-    if (!answer.ok) continue;
-    DesignedBars bars;
-    bars.layout = candidate.layout;
-    bars.count = BarCount(candidate.layout);
-    bars.diameterMm = candidate.diameterMm;
-    bars.As1 = section.barArea;
-    bars.As = answer.section.As;
-    bars.rho = 100 * bars.As / AreaOf(section);
-    bars.cost = candidate.cost;
-    bars.check = answer.section;
-    result.bars = std::move(bars);
-    result.answer = std::move(answer);
+  const bool exact = column.interaction == Interaction::Exact;
+  std::optional<MemberCheckResult> passed;
+  const Walked walked = WalkCandidates(
+      column, barCost, exact ? std::optional(std::pair{axes.Mx, axes.My}) : std::nullopt,
+      [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
+          double& least) {
+        MemberCheckResult answer = Combined(
+            both.member, CheckWithoutMoments(trial, candidate.diameterMm, section.barArea));
+        if (answer.member.utilisation) least = std::min(least, *answer.member.utilisation);
+        if (!answer.ok) return false;
+        passed = std::move(answer);
+        return true;
+      });
+  result.candidatesChecked = walked.checked;
+  result.shortfall = walked.shortfall;
+  if (walked.chosen && passed) {
+    result.bars = BarsOf(*walked.chosen, walked.section, passed->section);
+    result.answer = std::move(passed);
     result.ok = true;
-    return result;
   }
-  result.shortfall =
-      DesignShortfall{ShortfallReason::NoCandidatePasses, least, 1, column.AsMax, column.gammaN};
   return result;
 }
 
