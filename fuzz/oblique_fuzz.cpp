@@ -86,7 +86,7 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   return c;
 }
 
-std::string Plain(double value) { return std::to_string(value); }
+const nbr::NumberFormatter Plain{[](double value, int) { return std::to_string(value); }};
 
 void RequireFinite(double value, const char* what) { Require(std::isfinite(value), what); }
 
