@@ -27,7 +27,10 @@ TEST_P(BarsOf, EveryBarOnceWhereTheLayoutPutsIt) {
   const std::vector<Bar> bars = nbr::BarsOf(row.section);
   ASSERT_EQ(bars.size(), row.expected.size());
   ASSERT_EQ(static_cast<int>(bars.size()), nbr::BarCount(row.section.layout));
-  for (const auto& [x, y] : row.expected) {
+  for (const auto& point : row.expected) {
+    // Plain names: clang before 16 cannot capture structured bindings.
+    const double x = point.first;
+    const double y = point.second;
     const bool found = std::any_of(bars.begin(), bars.end(), [&](const Bar& b) {
       return std::fabs(b.x - x) < 1e-12 && std::fabs(b.y - y) < 1e-12;
     });
