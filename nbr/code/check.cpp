@@ -79,13 +79,7 @@ CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, doub
   r.outcomes.push_back(OutcomeOf(Rule::MinimumSteel, r.As, column.AsMin, r.As >= column.AsMin));
   r.outcomes.push_back(OutcomeOf(Rule::MaximumSteel, r.As, column.AsMax, r.As <= column.AsMax));
 
-  DetailingChoice choice;
-  choice.barMm = barMm;
-  choice.stirrupMm = StirrupFor(barMm, column.stirrupMm);
-  choice.cover = column.cover;
-  choice.aggregateMm = column.aggregateMm;
-  choice.environmentalClass = column.environmentalClass;
-  choice.fckMPa = column.materials.concrete.fckMPa;
+  const DetailingChoice choice = DetailingChoiceFor(column, barMm);
   for (const RuleOutcome& o : DetailingOutcomes(section, choice)) r.outcomes.push_back(o);
   r.stirrups = {choice.stirrupMm,
                 StirrupSpacing(SmallestDimensionOf(section), barMm, column.materials.steel.fykMPa)};

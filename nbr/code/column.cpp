@@ -93,6 +93,17 @@ MaterialChoices WithDefaultMaterials(MaterialChoices c) {
   return c;
 }
 
+DetailingChoice DetailingChoiceFor(const PreparedColumn& column, double barMm) {
+  DetailingChoice choice;
+  choice.barMm = barMm;
+  choice.stirrupMm = StirrupFor(barMm, column.stirrupMm);
+  choice.cover = column.cover;
+  choice.aggregateMm = column.aggregateMm;
+  choice.environmentalClass = column.environmentalClass;
+  choice.fckMPa = column.materials.concrete.fckMPa;
+  return choice;
+}
+
 double DlFor(const PreparedColumn& column, double barMm) {
   if (column.dlGiven) return *column.dlGiven;
   return CoverToAxis(column.cover.value_or(0), StirrupFor(barMm, column.stirrupMm), barMm);

@@ -62,6 +62,9 @@ struct PreparedColumn {
 
 inline bool BothDirections(const PreparedColumn& column) { return column.My.has_value(); }
 
+// What the detailing rules need for a bar of φ mm in this column.
+DetailingChoice DetailingChoiceFor(const PreparedColumn& column, double barMm);
+
 // d' for a bar of φ mm: as given, or c + φt + φ/2.
 double DlFor(const PreparedColumn& column, double barMm);
 

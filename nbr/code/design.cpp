@@ -11,17 +11,6 @@
 namespace nbr {
 namespace {
 
-DetailingChoice ChoiceFor(const PreparedColumn& column, double barMm) {
-  DetailingChoice choice;
-  choice.barMm = barMm;
-  choice.stirrupMm = StirrupFor(barMm, column.stirrupMm);
-  choice.cover = column.cover;
-  choice.aggregateMm = column.aggregateMm;
-  choice.environmentalClass = column.environmentalClass;
-  choice.fckMPa = column.materials.concrete.fckMPa;
-  return choice;
-}
-
 // Bars per face that keep both spacing rules: from the fewest (axis spacing) to the most
 // (clear spacing), or none.
 std::pair<int, int> BarsPerFace(double length, double dl, double barMm, const PreparedColumn& c) {
@@ -63,7 +52,7 @@ std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost
         section.barArea = area;
         const double As = SteelAreaOf(section);
         if (As < column.AsMin || As > column.AsMax) continue;
-        if (!AllHold(DetailingOutcomes(section, ChoiceFor(column, phi)))) continue;
+        if (!AllHold(DetailingOutcomes(section, DetailingChoiceFor(column, phi)))) continue;
         candidates.push_back({{nx, ny}, phi, As + barCost * BarCount(section.layout)});
       }
     }

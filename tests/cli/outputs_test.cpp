@@ -13,7 +13,7 @@
 
 #include "tests/cli/runcommand.h"
 #include "tests/common/smalldisk.h"
-#include "tests/common/specialfiles.h"
+#include "tests/common/devicetargets.h"
 
 namespace {
 
