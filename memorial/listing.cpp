@@ -32,8 +32,8 @@ Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& forma
   if (const auto* design = std::get_if<nbr::DesignResult>(&result)) {
     if (!design->bars) return {{}, "sem solução", Outcome::Fails};
     Summary s = SummaryOfCheck(design->bars->check);
-    s.verdict =
-        BarsName(design->bars->diameterMm, format) + ", " + (design->ok ? "atende" : "não atende");
+    s.verdict = BarsName(design->bars->count, design->bars->diameterMm, format) + ", " +
+                (design->ok ? "atende" : "não atende");
     s.outcome = design->ok ? Outcome::Holds : Outcome::Fails;
     return s;
   }

@@ -22,8 +22,8 @@ std::string FailedRules(const nbr::CheckResult& check, const modRun::NumberForma
 
 }  // namespace
 
-std::string BarsName(double diameterMm, const modRun::NumberFormat& format) {
-  return "4 φ " + Amount(diameterMm, "mm", format);
+std::string BarsName(int count, double diameterMm, const modRun::NumberFormat& format) {
+  return std::to_string(count) + " φ " + Amount(diameterMm, "mm", format);
 }
 
 Paragraph CheckVerdict(const nbr::CheckResult& check, const modRun::NumberFormat& format) {
@@ -34,19 +34,18 @@ Paragraph CheckVerdict(const nbr::CheckResult& check, const modRun::NumberFormat
 Paragraph DesignVerdict(const nbr::DesignResult& design, const modRun::NumberFormat& format) {
   const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
   if (design.ok && design.bars) {
-    return {"Armadura adotada: " + BarsName(design.bars->diameterMm, format) + " (" +
-                Quantity("As", design.bars->check.As, "cm²", format) + "); com ela a seção " +
-                kAllHold + ".",
+    return {"Armadura adotada: " + BarsName(design.bars->count, design.bars->diameterMm, format) +
+                " (" + Quantity("As", design.bars->check.As, "cm²", format) +
+                "); com ela a seção " + kAllHold + ".",
             TextStyle::Strong, false};
   }
   if (design.shortfall) {
-    return {
-        "Não há solução com quatro barras: " + nbr::ShortfallText(*design.shortfall, number) + ".",
-        TextStyle::Failure, false};
+    return {"Não há armadura que atenda: " + nbr::ShortfallText(*design.shortfall, number) + ".",
+            TextStyle::Failure, false};
   }
   std::string text = "Não há armadura adotada";
   if (design.bars) {
-    text = "Com " + BarsName(design.bars->diameterMm, format) +
+    text = "Com " + BarsName(design.bars->count, design.bars->diameterMm, format) +
            " a seção NÃO atende: " + FailedRules(design.bars->check, format);
   }
   return {text + ".", TextStyle::Failure, false};

@@ -13,7 +13,7 @@ Paragraph CheckVerdict(const nbr::CheckResult& check, const modRun::NumberFormat
 Paragraph DesignVerdict(const nbr::DesignResult& design, const modRun::NumberFormat& format);
 Paragraph RefusalVerdict(const nbr::Refusal& refusal, const modRun::NumberFormat& format);
 
-// "4 φ 16 mm"
-std::string BarsName(double diameterMm, const modRun::NumberFormat& format);
+// "6 φ 16 mm"
+std::string BarsName(int count, double diameterMm, const modRun::NumberFormat& format);
 
 }  // namespace memorial

@@ -127,11 +127,11 @@ TEST_P(NumberFormats, NumbersAreWrittenInTheUsersNotation) {
   EXPECT_TRUE(HasLine(lines, std::string("fyd = fyk/γs | ") + c.fyd + " MPa | calculado"));
   EXPECT_TRUE(HasLine(lines, std::string("εyd = fyd/Es | ") + c.eyd + " ‰ | início do escoamento"));
   EXPECT_TRUE(HasLine(lines, std::string("γc | ") + c.gammaC + " | padrão (12.4.1)"));
-  // b, h = d + d', Nd and Md as typed.
-  EXPECT_TRUE(HasLine(lines, "b = 20 cm"));
-  EXPECT_TRUE(HasLine(lines, "h = d + d' = 50 cm"));
+  // hy, hx, Nd and Mx as typed.
+  EXPECT_TRUE(HasLine(lines, "hy = 20 cm"));
+  EXPECT_TRUE(HasLine(lines, "hx = 50 cm"));
   EXPECT_TRUE(HasLine(lines, "Nd | 700 kN | força normal de cálculo, compressão"));
-  EXPECT_TRUE(HasLine(lines, "Md | 9000 kN·cm | momento de cálculo informado"));
+  EXPECT_TRUE(HasLine(lines, "Mx | 9000 kN·cm | momento de cálculo informado"));
   const double MRd = CheckOf(section).capacity->MRd;
   EXPECT_TRUE(HasText(lines, "MRd = " + modRun::FormatReadable(MRd, c.format) + " kN·cm"));
 }
@@ -170,7 +170,7 @@ TEST(MemorialLines, CheckShowsTheStrainPlaneAndItsForces) {
 TEST(MemorialLines, ForcesWithTheMinimumMomentAndTheSteelLimits) {
   const std::vector<std::string> lines = Lines({memorialtest::C25Check()});
   // M1d,min = 700·(1.5 + 0.03·50) = 2100 kN·cm, below |Md| = 9000.
-  EXPECT_TRUE(HasText(lines, "M1d,min | 2100 kN·cm"));
+  EXPECT_TRUE(HasText(lines, "M1d,min,x | 2100 kN·cm"));
   EXPECT_TRUE(HasText(lines, "Md,cálc | 9000 kN·cm"));
   EXPECT_TRUE(HasText(lines, "γn | 1 | bmin ≥ 19 cm (13.2.3)"));
   // As,min = max(0.15·700/43.48 = 2.415, 0.004·1000 = 4); As,max = 0.04·1000 = 40.
@@ -185,8 +185,8 @@ TEST(MemorialLines, SmallSectionsMultiplyTheForcesByGammaN) {
       Lines({memorialtest::CheckSection("Pilar estreito", input, 2)});
   EXPECT_TRUE(HasText(lines, "γn | 1,2 | 1,95 − 0,05·bmin, bmin < 19 cm (13.2.3)"));
   EXPECT_TRUE(HasText(lines, "γn·Nd | 840 kN"));       // 1.2 · 700
-  EXPECT_TRUE(HasText(lines, "γn·Md | 10800 kN·cm"));  // 1.2 · 9000
-  EXPECT_TRUE(HasText(lines, "γn·Nd ≤ NRd,max (17.2.2) | 840 kN"));
+  EXPECT_TRUE(HasText(lines, "γn·Mx | 10800 kN·cm"));  // 1.2 · 9000
+  EXPECT_TRUE(HasText(lines, "γn·Nd ≤ NRd,max (17.2) | 840 kN"));
 }
 
 TEST(MemorialLines, MethodNamesTheItemsOfTheStandard) {
@@ -236,8 +236,14 @@ const RulesCase kRulesCases[] = {
       "As ≤ As,max (17.3.5.3.2) | 8 cm² | 40 cm² | atendida",
       "φ ≥ 10 mm (18.4.2.1) | 15,96 mm | 10 mm | atendida",
       "φ ≤ bmin/8 (18.4.2.1) | 15,96 mm | 25 mm | atendida",
-      "b − 2·d' ≤ min(2·bmin; 40 cm) (18.4.2.2) | 10 cm | 40 cm | atendida",
-      "d − d' ≤ min(2·bmin; 40 cm) (18.4.2.2) | 40 cm | 40 cm | atendida"}},
+      // Axis spacings hx − 2·d' = 40 cm and hy − 2·d' = 10 cm against min(2·20; 40) = 40 cm;
+      // clear spacing 40 − 1,596 = 38,4 cm against max(2; 1,596; 1,2·1,9 = 2,28) cm.
+      "espaçamento entre eixos ao longo de hx ≤ mín(2·bmin; 40 cm) (18.4.2.2) | 40 cm | 40 cm | "
+      "atendida",
+      "espaçamento entre eixos ao longo de hy ≤ mín(2·bmin; 40 cm) (18.4.2.2) | 10 cm | 40 cm | "
+      "atendida",
+      "espaçamento livre ao longo de hx ≥ máx(2 cm; φ; 1,2·dmax) (18.4.2.2) | 38,4 cm | 2,28 cm | "
+      "atendida"}},
     {"Fails",
      memorialtest::FailingCheck,
      {"As ≥ As,min (17.3.5.3.1) | 2 cm² | 4 cm² | não atendida",
@@ -251,7 +257,7 @@ TEST(MemorialLines, MomentRuleComparesWithTheCoresMRd) {
   for (const auto& section : {memorialtest::C25Check(), memorialtest::FailingCheck()}) {
     const nbr::CheckResult& check = CheckOf(section);
     const bool holds = check.utilisation && *check.utilisation <= 1;
-    EXPECT_TRUE(HasLine(Lines({section}), "Md,cálc ≤ MRd (17.2.2) | " +
+    EXPECT_TRUE(HasLine(Lines({section}), "Md,cálc ≤ MRd (17.2) | " +
                                               modRun::FormatReadable(section.input.Mx, kComma) +
                                               " kN·cm | " +
                                               modRun::FormatReadable(check.capacity->MRd, kComma) +
@@ -292,15 +298,16 @@ const VerdictCase kVerdictCases[] = {
      memorialtest::FailingCheck,
      "A seção NÃO atende: ",
      {"Md,cálc = 20000 kN·cm excede MRd", "As = 2 cm² abaixo de As,min = 4 cm²"}},
-    // 4 φ 16 mm give 8.04 cm² (hand: π·1.6²/4 = 2.0106 cm² per bar).
+    // As,min = 0,004·1000 = 4 cm² governs; 4 φ 10 give 3,14 cm², too little; 4 φ 12,5 give
+    // 4,909 cm² at a cost of 4,909 + 0,5·4 = 6,909, less than 6 φ 10 (4,712 + 0,5·6 = 7,712).
     {"Design",
      memorialtest::C25Design,
-     "Armadura adotada: 4 φ ",
+     "Armadura adotada: 4 φ 12,5 mm (As = 4,909 cm²)",
      {"com ela a seção atende a todas as verificações da NBR 6118:2014."}},
     {"Refusal",
      memorialtest::RefusedSection,
      "A seção não pôde ser calculada: ",
-     {"d = 45 cm deve ser maior que d' = 45 cm"}},
+     {"d' = 45 cm deve ser menor que a metade do menor lado, 10 cm"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, Verdicts, testing::ValuesIn(kVerdictCases),
@@ -314,12 +321,12 @@ TEST(MemorialLines, DesignShowsTheRequiredAreaAndTheChosenBars) {
   const auto readable = [](double v) { return modRun::FormatReadable(v, kComma); };
   const int n = design.bars->count;
   const std::string bars = std::to_string(n) + " φ " + readable(design.bars->diameterMm) + " mm";
-  const std::string layout = std::to_string(design.bars->layout.nx) + "×" +
-                             std::to_string(design.bars->layout.ny);
+  const std::string layout =
+      std::to_string(design.bars->layout.nx) + "×" + std::to_string(design.bars->layout.ny);
   EXPECT_TRUE(HasLine(lines, "Armadura adotada: " + bars + " (arranjo " + layout +
-                                 "); As1 = " + readable(design.bars->As1) + " cm²; As = " +
-                                 readable(n * design.bars->As1) + " cm²; ρ = " +
-                                 readable(design.bars->rho) + " %."));
+                                 "); As1 = " + readable(design.bars->As1) +
+                                 " cm²; As = " + readable(n * design.bars->As1) +
+                                 " cm²; ρ = " + readable(design.bars->rho) + " %."));
   EXPECT_TRUE(HasLine(lines, "barras: " + bars));
 }
 
@@ -349,8 +356,9 @@ TEST(MemorialLines, SeveralSectionsStartWithTheirListing) {
   const std::size_t listing = IndexOf(lines, "Memorial de cálculo – lista das seções");
   EXPECT_LT(listing, IndexOf(lines, "Seção 1 de 3: Pilar P1 – térreo"));
   EXPECT_TRUE(HasLine(lines, "Atendem: 2; não atendem: 0; recusadas: 1."));
-  EXPECT_TRUE(HasLine(lines, "nº | seção | b × h (cm) | Nd (kN) | Md (kN·cm) | util. | resultado"));
-  EXPECT_TRUE(HasLine(lines, "3 | Pilar P5 – dados errados | 20 × 90 | 700 | 9000 | — | recusada"));
+  EXPECT_TRUE(
+      HasLine(lines, "nº | seção | hy × hx (cm) | Nd (kN) | Mx (kN·cm) | util. | resultado"));
+  EXPECT_TRUE(HasLine(lines, "3 | Pilar P5 – dados errados | 20 × 50 | 700 | 9000 | — | recusada"));
   EXPECT_LT(IndexOf(lines, "Seção 1 de 3: Pilar P1 – térreo"),
             IndexOf(lines, "Seção 2 de 3: Pilar P2 – térreo"));
   EXPECT_LT(IndexOf(lines, "Seção 2 de 3: Pilar P2 – térreo"),

@@ -62,7 +62,7 @@ inline memorial::MemorialSection FailingCheck() {
   input.Mx = 20000;
   return CheckSection("Pilar P4 – armadura fraca", input, 0.5);
 }
-// d' = d: refused before any calculation.
+// d' = 45 cm, past half the smaller side (10 cm): refused before any calculation.
 inline memorial::MemorialSection RefusedSection() {
   nbr::ColumnInput input = Column();
   input.dl = 45;

@@ -223,8 +223,8 @@ class DesignDialogTest : public QObject {
     const auto& bars = design.bars;
     const auto barsText = [&] {
       return std::to_string(bars->count) + " φ " + Readable(bars->diameterMm, format) + " mm (" +
-             std::to_string(bars->layout.nx) + "×" + std::to_string(bars->layout.ny) + ") = " +
-             Readable(bars->As, format) + " cm²";
+             std::to_string(bars->layout.nx) + "×" + std::to_string(bars->layout.ny) +
+             ") = " + Readable(bars->As, format) + " cm²";
     };
     QCOMPARE(value(dialog, "lblBars"), bars ? Q(barsText()) : QStringLiteral("—"));
     QCOMPARE(value(dialog, "lblGammaN"), Q(Readable(design.column.gammaN, format)));
@@ -252,7 +252,9 @@ class DesignDialogTest : public QObject {
       }
       const auto met = std::count_if(checks->lines().begin(), checks->lines().end(),
                                      [](const ui::MarkedLine& l) { return l.mark == Mark::Met; });
-      QCOMPARE(met + static_cast<long>(bars->check.failed.size()), 4L);
+      // One line for every rule the check verified.
+      QCOMPARE(met + static_cast<long>(bars->check.failed.size()),
+               static_cast<long>(bars->check.outcomes.size()));
     }
     if (design.shortfall) {
       QVERIFY(shows(Mark::Failed, nbr::ShortfallText(*design.shortfall, number)));
@@ -340,7 +342,10 @@ class DesignDialogTest : public QObject {
     QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
 
     // Mended, the frame and the line go.
-    bad->setText(Typed(field == QLatin1String("txtNd") ? 700 : 20, locale));
+    const double mended = field == QLatin1String("txtNd")   ? 700
+                          : field == QLatin1String("txtdl") ? 5
+                                                            : 20;
+    bad->setText(Typed(mended, locale));
     QVERIFY(!invalid(bad));
     QCOMPARE(value(dialog, "lblProblem"), QString());
     QVERIFY(dialog.answer().has_value());

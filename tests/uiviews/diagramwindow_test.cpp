@@ -140,7 +140,8 @@ class DiagramWindowTest : public QObject {
     choices.fydMPa = 434.8;
     choices.diagram = "retangular";
     const auto materials = std::get<nbr::Materials>(nbr::BuildMaterials(choices));
-    const plot::Curve full = plot::NbrCurve({20, 45, 5, 2}, materials);
+    // hx = d + d' = 50, hy = b = 20, four corner bars of 2 cm².
+    const plot::Curve full = plot::NbrCurve({50, 20, 5, {2, 2}, 2}, materials);
     const plot::Curve& shown = chart.curves[1];
     QCOMPARE(shown.segments.size(), full.segments.size());
     for (std::size_t i = 0; i < full.segments.size(); ++i) {
