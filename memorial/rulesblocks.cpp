@@ -25,33 +25,6 @@ Row RuleRow(std::string rule, std::string value, std::string limit, bool holds) 
       holds ? RowStyle::Normal : RowStyle::Failure};
 }
 
-// The unit a rule's value and limit are read in.
-const char* UnitOf(nbr::Rule rule) {
-  switch (rule) {
-    case nbr::Rule::MomentCapacity:
-      return "kN·cm";
-    case nbr::Rule::ForceCapacity:
-      return "kN";
-    case nbr::Rule::MinimumSteel:
-    case nbr::Rule::MaximumSteel:
-      return "cm²";
-    case nbr::Rule::MinimumDiameter:
-    case nbr::Rule::MaximumDiameter:
-      return "mm";
-    case nbr::Rule::ConcreteClassForCaa:
-      return "MPa";
-    case nbr::Rule::DemandCapacity:
-    case nbr::Rule::MinimumEnvelope:
-    case nbr::Rule::TopSituation:
-    case nbr::Rule::BaseSituation:
-    case nbr::Rule::IntermediateSituation:
-    case nbr::Rule::EnvelopeSituation:
-      return "";
-    default:
-      return "cm";
-  }
-}
-
 bool IsDetailing(nbr::Rule rule) {
   switch (rule) {
     case nbr::Rule::MomentCapacity:
@@ -76,7 +49,7 @@ Table OutcomesTable(const nbr::CheckResult& check, bool detailing,
   Table table = RulesTable();
   for (const nbr::RuleOutcome& o : check.outcomes) {
     if (IsDetailing(o.rule) != detailing) continue;
-    const char* unit = UnitOf(o.rule);
+    const std::string_view unit = nbr::RuleUnit(o.rule);
     const auto amount = [&](double v) {
       return std::isfinite(v) ? Amount(v, unit, format) : std::string("—");
     };

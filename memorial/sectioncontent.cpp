@@ -12,6 +12,7 @@
 #include "memorial/quantities.h"
 #include "memorial/rulesblocks.h"
 #include "memorial/sectionchart.h"
+#include "memorial/sectionfigure.h"
 #include "memorial/verdict.h"
 #include "nbr/code/rules.h"
 #include "nbr/section/section.h"
@@ -39,61 +40,6 @@ class Outline {
   std::vector<Block>& blocks_;
   int number_ = 0;
 };
-
-// The bars a section figure shows: the checked As1, or the chosen diameter.
-struct Bars {
-  double As1 = 0;
-  std::optional<double> diameterMm;  // a commercial bar chosen by the design
-  int count = 4;
-};
-
-SectionFigure FigureOf(const nbr::Section& s, const std::optional<Bars>& bars,
-                       const std::optional<nbr::PlaneResistance>& plane,
-                       const modRun::NumberFormat& format) {
-  const double h = nbr::HeightOf(s);
-  const double Ac = nbr::AreaOf(s);
-  SectionFigure figure;
-  const double d = nbr::EffectiveDepthOf(s);
-  figure.b = s.hy;
-  figure.h = h;
-  figure.d = d;
-  figure.dl = s.dl;
-  figure.widthLabel = Quantity("hy", s.hy, "cm", format);
-  figure.heightLabel = Quantity("hx", h, "cm", format);
-  figure.coverLabel = Quantity("d'", s.dl, "cm", format);
-  figure.depthLabel = Quantity("d", d, "cm", format);
-  auto& beside = figure.beside;
-  beside.push_back(Quantity("hy", s.hy, "cm", format));
-  beside.push_back(Quantity("hx", h, "cm", format));
-  beside.push_back(Quantity("d = hx − d'", d, "cm", format));
-  beside.push_back(Quantity("d'", s.dl, "cm", format));
-  beside.push_back(Quantity("Ac = hx·hy", Ac, "cm²", format));
-  beside.push_back("arranjo " + std::to_string(s.layout.nx) + "×" + std::to_string(s.layout.ny));
-  if (bars && bars->As1 > 0) {
-    const double diameter = bars->diameterMm.value_or(nbr::DiameterOfArea(bars->As1));
-    figure.barDiameterMm = diameter;
-    if (bars->diameterMm) {
-      beside.push_back("barras: " + std::to_string(bars->count) + " φ " +
-                       Amount(diameter, "mm", format));
-      beside.push_back(Quantity("As1 = π·φ²/4", bars->As1, "cm²", format));
-    } else {
-      beside.push_back(Quantity("As1", bars->As1, "cm²", format) + " por barra");
-      beside.push_back(Quantity("φ = √(4·As1/π)", diameter, "mm", format));
-    }
-    beside.push_back(Quantity("As = " + std::to_string(bars->count) + "·As1",
-                              bars->count * bars->As1, "cm²", format));
-    beside.push_back(Quantity("ρ = As/Ac", 100 * bars->count * bars->As1 / Ac, "%", format));
-  }
-  if (plane && plane->x && *plane->x > 0 && *plane->x < h) {
-    figure.neutralAxis = plane->x;
-    figure.neutralAxisLabel = "LN, " + Quantity("x", *plane->x, "cm", format);
-  }
-  figure.caption =
-      "Figura 1 – Seção transversal em escala: face superior comprimida, flexão em torno do "
-      "eixo paralelo a b pela meia altura" +
-      std::string(figure.neutralAxis ? ", linha neutra (LN) do plano de ruína." : ".");
-  return figure;
-}
 
 std::string ChartCaption(const nbr::CheckResult& check, const std::string& bars,
                          const modRun::NumberFormat& format) {
@@ -151,8 +97,7 @@ void CheckBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
   const nbr::Section& s = check.column.section;
   const int count = nbr::BarCount(s.layout);
   AddColumnData(outline, input, check.column,
-                FigureOf(s, Bars{s.barArea, {}, count}, check.capacity, format), Task::Check,
-                format);
+                SectionFigureOf(check, BarsGiven::ByArea, true, format), Task::Check, format);
   AddCheckedSection(
       outline, check,
       std::to_string(count) + " barras de " + Quantity("As1", s.barArea, "cm²", format), format);
@@ -164,14 +109,10 @@ void DesignBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
                   const nbr::DesignResult& design, const modRun::NumberFormat& format) {
   Outline outline(blocks);
   const auto& bars = design.bars;
-  const std::optional<Bars> drawn =
-      bars ? std::optional(Bars{bars->As1, bars->diameterMm, bars->count}) : std::nullopt;
-  const std::optional<nbr::PlaneResistance> plane =
-      bars ? bars->check.capacity : std::optional<nbr::PlaneResistance>();
-  AddColumnData(
-      outline, input, design.column,
-      FigureOf(bars ? bars->check.column.section : design.column.section, drawn, plane, format),
-      Task::Design, format);
+  AddColumnData(outline, input, design.column,
+                bars ? SectionFigureOf(bars->check, BarsGiven::ByDiameter, true, format)
+                     : OutlineFigureOf(design.column, format),
+                Task::Design, format);
 
   outline.heading("Dimensionamento da armadura");
   outline.add(
