@@ -28,6 +28,7 @@
 #include "nbr/code/column.h"
 #include "nbr/code/design.h"
 #include "nbr/input/refusal.h"
+#include "nbr/member/membercolumn.h"
 
 namespace memorial {
 
@@ -46,19 +47,38 @@ inline constexpr std::string_view kDefaultTitle = "Memorial de cálculo";
 // The header the tool and the window write: today's date and this program's version.
 MemorialHeader TodaysHeader(std::string title, std::string author, modRun::NumberFormat format);
 
-// A section checked with given bars, designed, or refused before any calculation.
-using SectionResult = std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal>;
+// A section checked with given bars, designed, or refused before any calculation; or a
+// column as a member checked, designed, or refused for its slenderness or its data.
+using SectionResult =
+    std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal, nbr::MemberCheckResult,
+                 nbr::MemberDesignResult, nbr::MemberRefusal>;
 
-// One section's memorial.
+// What a member adds to the section's data: its directions and the second-order method.
+struct MemberData {
+  nbr::DirectionInput x;
+  nbr::DirectionInput y;
+  nbr::SecondOrderMethod method = nbr::SecondOrderMethod::Curvature;
+};
+
+// One section's memorial. For a member, `input` is its section and `member` the rest.
 struct MemorialSection {
   std::string title;  // e.g. "Pilar P1 – térreo"
   nbr::ColumnInput input;
   SectionResult result;
+  std::optional<MemberData> member = std::nullopt;
 };
 
 // The answers of nbr::Check and nbr::Design, as they come.
 SectionResult ResultOf(const std::variant<nbr::CheckResult, nbr::Refusal>& check);
 SectionResult ResultOf(const std::variant<nbr::DesignResult, nbr::Refusal>& design);
+
+// A member's section, from nbr::CheckMemberColumn or nbr::DesignMemberColumn.
+MemorialSection MemberSection(
+    std::string title, const nbr::MemberColumnInput& input,
+    const std::variant<nbr::MemberCheckResult, nbr::MemberRefusals>& check);
+MemorialSection MemberSection(
+    std::string title, const nbr::MemberColumnInput& input,
+    const std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>& design);
 
 // Writes the memorial of the sections (at least one) to `path` as one PDF. The whole
 // file is made in memory and then saved beside the target and renamed over it, so a
