@@ -11,6 +11,7 @@
 
 #include "calc/numberformat.h"
 #include "plot/chart.h"
+#include "plot/contourchart.h"
 
 namespace memorial {
 
@@ -119,7 +120,15 @@ struct ChartFigure {
   std::string caption;
 };
 
-using Block = std::variant<Heading, Paragraph, Table, SectionFigure, StrainFigure, ChartFigure>;
+// The Mx–My plot at the design force: the contour, the demands, the minimum envelope.
+struct ContourFigure {
+  plot::ContourChart chart;
+  modRun::NumberFormat format;
+  std::string caption;
+};
+
+using Block = std::variant<Heading, Paragraph, Table, SectionFigure, StrainFigure, ChartFigure,
+                           ContourFigure>;
 
 // A part starts on a new page and names itself in the header of its pages.
 struct Part {

@@ -37,6 +37,19 @@ Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& forma
     s.outcome = design->ok ? Outcome::Holds : Outcome::Fails;
     return s;
   }
+  if (const auto* member = std::get_if<nbr::MemberCheckResult>(&result)) {
+    Summary s = SummaryOfCheck(member->section);
+    s.utilisation = member->member.utilisation;
+    return s;
+  }
+  if (const auto* design = std::get_if<nbr::MemberDesignResult>(&result)) {
+    if (!design->bars || !design->answer) return {{}, "sem solução", Outcome::Fails};
+    Summary s = SummaryOfCheck(design->answer->section);
+    s.utilisation = design->answer->member.utilisation;
+    s.verdict = BarsName(design->bars->count, design->bars->diameterMm, format) + ", " +
+                (design->ok ? "atende" : "não atende");
+    return s;
+  }
   return {{}, "recusada", Outcome::Refused};
 }
 
@@ -65,7 +78,7 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
   blocks.push_back(Heading{"Memorial de cálculo – lista das seções", HeadingLevel::Part});
   blocks.push_back(Paragraph{
       std::to_string(sections.size()) +
-          " seções de pilares retangulares de concreto armado sob flexo-compressão reta, "
+          " seções de pilares retangulares de concreto armado sob flexo-compressão, "
           "NBR 6118:2014. Cada uma tem o seu memorial nas páginas seguintes, na ordem desta "
           "lista.",
       TextStyle::Body, false});
@@ -75,8 +88,10 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
                              TextStyle::Strong, false});
   blocks.push_back(std::move(table));
   blocks.push_back(
-      Paragraph{"Nd e Md como informados; util. = Md,cálc/MRd, com MRd resistido "
-                "à força de cálculo γn·Nd.",
+      Paragraph{"Nd e Mx como informados (num pilar, Mx no topo); util.: a maior utilização "
+                "das verificações à força de cálculo γn·Nd — Md,cálc/MRd numa só direção, "
+                "|M|/|MR| e a envoltória mínima em flexão oblíqua, a maior das situações num "
+                "pilar.",
                 TextStyle::Note, false});
   return part;
 }

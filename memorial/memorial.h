@@ -4,8 +4,9 @@
 // one or more pages per section and, for several sections, a first page listing them.
 //
 // How the parts fit:
-//   sectioncontent, listing   what the memorial says, as blocks (memorial/document.h):
-//               headings, sentences, tables, the section and strain figures, the N–M chart
+//   sectioncontent, membercontent, listing   what the memorial says, as blocks
+//               (memorial/document.h): headings, sentences, tables, the section and strain
+//               figures, the N–M chart and the Mx–My contour
 //   textlines   the same blocks as plain text lines, without layout
 //   pagelayout  the blocks flowed onto A4 pages in points (plot::Drawing primitives), with
 //               the header and "página N de M" on every page

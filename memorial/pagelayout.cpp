@@ -8,6 +8,7 @@
 #include "memorial/sectiondrawing.h"
 #include "memorial/straindrawing.h"
 #include "memorial/wraptext.h"
+#include "plot/contourlayout.h"
 #include "plot/layout.h"
 
 namespace memorial {
@@ -159,6 +160,7 @@ class Flow {
     if (const auto* figure = std::get_if<SectionFigure>(&block)) return sectionHeight(*figure);
     if (std::holds_alternative<StrainFigure>(block)) return kStrainHeight + 30;
     if (std::holds_alternative<ChartFigure>(block)) return kChartHeight + 30;
+    if (std::holds_alternative<ContourFigure>(block)) return kChartHeight + 30;
     return 3 * LineHeight(kBodySize);
   }
 
@@ -323,6 +325,19 @@ class Flow {
   void place(const ChartFigure& figure) {
     ensure(kChartHeight + captionHeight(figure.caption));
     const plot::Drawing drawing = plot::LayOut(
+        figure.chart, figure.format, {kChartUnits, kChartUnits * kChartHeight / kContentWidth});
+    const double scale = std::min(kContentWidth / drawing.width, kChartHeight / drawing.height);
+    const double width = drawing.width * scale;
+    const double height = drawing.height * scale;
+    pages_.back().plots.push_back(
+        {drawing, kContentLeft + (kContentWidth - width) / 2, y_, width, height});
+    y_ += height;
+    caption(figure.caption);
+  }
+
+  void place(const ContourFigure& figure) {
+    ensure(kChartHeight + captionHeight(figure.caption));
+    const plot::Drawing drawing = plot::LayOutContour(
         figure.chart, figure.format, {kChartUnits, kChartUnits * kChartHeight / kContentWidth});
     const double scale = std::min(kContentWidth / drawing.width, kChartHeight / drawing.height);
     const double width = drawing.width * scale;

@@ -15,7 +15,15 @@ ChartFigure SectionChart(const nbr::CheckResult& check, const std::string& capti
   chart.curves.push_back(plot::NbrCurve(column.section, column.materials));
   plot::DesignPoint point;
   point.Nd = column.Nd;
-  if (check.capacity) {
+  // The curve is direction x's: an inclined plane's MRd is about another axis, so the
+  // point shows what direction x alone resists.
+  const bool alongX = check.capacity && check.capacity->u.s == 0 && check.capacity->u.c > 0;
+  if (!alongX && check.uniaxial.xx) {
+    point.MRd = *check.uniaxial.xx;
+    point.label = Quantity(force, column.Nd, "kN", format) + "; " +
+                  Quantity("MRd,xx", *check.uniaxial.xx, "kN·cm", format);
+    point.legend = "direção x sozinha (" + force + ", MRd,xx)";
+  } else if (check.capacity) {
     point.MRd = check.capacity->MRd;
     point.label = Quantity(force, column.Nd, "kN", format) + "; " +
                   Quantity("MRd", check.capacity->MRd, "kN·cm", format);

@@ -8,9 +8,10 @@
 
 namespace memorial {
 
-// The N–M interaction curve of the checked section by the full model, with the design
-// point (γn·Nd, MRd); when no plane resists γn·Nd, the design forces (γn·Nd, Md,cálc)
-// outside the curve instead.
+// The N–M interaction curve of the checked section in direction x by the full model, with
+// the design point (γn·Nd, MRd); under an inclined plane, (γn·Nd, MRd,xx), what direction x
+// alone resists; when no plane resists γn·Nd, the design forces (γn·Nd, Md,cálc) outside
+// the curve instead.
 ChartFigure SectionChart(const nbr::CheckResult& check, const std::string& caption,
                          const modRun::NumberFormat& format);
 

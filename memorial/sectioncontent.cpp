@@ -5,9 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "memorial/contourblocks.h"
 #include "memorial/forcestable.h"
 #include "memorial/materialstable.h"
+#include "memorial/membercontent.h"
 #include "memorial/methodtext.h"
+#include "memorial/outline.h"
 #include "memorial/planeblocks.h"
 #include "memorial/quantities.h"
 #include "memorial/rulesblocks.h"
@@ -20,27 +23,6 @@
 namespace memorial {
 namespace {
 
-// Adds the numbered headings in order.
-class Outline {
- public:
-  explicit Outline(std::vector<Block>& blocks) : blocks_(blocks) {}
-
-  void heading(const std::string& text) {
-    blocks_.push_back(Heading{std::to_string(++number_) + " " + text, HeadingLevel::Item});
-  }
-  template <typename Item>
-  void add(Item item) {
-    blocks_.push_back(std::move(item));
-  }
-  void add(std::vector<Block> items) {
-    for (Block& item : items) blocks_.push_back(std::move(item));
-  }
-
- private:
-  std::vector<Block>& blocks_;
-  int number_ = 0;
-};
-
 std::string ChartCaption(const nbr::CheckResult& check, const std::string& bars,
                          const modRun::NumberFormat& format) {
   const nbr::PreparedColumn& column = check.column;
@@ -48,7 +30,7 @@ std::string ChartCaption(const nbr::CheckResult& check, const std::string& bars,
   return "Figura 3 – Curva de interação N–M pelo modelo completo: seção " + Number(s.hy, format) +
          " × " + Number(nbr::HeightOf(s), format) + " cm, " + bars + " (" +
          Quantity("As", check.As, "cm²", format) + "), diagrama " +
-         DiagramName(column.materials.block) + ". Compressão positiva.";
+         DiagramName(column.materials.block) + ", direção x. Compressão positiva.";
 }
 
 // The parts a check and a design share, from the strain plane on.
@@ -64,6 +46,8 @@ void AddCheckedSection(Outline& outline, const nbr::CheckResult& check, const st
   outline.add(WarningBlocks(check.warnings, format));
   outline.heading("Curva de interação N–M");
   outline.add(SectionChart(check, ChartCaption(check, bars, format), format));
+  outline.heading("Contorno Mx–My");
+  outline.add(SectionContourFigure(check, "4", format));
 }
 
 void AddColumnData(Outline& outline, const nbr::ColumnInput& input,
@@ -80,15 +64,16 @@ void AddColumnData(Outline& outline, const nbr::ColumnInput& input,
 }
 
 std::vector<Block> Opening(const std::string& kind, const std::string& title, std::size_t index,
-                           std::size_t count) {
+                           std::size_t count, bool oblique) {
   std::string name = title;
   if (count > 1)
     name = "Seção " + std::to_string(index + 1) + " de " + std::to_string(count) + ": " + title;
-  return {Heading{"Memorial de cálculo – " + kind, HeadingLevel::Part},
-          Paragraph{name, TextStyle::Strong, false},
-          Paragraph{"Pilar de seção retangular de concreto armado sob flexo-compressão reta, "
-                    "no estado-limite último da NBR 6118:2014.",
-                    TextStyle::Body, false}};
+  return {
+      Heading{"Memorial de cálculo – " + kind, HeadingLevel::Part},
+      Paragraph{name, TextStyle::Strong, false},
+      Paragraph{std::string("Pilar de seção retangular de concreto armado sob flexo-compressão ") +
+                    (oblique ? "oblíqua" : "reta") + ", no estado-limite último da NBR 6118:2014.",
+                TextStyle::Body, false}};
 }
 
 void CheckBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
@@ -190,18 +175,22 @@ std::string PartTitle(const MemorialSection& section, const MemorialHeader& head
 
 Part SectionPart(const MemorialSection& section, const MemorialHeader& header, std::size_t index,
                  std::size_t count) {
+  if (section.member) return MemberPart(section, header, index, count);
   const modRun::NumberFormat& format = header.format;
   Part part{PartTitle(section, header, index), {}};
   auto& blocks = part.blocks;
   if (const auto* check = std::get_if<nbr::CheckResult>(&section.result)) {
-    blocks = Opening("verificação", part.title, index, count);
+    blocks = Opening("verificação", part.title, index, count, section.input.My.has_value());
     CheckBlocks(blocks, section.input, *check, format);
   } else if (const auto* design = std::get_if<nbr::DesignResult>(&section.result)) {
-    blocks = Opening("dimensionamento", part.title, index, count);
+    blocks = Opening("dimensionamento", part.title, index, count, section.input.My.has_value());
     DesignBlocks(blocks, section.input, *design, format);
+  } else if (const auto* refusal = std::get_if<nbr::Refusal>(&section.result)) {
+    blocks = Opening("seção não calculada", part.title, index, count, section.input.My.has_value());
+    RefusalBlocks(blocks, section.input, *refusal, format);
   } else {
-    blocks = Opening("seção não calculada", part.title, index, count);
-    RefusalBlocks(blocks, section.input, std::get<nbr::Refusal>(section.result), format);
+    // A member's answer without its directions: the member's own part says what it can.
+    return MemberPart(section, header, index, count);
   }
   return part;
 }

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -454,6 +456,33 @@ class MemberDialogTest : public QObject {
     auto english = ownDialog(kPoint);
     QCOMPARE(edit(*english, "txtLey")->text(), QStringLiteral("500"));
     QCOMPARE(edit(*english, "txtMxTop")->text(), QStringLiteral("12,5x"));
+  }
+
+  // Ctrl+E writes the member's memorial, named after the column.
+  void exportsTheMemorial() {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+      QSKIP("pdftotext is missing: install the Debian package poppler-utils");
+    }
+    MemberDialog& dialog = openDialog(kComma);
+    typeMember(dialog, Member{50, 20, 4, 280, 280, 1000}, kComma);
+    edit(dialog, "txtName")->setText(QStringLiteral("P6"));
+    const QString path = folder_->filePath(QStringLiteral("p6.pdf"));
+    QString offered;
+    dialog.setFileNameProvider([&](QWidget*, const QString& suggested) {
+      offered = suggested;
+      return path;
+    });
+    edit(dialog, "txtNd")->setFocus();
+    QTest::keySequence(edit(dialog, "txtNd"), QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(offered, QStringLiteral("P6.pdf"));
+    QVERIFY(QFile::exists(path));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY(text.contains(QStringLiteral("Memorial de cálculo – dimensionamento do pilar")));
+    QVERIFY(text.contains(QStringLiteral("Efeitos de segunda ordem – direção y")));
+    QVERIFY(text.contains(QStringLiteral("P6")));
   }
 
   void inputsInTabOrder() {
