@@ -71,7 +71,8 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
     table.rows.push_back(
         {{std::to_string(i + 1), PartTitle(section, header, i),
           Number(in.hy, format) + " × " + Number(in.hx, format), Number(in.Nd, format),
-          Number(in.Mx, format), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
+          Number(section.member ? section.member->x.top : in.Mx, format),
+          s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
          s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
   }
   auto& blocks = part.blocks;

@@ -162,7 +162,7 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
   createActions();
   auto* left = new QWidget;
   auto* leftLayout = new QVBoxLayout(left);
-  leftLayout->addWidget(createInputs(start));
+  leftLayout->addWidget(createInputs());
   lblProblem_ = new QLabel(left);
   lblProblem_->setObjectName(QStringLiteral("lblProblem"));
   lblProblem_->setTextFormat(Qt::PlainText);
@@ -239,7 +239,7 @@ void MemberDialog::setMessagePresenter(MessagePresenter presenter) {
   presenter_ = std::move(presenter);
 }
 
-QWidget* MemberDialog::createInputs(const MemberTexts& initial) {
+QWidget* MemberDialog::createInputs() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -431,7 +431,6 @@ QWidget* MemberDialog::createInputs(const MemberTexts& initial) {
   for (QSpinBox* spin : {bars_.nx, bars_.ny}) {
     connect(spin, &QSpinBox::valueChanged, this, &MemberDialog::recompute);
   }
-  (void)initial;
   return box;
 }
 

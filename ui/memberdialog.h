@@ -70,7 +70,7 @@ class MemberDialog : public QDialog {
 
  private:
   void createActions();
-  QWidget* createInputs(const MemberTexts& initial);
+  QWidget* createInputs();
   QWidget* createResults();
   QWidget* createButtons();
   QWidget* createPictures();

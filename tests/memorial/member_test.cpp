@@ -208,6 +208,16 @@ TEST(MemorialConclusion, MemberThatFailsOnlyTheMinimumEnvelope) {
   EXPECT_TRUE(HasText(lines, "| não atendida"));
 }
 
+// In the listing a member shows its Mx at the top, as the note under the table says.
+TEST(MemberMemorial, ListingShowsTheMembersTopMoment) {
+  nbr::MemberColumnInput input = memorialtest::AnchorMember();
+  input.x.top = 1500;
+  input.x.base = -1000;
+  const std::vector<std::string> lines =
+      Lines({memorialtest::MemberDesignSection("P11", input), memorialtest::RefusedMember()});
+  EXPECT_TRUE(HasText(lines, "1 | P11 | 20 × 50 | 1000 | 1500 | "));
+}
+
 TEST(MemberMemorial, RefusalSaysWhy) {
   const std::vector<std::string> lines = Lines({memorialtest::RefusedMember()});
   const std::string conclusion = Conclusion(lines);
