@@ -9,12 +9,16 @@
 namespace cli {
 namespace {
 
-ColumnRefused Refused(const nbr::MemberRefusals& refusal, const modRun::NumberFormat& format) {
-  const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
+ColumnRefused Refused(const nbr::MemberRefusals& refusal, const nbr::MemberColumnInput& input,
+                      const modRun::NumberFormat& format) {
+  memorial::SectionResult result = nbr::Refusal{};
   if (const auto* section = std::get_if<nbr::Refusal>(&refusal)) {
-    return {nbr::RefusalText(*section, number), *section};
+    result = *section;
+  } else {
+    result = std::get<nbr::MemberRefusal>(refusal);
   }
-  return {nbr::MemberRefusalText(std::get<nbr::MemberRefusal>(refusal), number), std::nullopt};
+  return {modPrint::MemberRefusalLine(refusal, format), std::move(result),
+          memorial::MemberDataOf(input)};
 }
 
 std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
@@ -24,24 +28,21 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
   if (task == Task::Check) {
     const auto result = nbr::CheckMemberColumn(input, column.bars);
     if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&result)) {
-      return Refused(*refusal, format);
+      return Refused(*refusal, input, format);
     }
     const auto& check = std::get<nbr::MemberCheckResult>(result);
     return ColumnAnswer{modPrint::MemberCheckValues(check, format),
-                        modPrint::MemberCheckNotes(check, format), check.ok, check.section};
+                        modPrint::MemberCheckNotes(check, format), check.ok, check,
+                        memorial::MemberDataOf(input)};
   }
   const auto result = nbr::DesignMemberColumn(input, column.barCost);
   if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&result)) {
-    return Refused(*refusal, format);
+    return Refused(*refusal, input, format);
   }
   const auto& design = std::get<nbr::MemberDesignResult>(result);
-  // The memorial shows the section with the chosen bars and the situations among its rules.
-  memorial::SectionResult drawn =
-      design.answer ? memorial::SectionResult(design.answer->section)
-                    : memorial::SectionResult(nbr::DesignResult{
-                          design.column, design.barCost, {}, design.shortfall, 0, false});
   return ColumnAnswer{modPrint::MemberDesignValues(design, format),
-                      modPrint::MemberDesignNotes(design, format), design.ok, std::move(drawn)};
+                      modPrint::MemberDesignNotes(design, format), design.ok, design,
+                      memorial::MemberDataOf(input)};
 }
 
 }  // namespace
@@ -66,6 +67,17 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task, const ParsedCo
   const auto& design = std::get<nbr::DesignResult>(result);
   return ColumnAnswer{modPrint::DesignValues(design, format), modPrint::DesignNotes(design, format),
                       design.ok, design};
+}
+
+std::optional<memorial::MemorialSection> MemorialOf(
+    const std::variant<ColumnAnswer, ColumnRefused>& answer, std::string title,
+    const nbr::ColumnInput& input) {
+  if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
+    if (!refused->refusal) return std::nullopt;
+    return memorial::MemorialSection{std::move(title), input, *refused->refusal, refused->member};
+  }
+  const auto& answered = std::get<ColumnAnswer>(answer);
+  return memorial::MemorialSection{std::move(title), input, answered.result, answered.member};
 }
 
 }  // namespace cli

@@ -20,14 +20,23 @@ struct ColumnAnswer {
   std::vector<std::string> notes;
   bool ok = false;
   memorial::SectionResult result;
+  std::optional<memorial::MemberData> member =
+      std::nullopt;  // a member's directions, for its memorial
 };
 
 // The answer, or why the column was refused (in Portuguese) with the refusal for a memorial
 // when the core gave one.
 struct ColumnRefused {
   std::string text;
-  std::optional<nbr::Refusal> refusal;
+  std::optional<memorial::SectionResult> refusal;
+  std::optional<memorial::MemberData> member = std::nullopt;
 };
+
+// The memorial's part of one column: its answer, or its refusal; nullopt for a refusal
+// the core did not give (the text alone is known).
+std::optional<memorial::MemorialSection> MemorialOf(
+    const std::variant<ColumnAnswer, ColumnRefused>& answer, std::string title,
+    const nbr::ColumnInput& input);
 
 std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task, const ParsedColumn& column,
                                                        const modRun::NumberFormat& format);

@@ -18,6 +18,7 @@
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
 #include "report/answerlines.h"
+#include "report/columnfile.h"
 
 namespace cli {
 namespace {
@@ -26,10 +27,10 @@ enum class Kind { Check, Design };
 
 OptionSpec OptionsOf(Kind kind) {
   OptionSpec accepted{
-      {"b",      "d",       "h",     "hx",   "hy",  "dl",      "cover",   "caa",
-       "bars",   "stirrup", "agg",   "nd",   "md",  "mx",      "my",      "interaction",
-       "fck",    "fcd",     "steel", "fyk",  "fyd", "gamma-c", "gamma-s", "diagram",
-       "locale", "table",   "sep",   "jobs", "pdf", "title",   "author",  "id"},
+      {"b",       "d",   "h",     "hx",      "hy",      "dl",      "cover",       "caa",   "bars",
+       "stirrup", "agg", "nd",    "md",      "mx",      "my",      "interaction", "fck",   "fcd",
+       "steel",   "fyk", "fyd",   "gamma-c", "gamma-s", "diagram", "locale",      "table", "sep",
+       "jobs",    "pdf", "title", "author",  "id",      "column"},
       {"help", "bom"}};
   if (kind == Kind::Check) {
     accepted.valued.insert("as1");
@@ -63,15 +64,47 @@ std::optional<std::string> WriteMemorialIfAsked(
   return memorial::WriteMemorial(*path, sections, header);
 }
 
+// The column of a column file, as if its keys had been typed as options. A check needs
+// the bars the file gives; a design designs its own.
+std::variant<ParsedColumn, std::string> ColumnOfFile(Kind kind, const std::string& path,
+                                                     std::string& title) {
+  auto read = modPrint::ReadColumnFile(path);
+  if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
+  const modPrint::ColumnFileData& data = std::get<modPrint::ColumnFileData>(read);
+  if (kind == Kind::Check && !data.bars) {
+    return path +
+           ": o arquivo não dá as barras (\"bars\" e \"phi\" ou \"as1\"); para "
+           "escolhê-las, use design --column";
+  }
+  ParsedColumn column;
+  column.input = data.input.column;
+  column.input.materials = nbr::WithDefaultMaterials(column.input.materials);
+  column.bars = data.bars.value_or(nbr::BarSize{});
+  column.barCost = data.barCost.value_or(column.barCost);
+  if (data.member) {
+    column.member = data.input;
+    column.member->column = column.input;
+  }
+  title = data.name;
+  return column;
+}
+
 // One section: the named values, then the failed rules and the warnings.
 int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
   const modRun::NumberFormat& format = start.format;
-  const auto parsed = ParseColumn(OptionTexts(start.options), format, kind == Kind::Check);
+  std::string title;
+  const std::optional<std::string> file = start.options.value("column");
+  const auto parsed = file ? ColumnOfFile(kind, *file, title)
+                           : ParseColumn(OptionTexts(start.options), format, kind == Kind::Check);
   if (const auto* problem = std::get_if<std::string>(&parsed)) {
     io.err << *problem << '\n';
     return kExitBadInput;
   }
   const ParsedColumn& column = std::get<ParsedColumn>(parsed);
+  // The column's name follows the document's title on its pages, as in the window.
+  if (const auto documentTitle = start.options.value("title"); documentTitle && !title.empty()) {
+    title = *documentTitle + " – " + title;
+  }
   const auto answer =
       AnswerColumn(kind == Kind::Check ? Task::Check : Task::Design, column, format);
   if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
@@ -81,8 +114,8 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
   const ColumnAnswer& answered = std::get<ColumnAnswer>(answer);
   io.out << modPrint::AnswerText(answered.values, answered.notes);
   const bool ok = answered.ok;
-  if (const auto problem = WriteMemorialIfAsked(
-          start.options, {memorial::MemorialSection{"", column.input, answered.result}}, format)) {
+  if (const auto problem =
+          WriteMemorialIfAsked(start.options, {*MemorialOf(answer, title, column.input)}, format)) {
     io.err << *problem << '\n';
     return kExitBadInput;
   }
@@ -107,6 +140,20 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   }
   if (const auto problem = CheckOutputNames(options, table, io.err)) {
     return UsageError(io, shape.name, *problem);
+  }
+  if (options.value("column")) {
+    // The file is the whole column: nothing of it may also come from the command line.
+    for (const std::string& name : OptionsOf(kind).valued) {
+      if (name == "column" || name == "locale" || name == "pdf" || name == "title" ||
+          name == "author") {
+        continue;
+      }
+      if (options.value(name)) {
+        return UsageError(io, shape.name,
+                          "--" + name + " não vale com --column: o arquivo dá o pilar");
+      }
+    }
+    return RunSingle(kind, start, io);
   }
   if (!table) {
     // Each entry may be spelled in several ways; the first spelling names it.

@@ -172,22 +172,20 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
     const auto answer = AnswerColumn(task, column, format);
     bool ok = false;
     std::vector<std::string> rowCells;
-    std::optional<memorial::SectionResult> result;
     if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
       rowCells = Cells(names, {}, refused->text);
-      if (refused->refusal) result = *refused->refusal;
     } else {
       const auto& answered = std::get<ColumnAnswer>(answer);
       rowCells = Cells(names, answered.values, VerdictStatus(answered.ok, answered.notes));
-      result = answered.result;
       ok = answered.ok;
     }
     if (!keep) return RowResult{std::move(rowCells), {}, ok};
-    if (!result) {
+    std::optional<memorial::MemorialSection> section =
+        MemorialOf(answer, cells.name(), column.input);
+    if (!section) {
       return RowResult{std::move(rowCells), std::any(UnreadSection(cells, rowCells.back())), false};
     }
-    memorial::MemorialSection section{cells.name(), column.input, std::move(*result)};
-    return RowResult{std::move(rowCells), std::move(section), ok};
+    return RowResult{std::move(rowCells), std::move(*section), ok};
   };
   if (keep) {
     work.keep = [sections](std::any kept) {

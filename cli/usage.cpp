@@ -234,6 +234,10 @@ Memorial:
                  escrita; um nome sem .pdf dá um aviso
   --title TEXTO  título no cabeçalho de cada página (ex.: "Pilar P1 – térreo")
   --author NOME  responsável, no cabeçalho de cada página
+Arquivo do pilar:
+  --column ARQ   lê o pilar de um arquivo JSON, o que o diálogo "Pilar NBR
+                 6118" salva; só --pdf, --title, --author e --locale valem
+                 junto; check pede as barras do arquivo, design escolhe
 Tabela:
   --table ARQ    calcula cada linha de uma tabela (- para a entrada padrão)
                  em vez de uma seção; as opções acima valem para as colunas
@@ -282,6 +286,7 @@ std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
 std::string CheckHelp(const modRun::NumberFormat& format) {
   return WithDefaults(R"(Uso: talpex24-cli check --hx H --hy B --phi MM --nd ND --mx MX [OPÇÕES]
      talpex24-cli check --table ARQUIVO [OPÇÕES]
+     talpex24-cli check --column ARQUIVO.json [--pdf ARQ]
 
 Verifica o pilar pelo modelo completo da NBR 6118:2014 (domínios 1 a 5,
 C20 a C90, os dois diagramas), com barras em qualquer arranjo nx×ny, flexão
@@ -305,6 +310,7 @@ tabela sai inteira, e o memorial também); 2 uso, arquivo ou dados inválidos.
 std::string DesignHelp(const modRun::NumberFormat& format) {
   return WithDefaults(R"(Uso: talpex24-cli design --hx H --hy B --nd ND --mx MX [OPÇÕES]
      talpex24-cli design --table ARQUIVO [OPÇÕES]
+     talpex24-cli design --column ARQUIVO.json [--pdf ARQ]
 
 Dimensiona as barras pelo modelo completo da NBR 6118:2014: entre todos os
 arranjos nx×ny e bitolas comerciais que atendem às regras de detalhamento,

@@ -11,6 +11,7 @@
 
 #include "calc/numberformat.h"
 #include "plot/chart.h"
+#include "plot/contourchart.h"
 
 namespace memorial {
 
@@ -54,20 +55,44 @@ struct Table {
   std::vector<Row> rows;
 };
 
-// The section drawn to scale: the rectangle, the four bars, the dimensions, the
-// compressed face and the bending axis, with lines of data beside it.
+// A bar's axis in the section, cm from the centroid: x along hx (up the page), y along hy
+// (across).
+struct FigureBar {
+  double x = 0;
+  double y = 0;
+};
+
+// The strain plane's neutral line: u = (c, s) points to the compressed side (x along hx, y
+// along hy) and the line lies `depth` cm from the most compressed corner along u.
+struct FigurePlane {
+  double c = 1;
+  double s = 0;
+  double depth = 0;
+};
+
+// The section drawn to scale: the rectangle hy wide and hx tall, every bar, the stirrup
+// and its cover, the dimensions, and under a plane its compressed zone and neutral line
+// (with the bending axis when the plane compresses the top face), with lines of data
+// beside it.
 struct SectionFigure {
-  double b = 0;  // cm
-  double h = 0;
+  double b = 0;  // hy, cm, across
+  double h = 0;  // hx, cm, up
   double d = 0;
   double dl = 0;
   std::optional<double> barDiameterMm;  // none without bars
-  std::optional<double> neutralAxis;    // depth x, cm, drawn where it lies in the section
-  std::string widthLabel;               // "b = 20 cm"
+  std::vector<FigureBar> bars;
+  // The stirrup's outer face at `cover` cm from the faces, φt mm thick; none when the bars
+  // leave no room for one.
+  std::optional<double> cover;
+  double stirrupMm = 0;
+  std::optional<FigurePlane> plane;  // drawn where its neutral line crosses the section
+  std::string widthLabel;            // "hy = 20 cm"
   std::string heightLabel;
-  std::string coverLabel;
+  std::string coverLabel;  // d'
   std::string depthLabel;
+  std::string stirrupCoverLabel;  // "c = 2,5 cm"
   std::string neutralAxisLabel;
+  bool scaleLabel = true;  // "escala 1:20": on paper, not on a screen
   std::vector<std::string> beside;
   std::string caption;
 };
@@ -95,7 +120,15 @@ struct ChartFigure {
   std::string caption;
 };
 
-using Block = std::variant<Heading, Paragraph, Table, SectionFigure, StrainFigure, ChartFigure>;
+// The Mx–My plot at the design force: the contour, the demands, the minimum envelope.
+struct ContourFigure {
+  plot::ContourChart chart;
+  modRun::NumberFormat format;
+  std::string caption;
+};
+
+using Block = std::variant<Heading, Paragraph, Table, SectionFigure, StrainFigure, ChartFigure,
+                           ContourFigure>;
 
 // A part starts on a new page and names itself in the header of its pages.
 struct Part {

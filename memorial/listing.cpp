@@ -8,6 +8,7 @@
 #include "memorial/sectioncontent.h"
 #include "memorial/verdict.h"
 #include "nbr/code/texts.h"
+#include "nbr/member/membertexts.h"
 #include "report/answerlines.h"
 
 namespace memorial {
@@ -39,6 +40,20 @@ Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& forma
     s.outcome = design->ok ? Outcome::Holds : Outcome::Fails;
     return s;
   }
+  if (const auto* member = std::get_if<nbr::MemberCheckResult>(&result)) {
+    Summary s = SummaryOfCheck(member->section);
+    s.utilisation = member->member.utilisation;
+    return s;
+  }
+  if (const auto* design = std::get_if<nbr::MemberDesignResult>(&result)) {
+    if (!design->bars || !design->answer) return {{}, "sem solução", Outcome::Fails};
+    Summary s = SummaryOfCheck(design->answer->section);
+    s.utilisation = design->answer->member.utilisation;
+    s.verdict = BarsName(design->bars->count, design->bars->diameterMm, format) + ", " +
+                (design->ok ? "atende" : "não atende");
+    s.outcome = design->ok ? Outcome::Holds : Outcome::Fails;
+    return s;
+  }
   if (std::holds_alternative<UnreadRow>(result)) return {{}, "não lida", Outcome::Unread};
   return {{}, "recusada", Outcome::Refused};
 }
@@ -49,6 +64,9 @@ std::optional<std::string> ReasonOf(const SectionResult& result,
   if (const auto* unread = std::get_if<UnreadRow>(&result)) return unread->reason;
   if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
     return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format));
+  }
+  if (const auto* refusal = std::get_if<nbr::MemberRefusal>(&result)) {
+    return nbr::MemberRefusalText(*refusal, modPrint::ReadableNumbers(format));
   }
   return std::nullopt;
 }
@@ -73,11 +91,11 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
     // An unread row has no numbers to show.
     const bool read = s.outcome != Outcome::Unread;
     const auto number = [&](double value) { return read ? Number(value, format) : "—"; };
-    table.rows.push_back(
-        {{std::to_string(i + 1), title,
-          read ? Number(in.hy, format) + " × " + Number(in.hx, format) : "—", number(in.Nd),
-          number(in.Mx), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
-         s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
+    table.rows.push_back({{std::to_string(i + 1), title,
+                           read ? Number(in.hy, format) + " × " + Number(in.hx, format) : "—",
+                           number(in.Nd), number(section.member ? section.member->x.top : in.Mx),
+                           s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
+                          s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
     if (const auto reason = ReasonOf(section.result, format)) {
       reasons.push_back(
           Paragraph{std::to_string(i + 1) + ". " + title + ": " + *reason, TextStyle::Body, true});
@@ -88,7 +106,7 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
   const bool anyUnread = counts[3] > 0;
   blocks.push_back(
       Paragraph{std::to_string(sections.size()) + (sections.size() == 1 ? " seção" : " seções") +
-                    " de pilares retangulares de concreto armado sob flexo-compressão reta, "
+                    " de pilares retangulares de concreto armado sob flexo-compressão, "
                     "NBR 6118:2014. " +
                     (anyUnread ? "Cada uma que pôde ser lida tem" : "Cada uma tem") +
                     " o seu memorial nas páginas seguintes, na ordem desta lista.",
@@ -100,8 +118,10 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
   blocks.push_back(Paragraph{counted + ".", TextStyle::Strong, false});
   blocks.push_back(std::move(table));
   blocks.push_back(
-      Paragraph{"Nd e Md como informados; util. = Md,cálc/MRd, com MRd resistido "
-                "à força de cálculo γn·Nd.",
+      Paragraph{"Nd e Mx como informados (num pilar, Mx no topo); util.: a maior utilização "
+                "das verificações à força de cálculo γn·Nd — Md,cálc/MRd numa só direção, "
+                "|M|/|MR| e a envoltória mínima em flexão oblíqua, a maior das situações num "
+                "pilar.",
                 TextStyle::Note, false});
   if (!reasons.empty()) {
     blocks.push_back(Heading{"Seções sem cálculo e por quê", HeadingLevel::Sub});

@@ -4,8 +4,9 @@
 // one or more pages per section and, for several sections, a first page listing them.
 //
 // How the parts fit:
-//   sectioncontent, listing   what the memorial says, as blocks (memorial/document.h):
-//               headings, sentences, tables, the section and strain figures, the N–M chart
+//   sectioncontent, membercontent, listing   what the memorial says, as blocks
+//               (memorial/document.h): headings, sentences, tables, the section and strain
+//               figures, the N–M chart and the Mx–My contour
 //   textlines   the same blocks as plain text lines, without layout
 //   pagelayout  the blocks flowed onto A4 pages in points (plot::Drawing primitives), with
 //               the header and "página N de M" on every page
@@ -29,6 +30,7 @@
 #include "nbr/code/column.h"
 #include "nbr/code/design.h"
 #include "nbr/input/refusal.h"
+#include "nbr/member/membercolumn.h"
 
 namespace memorial {
 
@@ -53,20 +55,43 @@ struct UnreadRow {
   std::string reason;  // e.g. "Nd = “abc” não é um número"
 };
 
-// A section checked with given bars, designed, or refused before any calculation; or a
+// A section checked with given bars, designed, or refused before any calculation; a
+// column as a member checked, designed, or refused for its slenderness or its data; or a
 // table row that could not be read, which the listing shows with its reason.
-using SectionResult = std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal, UnreadRow>;
+using SectionResult =
+    std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal, nbr::MemberCheckResult,
+                 nbr::MemberDesignResult, nbr::MemberRefusal, UnreadRow>;
 
-// One section's memorial (an unread row's `input` is left at its defaults).
+// What a member adds to the section's data: its directions and the second-order method.
+struct MemberData {
+  nbr::DirectionInput x;
+  nbr::DirectionInput y;
+  nbr::SecondOrderMethod method = nbr::SecondOrderMethod::Curvature;
+};
+
+// One section's memorial. For a member, `input` is its section and `member` the rest; an
+// unread row's `input` is left at its defaults.
 struct MemorialSection {
   std::string title;  // e.g. "Pilar P1 – térreo"
   nbr::ColumnInput input;
   SectionResult result;
+  std::optional<MemberData> member = std::nullopt;
 };
 
 // The answers of nbr::Check and nbr::Design, as they come.
 SectionResult ResultOf(const std::variant<nbr::CheckResult, nbr::Refusal>& check);
 SectionResult ResultOf(const std::variant<nbr::DesignResult, nbr::Refusal>& design);
+
+// The directions and the method of a member, as its memorial shows them.
+MemberData MemberDataOf(const nbr::MemberColumnInput& input);
+
+// A member's section, from nbr::CheckMemberColumn or nbr::DesignMemberColumn.
+MemorialSection MemberSection(
+    std::string title, const nbr::MemberColumnInput& input,
+    const std::variant<nbr::MemberCheckResult, nbr::MemberRefusals>& check);
+MemorialSection MemberSection(
+    std::string title, const nbr::MemberColumnInput& input,
+    const std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>& design);
 
 // Writes the memorial of the sections (at least one) to `path` as one PDF. The file is
 // written beside the target and renamed over it when complete (modPrint::SaveFile), so a

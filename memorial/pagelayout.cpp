@@ -8,6 +8,7 @@
 #include "memorial/sectiondrawing.h"
 #include "memorial/straindrawing.h"
 #include "memorial/wraptext.h"
+#include "plot/contourlayout.h"
 #include "plot/layout.h"
 
 namespace memorial {
@@ -192,6 +193,7 @@ class Flow {
     if (const auto* figure = std::get_if<SectionFigure>(&block)) return sectionHeight(*figure);
     if (std::holds_alternative<StrainFigure>(block)) return kStrainHeight + 30;
     if (std::holds_alternative<ChartFigure>(block)) return kChartHeight + 30;
+    if (std::holds_alternative<ContourFigure>(block)) return kChartHeight + 30;
     return 3 * LineHeight(kBodySize);
   }
 
@@ -354,16 +356,25 @@ class Flow {
   }
 
   void place(const ChartFigure& figure) {
-    ensure(kChartHeight + captionHeight(figure.caption));
-    const plot::Drawing drawing = plot::LayOut(
-        figure.chart, figure.format, {kChartUnits, kChartUnits * kChartHeight / kContentWidth});
+    placeChart(plot::LayOut(figure.chart, figure.format, chartBox()), figure.caption);
+  }
+
+  void place(const ContourFigure& figure) {
+    placeChart(plot::LayOutContour(figure.chart, figure.format, chartBox()), figure.caption);
+  }
+
+  static plot::Size chartBox() { return {kChartUnits, kChartUnits * kChartHeight / kContentWidth}; }
+
+  // A chart scaled into the content width and the chart height, centred, then its caption.
+  void placeChart(const plot::Drawing& drawing, const std::string& text) {
+    ensure(kChartHeight + captionHeight(text));
     const double scale = std::min(kContentWidth / drawing.width, kChartHeight / drawing.height);
     const double width = drawing.width * scale;
     const double height = drawing.height * scale;
     pages_.back().plots.push_back(
         {drawing, kContentLeft + (kContentWidth - width) / 2, y_, width, height});
     y_ += height;
-    caption(figure.caption);
+    caption(text);
   }
 
   const TextWidth& measure_;

@@ -36,33 +36,6 @@ std::pair<std::string, std::string> Apart(double value, double limit, std::strin
   return {valueText + suffix, limitText + suffix};
 }
 
-// The unit a rule's value and limit are read in.
-const char* UnitOf(nbr::Rule rule) {
-  switch (rule) {
-    case nbr::Rule::MomentCapacity:
-      return "kN·cm";
-    case nbr::Rule::ForceCapacity:
-      return "kN";
-    case nbr::Rule::MinimumSteel:
-    case nbr::Rule::MaximumSteel:
-      return "cm²";
-    case nbr::Rule::MinimumDiameter:
-    case nbr::Rule::MaximumDiameter:
-      return "mm";
-    case nbr::Rule::ConcreteClassForCaa:
-      return "MPa";
-    case nbr::Rule::DemandCapacity:
-    case nbr::Rule::MinimumEnvelope:
-    case nbr::Rule::TopSituation:
-    case nbr::Rule::BaseSituation:
-    case nbr::Rule::IntermediateSituation:
-    case nbr::Rule::EnvelopeSituation:
-      return "";
-    default:
-      return "cm";
-  }
-}
-
 bool IsDetailing(nbr::Rule rule) {
   switch (rule) {
     case nbr::Rule::MomentCapacity:
@@ -87,8 +60,7 @@ Table OutcomesTable(const nbr::CheckResult& check, bool detailing,
   Table table = RulesTable();
   for (const nbr::RuleOutcome& o : check.outcomes) {
     if (IsDetailing(o.rule) != detailing) continue;
-    const char* unit = UnitOf(o.rule);
-    auto [value, limit] = Apart(o.value, o.limit, unit, format);
+    auto [value, limit] = Apart(o.value, o.limit, nbr::RuleUnit(o.rule), format);
     if (!std::isfinite(o.value)) value = "—";
     std::string name = nbr::RuleName(o.rule);
     if (o.rule == nbr::Rule::ForceCapacity && check.column.gammaN > 1) {

@@ -20,7 +20,14 @@ ChartFigure SectionChart(const nbr::CheckResult& check, const std::string& capti
   point.label = Quantity(force, column.Nd, "kN", format) + "; " +
                 Quantity("Md,cálc", column.MdDesign, "kN·cm", format);
   point.legend = "ponto de cálculo (" + force + ", Md,cálc)";
-  if (check.capacity) {
+  // The curve is direction x's: an inclined plane's MRd is about another axis, so the
+  // capacity shown beside the demand is what direction x alone resists.
+  const bool alongX = check.capacity && check.capacity->u.s == 0 && check.capacity->u.c > 0;
+  if (!alongX && check.capacity && check.uniaxial.xx) {
+    chart.capacity = plot::CapacityMark{column.Nd, *check.uniaxial.xx,
+                                        Quantity("MRd,xx", *check.uniaxial.xx, "kN·cm", format),
+                                        "direção x sozinha (" + force + ", MRd,xx)"};
+  } else if (check.capacity) {
     chart.capacity = plot::CapacityMark{column.Nd, check.capacity->MRd,
                                         Quantity("MRd", check.capacity->MRd, "kN·cm", format),
                                         "resistência (" + force + ", MRd)"};

@@ -5,95 +5,23 @@
 #include <utility>
 #include <vector>
 
+#include "memorial/contourblocks.h"
 #include "memorial/forcestable.h"
 #include "memorial/materialstable.h"
+#include "memorial/membercontent.h"
 #include "memorial/methodtext.h"
+#include "memorial/outline.h"
 #include "memorial/planeblocks.h"
 #include "memorial/quantities.h"
 #include "memorial/rulesblocks.h"
 #include "memorial/sectionchart.h"
+#include "memorial/sectionfigure.h"
 #include "memorial/verdict.h"
 #include "nbr/code/rules.h"
 #include "nbr/section/section.h"
 
 namespace memorial {
 namespace {
-
-// Adds the numbered headings in order.
-class Outline {
- public:
-  explicit Outline(std::vector<Block>& blocks) : blocks_(blocks) {}
-
-  void heading(const std::string& text) {
-    blocks_.push_back(Heading{std::to_string(++number_) + " " + text, HeadingLevel::Item});
-  }
-  template <typename Item>
-  void add(Item item) {
-    blocks_.push_back(std::move(item));
-  }
-  void add(std::vector<Block> items) {
-    for (Block& item : items) blocks_.push_back(std::move(item));
-  }
-
- private:
-  std::vector<Block>& blocks_;
-  int number_ = 0;
-};
-
-// The bars a section figure shows: the checked As1, or the chosen diameter.
-struct Bars {
-  double As1 = 0;
-  std::optional<double> diameterMm;  // a commercial bar chosen by the design
-  int count = 4;
-};
-
-SectionFigure FigureOf(const nbr::Section& s, const std::optional<Bars>& bars,
-                       const std::optional<nbr::PlaneResistance>& plane,
-                       const modRun::NumberFormat& format) {
-  const double h = nbr::HeightOf(s);
-  const double Ac = nbr::AreaOf(s);
-  SectionFigure figure;
-  const double d = nbr::EffectiveDepthOf(s);
-  figure.b = s.hy;
-  figure.h = h;
-  figure.d = d;
-  figure.dl = s.dl;
-  figure.widthLabel = Quantity("hy", s.hy, "cm", format);
-  figure.heightLabel = Quantity("hx", h, "cm", format);
-  figure.coverLabel = Quantity("d'", s.dl, "cm", format);
-  figure.depthLabel = Quantity("d", d, "cm", format);
-  auto& beside = figure.beside;
-  beside.push_back(Quantity("hy", s.hy, "cm", format));
-  beside.push_back(Quantity("hx", h, "cm", format));
-  beside.push_back(Quantity("d = hx − d'", d, "cm", format));
-  beside.push_back(Quantity("d'", s.dl, "cm", format));
-  beside.push_back(Quantity("Ac = hx·hy", Ac, "cm²", format));
-  beside.push_back("arranjo " + std::to_string(s.layout.nx) + "×" + std::to_string(s.layout.ny));
-  if (bars && bars->As1 > 0) {
-    const double diameter = bars->diameterMm.value_or(nbr::DiameterOfArea(bars->As1));
-    figure.barDiameterMm = diameter;
-    if (bars->diameterMm) {
-      beside.push_back("barras: " + std::to_string(bars->count) + " φ " +
-                       Amount(diameter, "mm", format));
-      beside.push_back(Quantity("As1 = π·φ²/4", bars->As1, "cm²", format));
-    } else {
-      beside.push_back(Quantity("As1", bars->As1, "cm²", format) + " por barra");
-      beside.push_back(Quantity("φ = √(4·As1/π)", diameter, "mm", format));
-    }
-    beside.push_back(Quantity("As = " + std::to_string(bars->count) + "·As1",
-                              bars->count * bars->As1, "cm²", format));
-    beside.push_back(Quantity("ρ = As/Ac", 100 * bars->count * bars->As1 / Ac, "%", format));
-  }
-  if (plane && plane->x && *plane->x > 0 && *plane->x < h) {
-    figure.neutralAxis = plane->x;
-    figure.neutralAxisLabel = "LN, " + Quantity("x", *plane->x, "cm", format);
-  }
-  figure.caption =
-      "Figura 1 – Seção transversal em escala: face superior comprimida, flexão em torno do "
-      "eixo paralelo a b pela meia altura" +
-      std::string(figure.neutralAxis ? ", linha neutra (LN) do plano de ruína." : ".");
-  return figure;
-}
 
 std::string ChartCaption(const nbr::CheckResult& check, const std::string& bars,
                          const modRun::NumberFormat& format) {
@@ -102,7 +30,7 @@ std::string ChartCaption(const nbr::CheckResult& check, const std::string& bars,
   return "Figura 3 – Curva de interação N–M pelo modelo completo: seção " + Number(s.hy, format) +
          " × " + Number(nbr::HeightOf(s), format) + " cm, " + bars + " (" +
          Quantity("As", check.As, "cm²", format) + "), diagrama " +
-         DiagramName(column.materials.block) + ". Compressão positiva.";
+         DiagramName(column.materials.block) + ", direção x. Compressão positiva.";
 }
 
 // The parts a check and a design share, from the strain plane on.
@@ -118,6 +46,8 @@ void AddCheckedSection(Outline& outline, const nbr::CheckResult& check, const st
   outline.add(WarningBlocks(check.warnings, format));
   outline.heading("Curva de interação N–M");
   outline.add(SectionChart(check, ChartCaption(check, bars, format), format));
+  outline.heading("Contorno Mx–My");
+  outline.add(SectionContourFigure(check, "4", format));
 }
 
 void AddColumnData(Outline& outline, const nbr::ColumnInput& input,
@@ -134,15 +64,16 @@ void AddColumnData(Outline& outline, const nbr::ColumnInput& input,
 }
 
 std::vector<Block> Opening(const std::string& kind, const std::string& title, std::size_t index,
-                           std::size_t count) {
+                           std::size_t count, bool oblique) {
   std::string name = title;
   if (count > 1)
     name = "Seção " + std::to_string(index + 1) + " de " + std::to_string(count) + ": " + title;
-  return {Heading{"Memorial de cálculo – " + kind, HeadingLevel::Part},
-          Paragraph{name, TextStyle::Strong, false},
-          Paragraph{"Pilar de seção retangular de concreto armado sob flexo-compressão reta, "
-                    "no estado-limite último da NBR 6118:2014.",
-                    TextStyle::Body, false}};
+  return {
+      Heading{"Memorial de cálculo – " + kind, HeadingLevel::Part},
+      Paragraph{name, TextStyle::Strong, false},
+      Paragraph{std::string("Pilar de seção retangular de concreto armado sob flexo-compressão ") +
+                    (oblique ? "oblíqua" : "reta") + ", no estado-limite último da NBR 6118:2014.",
+                TextStyle::Body, false}};
 }
 
 void CheckBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
@@ -151,8 +82,7 @@ void CheckBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
   const nbr::Section& s = check.column.section;
   const int count = nbr::BarCount(s.layout);
   AddColumnData(outline, input, check.column,
-                FigureOf(s, Bars{s.barArea, {}, count}, check.capacity, format), Task::Check,
-                format);
+                SectionFigureOf(check, BarsGiven::ByArea, true, format), Task::Check, format);
   AddCheckedSection(
       outline, check,
       std::to_string(count) + " barras de " + Quantity("As1", s.barArea, "cm²", format), format);
@@ -164,14 +94,10 @@ void DesignBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
                   const nbr::DesignResult& design, const modRun::NumberFormat& format) {
   Outline outline(blocks);
   const auto& bars = design.bars;
-  const std::optional<Bars> drawn =
-      bars ? std::optional(Bars{bars->As1, bars->diameterMm, bars->count}) : std::nullopt;
-  const std::optional<nbr::PlaneResistance> plane =
-      bars ? bars->check.capacity : std::optional<nbr::PlaneResistance>();
-  AddColumnData(
-      outline, input, design.column,
-      FigureOf(bars ? bars->check.column.section : design.column.section, drawn, plane, format),
-      Task::Design, format);
+  AddColumnData(outline, input, design.column,
+                bars ? SectionFigureOf(bars->check, BarsGiven::ByDiameter, true, format)
+                     : OutlineFigureOf(design.column, format),
+                Task::Design, format);
 
   outline.heading("Dimensionamento da armadura");
   outline.add(
@@ -249,23 +175,26 @@ std::string PartTitle(const MemorialSection& section, const MemorialHeader& head
 
 Part SectionPart(const MemorialSection& section, const MemorialHeader& header, std::size_t index,
                  std::size_t count) {
+  if (section.member) return MemberPart(section, header, index, count);
   const modRun::NumberFormat& format = header.format;
   Part part{PartTitle(section, header, index), {}};
   auto& blocks = part.blocks;
   if (const auto* check = std::get_if<nbr::CheckResult>(&section.result)) {
-    blocks = Opening("verificação", part.title, index, count);
+    blocks = Opening("verificação", part.title, index, count, section.input.My.has_value());
     CheckBlocks(blocks, section.input, *check, format);
   } else if (const auto* design = std::get_if<nbr::DesignResult>(&section.result)) {
-    blocks = Opening("dimensionamento", part.title, index, count);
+    blocks = Opening("dimensionamento", part.title, index, count, section.input.My.has_value());
     DesignBlocks(blocks, section.input, *design, format);
   } else if (const auto* refusal = std::get_if<nbr::Refusal>(&section.result)) {
-    blocks = Opening("seção não calculada", part.title, index, count);
+    blocks = Opening("seção não calculada", part.title, index, count, section.input.My.has_value());
     RefusalBlocks(blocks, section.input, *refusal, format);
-  } else {
+  } else if (const auto* unread = std::get_if<UnreadRow>(&section.result)) {
     // The memorial lists such a row and gives it no part; asked for one, it says why.
-    blocks = Opening("linha não lida", part.title, index, count);
-    blocks.push_back(
-        Paragraph{std::get<UnreadRow>(section.result).reason, TextStyle::Failure, false});
+    blocks = Opening("linha não lida", part.title, index, count, false);
+    blocks.push_back(Paragraph{unread->reason, TextStyle::Failure, false});
+  } else {
+    // A member's answer without its directions: the member's own part says what it can.
+    return MemberPart(section, header, index, count);
   }
   return part;
 }

@@ -12,11 +12,12 @@ struct Extent {
 };
 
 // Draws the section to a usual scale in a box at most `room` large from `topLeft`: the
-// rectangle, the four bars at d' from the faces, the dimensions b, h, d and d' (by their
-// symbols alone where a span is too short for the value, which the list beside gives),
-// the compressed face (shaded down to the neutral axis when there is one), the bending
-// axis and the scale. Returns the room used; none when the section cannot be drawn
-// (sizes not positive).
+// rectangle, every bar, the stirrup at its cover, the dimensions hx, d and d' on the left,
+// hy below and c on the right (by their symbols alone where a span is too short for the
+// value, which the list beside gives), and under a plane its compressed zone and neutral
+// line: shaded down to it with the bending axis when the plane compresses the top face,
+// hatched when it is inclined. Returns the room used; none when the section cannot be
+// drawn (sizes not positive).
 Extent DrawSection(Sketch& sketch, const SectionFigure& figure, plot::Point topLeft, Extent room,
                    const TextWidth& measure);
 

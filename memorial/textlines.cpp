@@ -36,6 +36,20 @@ struct LinesOf {
     if (!figure.neutralAxisLabel.empty()) lines.push_back(figure.neutralAxisLabel);
     lines.push_back(figure.caption);
   }
+  // The legend says what each curve and mark is, with its numbers.
+  void operator()(const ContourFigure& figure) const {
+    for (const plot::ContourCurve& curve : figure.chart.curves) {
+      if (!curve.legend.empty()) lines.push_back(curve.legend);
+    }
+    for (const plot::AxisCapacities& c : figure.chart.axisCapacities) {
+      if (!c.legend.empty()) lines.push_back(c.legend);
+    }
+    for (const plot::ContourMark& mark : figure.chart.marks) {
+      if (!mark.legend.empty()) lines.push_back(mark.legend);
+    }
+    lines.insert(lines.end(), figure.chart.caption.begin(), figure.chart.caption.end());
+    lines.push_back(figure.caption);
+  }
   void operator()(const ChartFigure& figure) const {
     if (figure.chart.design) lines.push_back(figure.chart.design->label);
     lines.push_back(figure.caption);

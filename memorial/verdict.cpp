@@ -4,6 +4,7 @@
 
 #include "memorial/quantities.h"
 #include "nbr/code/texts.h"
+#include "nbr/member/membertexts.h"
 #include "report/answerlines.h"
 
 namespace memorial {
@@ -54,6 +55,41 @@ Paragraph DesignVerdict(const nbr::DesignResult& design, const modRun::NumberFor
 Paragraph RefusalVerdict(const nbr::Refusal& refusal, const modRun::NumberFormat& format) {
   return {"A seção não pôde ser calculada: " +
               nbr::RefusalText(refusal, modPrint::ReadableNumbers(format)) + ".",
+          TextStyle::Failure, false};
+}
+
+Paragraph MemberCheckVerdict(const nbr::MemberCheckResult& answer,
+                             const modRun::NumberFormat& format) {
+  const nbr::CheckResult& check = answer.section;
+  if (check.ok) return {std::string("O pilar ") + kAllHold + ".", TextStyle::Strong, false};
+  return {"O pilar NÃO atende: " + FailedRules(check, format) + ".", TextStyle::Failure, false};
+}
+
+Paragraph MemberDesignVerdict(const nbr::MemberDesignResult& design,
+                              const modRun::NumberFormat& format) {
+  const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
+  if (design.bars && design.answer) {
+    const std::string bars = BarsName(design.bars->count, design.bars->diameterMm, format) + " (" +
+                             Quantity("As", design.bars->As, "cm²", format) + ")";
+    if (design.answer->section.ok) {
+      return {"Armadura adotada: " + bars + "; com ela o pilar " + kAllHold + ".",
+              TextStyle::Strong, false};
+    }
+    return {
+        "Com " + bars + " o pilar NÃO atende: " + FailedRules(design.answer->section, format) + ".",
+        TextStyle::Failure, false};
+  }
+  if (design.shortfall) {
+    return {"Não há armadura que atenda: " + nbr::ShortfallText(*design.shortfall, number) + ".",
+            TextStyle::Failure, false};
+  }
+  return {"Não há armadura adotada.", TextStyle::Failure, false};
+}
+
+Paragraph MemberRefusalVerdict(const nbr::MemberRefusal& refusal,
+                               const modRun::NumberFormat& format) {
+  return {"O pilar não pôde ser calculado: " +
+              nbr::MemberRefusalText(refusal, modPrint::ReadableNumbers(format)) + ".",
           TextStyle::Failure, false};
 }
 

@@ -278,6 +278,15 @@ std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design
   return notes;
 }
 
+std::string MemberRefusalLine(const nbr::MemberRefusals& refusal,
+                              const modRun::NumberFormat& format) {
+  const nbr::NumberFormatter number = ReadableNumbers(format);
+  if (const auto* section = std::get_if<nbr::Refusal>(&refusal)) {
+    return nbr::RefusalText(*section, number);
+  }
+  return nbr::MemberRefusalText(std::get<nbr::MemberRefusal>(refusal), number);
+}
+
 std::string AnswerText(const std::vector<NamedValue>& values,
                        const std::vector<std::string>& notes) {
   std::string text;

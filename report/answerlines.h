@@ -49,6 +49,10 @@ std::vector<std::string> MemberCheckNotes(const nbr::MemberCheckResult& check,
 std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design,
                                            const modRun::NumberFormat& format);
 
+// Why a member was refused, in one line: the section's refusal or the member's own.
+std::string MemberRefusalLine(const nbr::MemberRefusals& refusal,
+                              const modRun::NumberFormat& format);
+
 // "name: value" lines, then the notes: the tool's output and the window's copied text.
 std::string AnswerText(const std::vector<NamedValue>& values,
                        const std::vector<std::string>& notes);

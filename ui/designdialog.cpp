@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStackedLayout>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,52 +21,33 @@
 #include <vector>
 
 #include "memorial/memorial.h"
+#include "memorial/sectionfigure.h"
+#include "nbr/code/check.h"
 #include "nbr/code/design.h"
+#include "nbr/code/detailing.h"
 #include "nbr/code/texts.h"
-#include "plot/layout.h"
+#include "plot/momentcontour.h"
 #include "report/answerlines.h"
 #include "ui/checklist.h"
+#include "ui/contourview.h"
 #include "ui/designchart.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/plotview.h"
+#include "ui/sectionview.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
 
 namespace ui {
 namespace {
 
-// The property that frames a field whose text is not a number.
-constexpr char kInvalid[] = "invalid";
-
 // The plot's chart has no title of its own (its box names it), so the name is set here.
 const QString kPlotName = QStringLiteral("Curva N–M das barras escolhidas");
 
+const QString kContourTip = QStringLiteral(
+    "Contorno dos momentos resistentes à força de cálculo, o momento de cálculo "
+    "e, com My, a envoltória mínima");
+
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-// A caption for a field or value, with the tooltip and accessible name of what it labels.
-QLabel* Caption(const QString& text, QWidget* buddy, const QString& tip, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setBuddy(buddy);
-  label->setToolTip(tip);
-  buddy->setToolTip(tip);
-  buddy->setAccessibleName(text);
-  buddy->setAccessibleDescription(tip);
-  return label;
-}
-
-QLabel* ValueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(QStringLiteral("—"), parent);
-  label->setObjectName(QLatin1String(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-void SetColour(QLabel& label, const QColor& colour) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label.setPalette(palette);
-}
 
 }  // namespace
 
@@ -97,42 +78,20 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
   left->addWidget(createResults(), 1);
   left->addWidget(createActionButtons());
 
-  auto* plotBox = new QGroupBox(QStringLiteral("Curva N–M das barras"), this);
-  plot_ = new PlotView(plotBox);
-  plot_->setObjectName(QStringLiteral("plotDesign"));
-  plot_->setMinimumSize(240, 200);
-  plot_->setToolTip(
-      QStringLiteral("Curva de interação da seção com as barras escolhidas, pelo modelo "
-                     "completo da NBR 6118, e o ponto de cálculo"));
-  plot_->setAccessibleName(kPlotName);
-  // Without a design there is nothing to draw: a line says so instead of empty axes.
-  lblNoPlot_ = new QLabel(
-      QStringLiteral("A curva aparece quando os dados permitem o dimensionamento."), plotBox);
-  lblNoPlot_->setObjectName(QStringLiteral("lblNoPlot"));
-  lblNoPlot_->setAlignment(Qt::AlignCenter);
-  lblNoPlot_->setWordWrap(true);
-  lblNoPlot_->setToolTip(plot_->toolTip());
-  lblNoPlot_->setAccessibleName(lblNoPlot_->text());
-  plotPages_ = new QStackedLayout(plotBox);
-  plotPages_->addWidget(plot_);
-  plotPages_->addWidget(lblNoPlot_);
-
   auto* columns = new QHBoxLayout(this);
   columns->addLayout(left, 1);
-  columns->addWidget(plotBox, 1);
+  columns->addWidget(createPictures(), 1);
 
   applyFieldStyle();
+  enableChoices();
   recompute();
-  // Qt's own size for it, widened until the plot has the width its texts are laid out
-  // for (the left column keeps its least width), but within a small or scaled screen;
-  // the checks scroll.
+  // Room for the pictures beside the fields, within a small or scaled screen; the checks
+  // scroll.
   adjustSize();
-  const QMargins outer = columns->contentsMargins();
-  const int plotBoxFrame = plotBox->minimumSizeHint().width() - plot_->minimumWidth();
-  const int wide = left->minimumSize().width() + columns->spacing() + plotBoxFrame +
-                   static_cast<int>(plot::kMinimumPageWidth) + outer.left() + outer.right();
   const QSize room = screen()->availableGeometry().size() * 0.95;
-  resize(QSize(std::max(width(), wide), height()).boundedTo(room).expandedTo(minimumSizeHint()));
+  resize(QSize(std::max(width(), 1100), std::max(height(), 720))
+             .boundedTo(room)
+             .expandedTo(minimumSizeHint()));
   // Whatever a text asks for, the dialog stays on the screen.
   setMaximumSize(screen()->availableGeometry().size());
 }
@@ -150,13 +109,13 @@ void DesignDialog::createActions() {
     addAction(action);
     return action;
   };
-  actCopy_ =
-      make("actCopy", QStringLiteral("Copiar resultados"),
-           QStringLiteral("Copia os resultados como texto, os mesmos de talpex24-cli design"),
-           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &DesignDialog::copyResults);
+  actCopy_ = make("actCopy", QStringLiteral("Copiar resultados"),
+                  QStringLiteral("Copia os resultados como texto, os mesmos de talpex24-cli design "
+                                 "(ou check, com as barras dadas)"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &DesignDialog::copyResults);
   actExport_ = make("actExport", QStringLiteral("Exportar memorial (PDF)…"),
                     QStringLiteral("Escreve o memorial de cálculo destes dados em PDF, o mesmo de "
-                                   "talpex24-cli design --pdf"),
+                                   "talpex24-cli design --pdf (ou check --pdf)"),
                     QKeySequence(Qt::CTRL | Qt::Key_E), &DesignDialog::exportMemorial);
 }
 
@@ -177,6 +136,15 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
   auto* grid = new QGridLayout(box);
   // The dialog's shortcuts win inside the fields too.
   auto* shortcutsFirst = new ShortcutsFirst(actions(), this);
+  QWidget* previous = nullptr;
+  const auto place = [&](QWidget* widget, const QString& caption, const QString& tip, int row,
+                         int column) {
+    grid->addWidget(Caption(caption, widget, tip, box), row, 2 * column);
+    grid->addWidget(widget, row, 2 * column + 1);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) LetShrink(*combo);
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  };
 
   struct FieldEntry {
     QLineEdit* DesignDialog::*member;
@@ -187,30 +155,49 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     int row, column;
   };
   const FieldEntry fields[] = {
-      {&DesignDialog::txtb_, DesignField::b, "txtb", "b (cm)", "Largura da seção, em cm", 0, 0},
-      {&DesignDialog::txth_, DesignField::h, "txth", "h (cm)", "Altura da seção, h = d + d', em cm",
-       0, 1},
+      {&DesignDialog::txthx_, DesignField::hx, "txthx", "hx (cm)",
+       "Lado da seção na direção x, em cm: Mx comprime uma face de comprimento hy", 0, 0},
+      {&DesignDialog::txthy_, DesignField::hy, "txthy", "hy (cm)",
+       "Lado da seção na direção y, em cm: a largura b do pilar de uma só direção", 0, 1},
       {&DesignDialog::txtdl_, DesignField::dl, "txtdl", "d' (cm)",
-       "Distância da face ao eixo das barras, em cm", 0, 2},
+       "Distância da face ao eixo das barras, em cm", 1, 0},
+      {&DesignDialog::txtCover_, DesignField::cover, "txtCover", "c (cm)",
+       "Cobrimento nominal, em cm: d' = c + φt + φ/2 (NBR 6118:2014, 7.4.7)", 1, 1},
       {&DesignDialog::txtNd_, DesignField::Nd, "txtNd", "Nd (kN)",
-       "Força normal de cálculo de compressão, em kN", 1, 0},
-      {&DesignDialog::txtMd_, DesignField::Md, "txtMd", "Md (kN·cm)",
-       "Momento fletor de cálculo, em kN·cm; vazio vale 0 e então governa o momento mínimo", 1, 1},
+       "Força normal de cálculo de compressão, em kN", 1, 2},
+      {&DesignDialog::txtMx_, DesignField::Mx, "txtMx", "Mx (kN·cm)",
+       "Momento de cálculo na direção x, em kN·cm; vazio vale 0 e então governa o momento "
+       "mínimo",
+       2, 0},
+      {&DesignDialog::txtMy_, DesignField::My, "txtMy", "My (kN·cm)",
+       "Momento de cálculo na direção y, em kN·cm; vazio: só a direção x é verificada; "
+       "informado (mesmo 0): flexão oblíqua e a envoltória mínima",
+       2, 1},
   };
-  QWidget* previous = nullptr;
   for (const FieldEntry& entry : fields) {
     auto* edit = new QLineEdit(FromUtf8(initial.of(entry.field)), box);
     this->*entry.member = edit;
     edit->setObjectName(QLatin1String(entry.name));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     shortcutsFirst->attach(*edit);
-    grid->addWidget(
-        Caption(QString::fromUtf8(entry.caption), edit, QString::fromUtf8(entry.tip), box),
-        entry.row, 2 * entry.column);
-    grid->addWidget(edit, entry.row, 2 * entry.column + 1);
     connect(edit, &QLineEdit::textChanged, this, &DesignDialog::recompute);
-    if (previous) QWidget::setTabOrder(previous, edit);
-    previous = edit;
+    if (entry.field == DesignField::dl) {
+      // Where the bars lie comes first in the row of d' and c.
+      cboPlacement_ = PlacementCombo(format_, box);
+      cboPlacement_->setObjectName(QStringLiteral("cboPlacement"));
+      SelectPlacement(*cboPlacement_, initial.placement, initial.environmentalClass);
+      connect(cboPlacement_, &QComboBox::currentIndexChanged, this, [this] {
+        enableChoices();
+        recompute();
+      });
+      place(cboPlacement_, QStringLiteral("Posição"),
+            QStringLiteral("Onde ficam os eixos das barras: d' informado, d' = c + φt + φ/2 "
+                           "com o cobrimento c, ou o cobrimento da classe de agressividade "
+                           "(NBR 6118:2014, Tabela 7.2)"),
+            0, 2);
+    }
+    place(edit, QString::fromUtf8(entry.caption), QString::fromUtf8(entry.tip), entry.row,
+          entry.column);
   }
 
   struct ComboEntry {
@@ -244,22 +231,40 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
         {QStringLiteral("Parábola-retângulo"), QStringLiteral("parábola-retângulo")}},
        FromUtf8(initial.diagram)},
   };
-  int column = 0;
+  // Read left to right, top to bottom: the materials after the moments, then the bars.
+  const std::pair<int, int> comboPlaces[] = {{2, 2}, {3, 0}, {3, 1}};
+  int next = 0;
   for (const ComboEntry& entry : combos) {
     auto* combo = new QComboBox(box);
     this->*entry.member = combo;
     combo->setObjectName(QLatin1String(entry.name));
     for (const auto& [text, data] : entry.items) combo->addItem(text, data);
     combo->setCurrentIndex(std::max(0, combo->findData(entry.chosen)));
-    grid->addWidget(
-        Caption(QString::fromUtf8(entry.caption), combo, QString::fromUtf8(entry.tip), box), 2,
-        2 * column);
-    grid->addWidget(combo, 2, 2 * column + 1);
-    ++column;
+    const auto [row, column] = comboPlaces[next++];
+    place(combo, QString::fromUtf8(entry.caption), QString::fromUtf8(entry.tip), row, column);
     connect(combo, &QComboBox::currentIndexChanged, this, &DesignDialog::recompute);
-    QWidget::setTabOrder(previous, combo);
-    previous = combo;
   }
+
+  bars_ = MakeBarsWidgets(format_, box);
+  SetBars(bars_, initial.bars);
+  place(bars_.mode, QStringLiteral("Barras"),
+        QStringLiteral("Automáticas: o dimensionamento escolhe o arranjo e a bitola de menor "
+                       "custo; dadas: verifica o arranjo nx × ny e a bitola escolhidos"),
+        3, 2);
+  place(bars_.nx, QStringLiteral("nx"),
+        QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 4, 0);
+  place(bars_.ny, QStringLiteral("ny"),
+        QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 4, 1);
+  place(bars_.diameter, QStringLiteral("φ (mm)"),
+        QStringLiteral("Bitola comercial das barras dadas (NBR 7480)"), 4, 2);
+  connect(bars_.mode, &QComboBox::currentIndexChanged, this, [this] {
+    EnableBars(bars_);
+    recompute();
+  });
+  for (QSpinBox* spin : {bars_.nx, bars_.ny}) {
+    connect(spin, &QSpinBox::valueChanged, this, &DesignDialog::recompute);
+  }
+  connect(bars_.diameter, &QComboBox::currentIndexChanged, this, &DesignDialog::recompute);
   for (const int stretched : {1, 3, 5}) grid->setColumnStretch(stretched, 1);
   return box;
 }
@@ -268,7 +273,7 @@ QWidget* DesignDialog::createResults() {
   auto* box = new QGroupBox(QStringLiteral("Resultado"), this);
   auto* layout = new QVBoxLayout(box);
   lblVerdict_ = ValueLabel("lblVerdict", box);
-  lblVerdict_->setToolTip(QStringLiteral("Se as barras escolhidas atendem a todas as regras"));
+  lblVerdict_->setToolTip(QStringLiteral("Se as barras atendem a todas as regras"));
   lblVerdict_->setAccessibleName(QStringLiteral("Veredito"));
   layout->addWidget(lblVerdict_);
 
@@ -280,13 +285,16 @@ QWidget* DesignDialog::createResults() {
     const char* tip;
   };
   const ValueEntry values[] = {
-      {&DesignDialog::lblAsRequired_, "lblAsRequired", "As necessária",
-       "A menor área total de aço que resiste a Md,cálc"},
       {&DesignDialog::lblBars_, "lblBars", "Barras",
-       "Quatro barras da menor bitola comercial que dá a área necessária, e a área delas"},
-      {&DesignDialog::lblRho_, "lblRho", "ρ", "Taxa de armadura das barras escolhidas, 4·As1/Ac"},
+       "As barras escolhidas ou dadas, o arranjo nx × ny e a área total"},
+      {&DesignDialog::lblRho_, "lblRho", "ρ", "Taxa de armadura, As/Ac"},
+      {&DesignDialog::lblDl_, "lblDl", "d'", "Distância da face ao eixo das barras usada"},
+      {&DesignDialog::lblStirrups_, "lblStirrups", "Estribos",
+       "Bitola e espaçamento máximo dos estribos (NBR 6118:2014, 18.4.3)"},
       {&DesignDialog::lblMRd_, "lblMRd", "MRd",
-       "Momento resistente de cálculo com as barras escolhidas, para a força de cálculo"},
+       "Momento resistente na direção do momento de cálculo, para a força de cálculo"},
+      {&DesignDialog::lblMRdAxes_, "lblMRdAxes", "MRd,xx; MRd,yy",
+       "Momentos resistentes em cada direção sozinha, para a força de cálculo"},
       {&DesignDialog::lblM1dMin_, "lblM1dMin", "M1d,min",
        "Momento mínimo de primeira ordem, Nd·(1,5 + 0,03·h) (NBR 6118:2014, 11.3.3.4.3)"},
       {&DesignDialog::lblGammaN_, "lblGammaN", "γn",
@@ -310,8 +318,9 @@ QWidget* DesignDialog::createResults() {
   lblUtilisation_ = ValueLabel("lblUtilisation", box);
   barUtilisation_ = new UtilisationBar(box);
   barUtilisation_->setObjectName(QStringLiteral("barUtilisation"));
-  const QString utilisationTip =
-      QStringLiteral("Utilização Md,cálc / MRd: verde até 1, vermelha acima");
+  const QString utilisationTip = QStringLiteral(
+      "Utilização que governa (momento de cálculo sobre o resistente, ou a "
+      "envoltória mínima): verde até 1, vermelha acima");
   barUtilisation_->setToolTip(utilisationTip);
   barUtilisation_->setAccessibleName(QStringLiteral("Barra da utilização"));
   auto* utilisation = new QHBoxLayout;
@@ -358,39 +367,106 @@ QWidget* DesignDialog::createActionButtons() {
   return row;
 }
 
+// The section and its contour side by side over the N–M curve.
+QWidget* DesignDialog::createPictures() {
+  auto* pictures = new QWidget(this);
+  auto* grid = new QGridLayout(pictures);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  auto* sectionBox = new QGroupBox(QStringLiteral("Seção"), pictures);
+  section_ = new SectionView(sectionBox);
+  section_->setObjectName(QStringLiteral("viewSection"));
+  section_->setToolTip(QStringLiteral("A seção em escala com todas as barras e o estribo"));
+  section_->setAccessibleName(QStringLiteral("Desenho da seção"));
+  (new QVBoxLayout(sectionBox))->addWidget(section_);
+
+  auto* contourBox = new QGroupBox(QStringLiteral("Mx–My"), pictures);
+  contour_ = new ContourView(contourBox);
+  contour_->setObjectName(QStringLiteral("viewContour"));
+  contour_->setToolTip(kContourTip);
+  contour_->setAccessibleName(QStringLiteral("Contorno Mx–My"));
+  (new QVBoxLayout(contourBox))->addWidget(contour_);
+
+  auto* plotBox = new QGroupBox(QStringLiteral("Curva N–M das barras"), pictures);
+  plot_ = new PlotView(plotBox);
+  plot_->setObjectName(QStringLiteral("plotDesign"));
+  plot_->setMinimumSize(180, 110);
+  plot_->setToolTip(
+      QStringLiteral("Curva de interação da seção com as barras, pelo modelo completo da "
+                     "NBR 6118, e o ponto de cálculo"));
+  plot_->setAccessibleName(kPlotName);
+  // Without an answer there is nothing to draw: a line says so instead of empty axes.
+  lblNoPlot_ = new QLabel(
+      QStringLiteral("A curva aparece quando os dados permitem o dimensionamento."), plotBox);
+  lblNoPlot_->setObjectName(QStringLiteral("lblNoPlot"));
+  lblNoPlot_->setAlignment(Qt::AlignCenter);
+  lblNoPlot_->setWordWrap(true);
+  lblNoPlot_->setToolTip(plot_->toolTip());
+  lblNoPlot_->setAccessibleName(lblNoPlot_->text());
+  plotPages_ = new QStackedLayout(plotBox);
+  plotPages_->addWidget(plot_);
+  plotPages_->addWidget(lblNoPlot_);
+
+  grid->addWidget(sectionBox, 0, 0);
+  grid->addWidget(contourBox, 0, 1);
+  grid->addWidget(plotBox, 1, 0, 1, 2);
+  grid->setColumnStretch(0, 2);
+  grid->setColumnStretch(1, 3);
+  grid->setRowStretch(0, 3);
+  grid->setRowStretch(1, 2);
+  return pictures;
+}
+
 void DesignDialog::changeEvent(QEvent* event) {
   // The colours of the marks, the verdict and the frames follow the palette.
-  if (event->type() == QEvent::PaletteChange && txtb_) {
+  if (event->type() == QEvent::PaletteChange && txthx_) {
     applyFieldStyle();
     recompute();
   }
   QDialog::changeEvent(event);
 }
 
-// The red frame of a field that is not a number, in a red that reads on the palette.
 void DesignDialog::applyFieldStyle() {
-  const QString sheet =
-      QStringLiteral("QLineEdit[%1=\"true\"] { border: 2px solid %2; border-radius: 3px; }")
-          .arg(QLatin1String(kInvalid), MarkColour(Mark::Failed, palette()).name());
-  for (QLineEdit* edit : {txtb_, txth_, txtdl_, txtNd_, txtMd_}) {
+  const QString sheet = InvalidFieldSheet(palette());
+  for (const DesignField field : kDesignFields) {
+    QLineEdit* edit = editOf(field);
     if (edit->styleSheet() != sheet) edit->setStyleSheet(sheet);
   }
 }
 
+// d' is typed with "d' informado", c with "cobrimento c"; a class brings its own cover.
+void DesignDialog::enableChoices() {
+  const Placement placement = PlacementOf(*cboPlacement_);
+  txtdl_->setEnabled(placement == Placement::Dl);
+  txtCover_->setEnabled(placement == Placement::Cover);
+  if (placement == Placement::Caa) {
+    const int caa = EnvironmentalClassOf(*cboPlacement_);
+    txtCover_->setPlaceholderText(
+        QString::fromStdString(modPrint::ReadableNumbers(format_)(nbr::NominalCover(caa))));
+  } else {
+    txtCover_->setPlaceholderText({});
+  }
+  EnableBars(bars_);
+}
+
 QLineEdit* DesignDialog::editOf(DesignField field) const {
   switch (field) {
-    case DesignField::b:
-      return txtb_;
-    case DesignField::h:
-      return txth_;
+    case DesignField::hx:
+      return txthx_;
+    case DesignField::hy:
+      return txthy_;
     case DesignField::dl:
       return txtdl_;
+    case DesignField::cover:
+      return txtCover_;
     case DesignField::Nd:
       return txtNd_;
-    case DesignField::Md:
-      return txtMd_;
+    case DesignField::Mx:
+      return txtMx_;
+    case DesignField::My:
+      return txtMy_;
   }
-  return txtMd_;
+  return txtMy_;
 }
 
 DesignTexts DesignDialog::texts() const {
@@ -398,20 +474,24 @@ DesignTexts DesignDialog::texts() const {
   for (const DesignField field : kDesignFields) {
     texts.of(field) = editOf(field)->text().toStdString();
   }
+  texts.placement = PlacementOf(*cboPlacement_);
+  texts.environmentalClass = std::max(1, EnvironmentalClassOf(*cboPlacement_));
   texts.fckMPa = cboConcrete_->currentData().toInt();
   texts.steel = cboSteel_->currentData().toString().toStdString();
   texts.diagram = cboDiagram_->currentData().toString().toStdString();
+  texts.bars = BarsOf(bars_);
   return texts;
 }
 
 void DesignDialog::takeSection(const DesignTexts& texts) {
   for (const DesignField field :
-       {DesignField::b, DesignField::h, DesignField::dl, DesignField::Nd}) {
+       {DesignField::hx, DesignField::hy, DesignField::dl, DesignField::Nd}) {
     if (!texts.of(field).empty()) editOf(field)->setText(FromUtf8(texts.of(field)));
   }
 }
 
 void DesignDialog::recompute() {
+  if (!cboDiagram_ || !bars_.diameter) return;  // still being built
   const auto read = ReadColumn(texts(), format_);
   const auto* problems = std::get_if<std::vector<FieldProblem>>(&read);
   showProblems(problems ? *problems : std::vector<FieldProblem>{});
@@ -420,33 +500,50 @@ void DesignDialog::recompute() {
     answer_.reset();
     clearResults();
   } else {
-    column_ = std::get<nbr::ColumnInput>(read);
-    answer_ = nbr::Design(*column_);
+    const DesignRequest& request = std::get<DesignRequest>(read);
+    column_ = request.input;
+    if (request.bars) {
+      const auto checked = nbr::Check(*column_, *request.bars);
+      if (const auto* refusal = std::get_if<nbr::Refusal>(&checked)) {
+        answer_ = *refusal;
+      } else {
+        answer_ = std::get<nbr::CheckResult>(checked);
+      }
+    } else {
+      const auto designed = nbr::Design(*column_);
+      if (const auto* refusal = std::get_if<nbr::Refusal>(&designed)) {
+        answer_ = *refusal;
+      } else {
+        answer_ = std::get<nbr::DesignResult>(designed);
+      }
+    }
     if (const auto* refusal = std::get_if<nbr::Refusal>(&*answer_)) {
       showRefusal(*refusal);
       clearResults();
+    } else if (const auto* check = std::get_if<nbr::CheckResult>(&*answer_)) {
+      showSummary(SummaryOf(*check, format_));
+      plot_->setChart(CheckChart(*check, format_), format_);
+      showPictures(check, check->column);
     } else {
-      showDesign(std::get<nbr::DesignResult>(*answer_));
+      const auto& design = std::get<nbr::DesignResult>(*answer_);
+      showSummary(SummaryOf(design, format_));
+      plot_->setChart(DesignChart(design, format_), format_);
+      showPictures(design.bars ? &design.bars->check : nullptr, design.column);
     }
   }
   actCopy_->setEnabled(answer_.has_value());
   // As the tool, no memorial for a section refused before any calculation.
-  actExport_->setEnabled(answer_ && std::holds_alternative<nbr::DesignResult>(*answer_));
+  actExport_->setEnabled(answer_ && !std::holds_alternative<nbr::Refusal>(*answer_));
 }
 
 // Frames every field that is not a number and names the first one under the fields.
 void DesignDialog::showProblems(const std::vector<FieldProblem>& problems) {
   for (const DesignField field : kDesignFields) {
-    QLineEdit* edit = editOf(field);
     const auto problem = std::find_if(problems.begin(), problems.end(),
                                       [field](const FieldProblem& p) { return p.field == field; });
-    const bool invalid = problem != problems.end();
-    edit->setAccessibleDescription(invalid ? FromUtf8(ProblemText(*problem)) : edit->toolTip());
-    if (edit->property(kInvalid).toBool() == invalid) continue;
-    edit->setProperty(kInvalid, invalid);
-    // A dynamic property changes what the style sheet matches only on a fresh polish.
-    edit->style()->unpolish(edit);
-    edit->style()->polish(edit);
+    MarkField(*editOf(field), problem != problems.end()
+                                  ? std::optional(FromUtf8(ProblemText(*problem)))
+                                  : std::nullopt);
   }
   lblProblem_->setText(problems.empty() ? QString() : FromUtf8(ProblemText(problems.front())));
   SetColour(*lblProblem_, MarkColour(Mark::Failed, palette()));
@@ -457,34 +554,55 @@ void DesignDialog::showRefusal(const nbr::Refusal& refusal) {
                        FromUtf8(nbr::RefusalText(refusal, modPrint::ReadableNumbers(format_))));
 }
 
-void DesignDialog::showDesign(const nbr::DesignResult& design) {
-  const DesignSummary summary = SummaryOf(design, format_);
+void DesignDialog::showSummary(const DesignSummary& summary) {
   lblVerdict_->setText((summary.ok ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) +
                        FromUtf8(summary.verdict));
   SetColour(*lblVerdict_, MarkColour(summary.ok ? Mark::Met : Mark::Failed, palette()));
-  lblAsRequired_->setText(FromUtf8(summary.AsRequired));
   lblBars_->setText(FromUtf8(summary.bars));
   lblRho_->setText(FromUtf8(summary.rho));
+  lblDl_->setText(FromUtf8(summary.dl));
+  lblStirrups_->setText(FromUtf8(summary.stirrups));
   lblMRd_->setText(FromUtf8(summary.MRd));
+  lblMRdAxes_->setText(FromUtf8(summary.MRdAxes));
   lblUtilisation_->setText(FromUtf8(summary.utilisationText));
   barUtilisation_->setUtilisation(summary.utilisation);
   lblM1dMin_->setText(FromUtf8(summary.M1dMin));
   lblGammaN_->setText(FromUtf8(summary.gammaN));
   lblDomain_->setText(FromUtf8(summary.domain));
   checks_->setLines(summary.lines);
-  plot_->setChart(DesignChart(design, format_), format_);
+}
+
+// The section with the bars of `check` (its outline alone without), the contour with the
+// demand, and the N–M page.
+void DesignDialog::showPictures(const nbr::CheckResult* check, const nbr::PreparedColumn& column) {
+  section_->setFigure(
+      check ? memorial::SectionFigureOf(*check, memorial::BarsGiven::ByDiameter, false, format_)
+            : memorial::OutlineFigureOf(column, format_));
+  if (check) {
+    // The notes under the chart go to its tooltip: the window's plot is small.
+    plot::ContourChart chart = plot::SectionContourChart(*check, format_);
+    QString tip = kContourTip;
+    for (const std::string& line : chart.caption) tip += QStringLiteral("\n") + FromUtf8(line);
+    chart.caption.clear();
+    contour_->setToolTip(tip);
+    contour_->setChart(std::move(chart), format_);
+  } else {
+    contour_->setChart({}, format_);
+  }
   plot_->setAccessibleName(kPlotName);
   plotPages_->setCurrentWidget(plot_);
 }
 
 void DesignDialog::clearResults() {
-  for (QLabel* label : {lblVerdict_, lblAsRequired_, lblBars_, lblRho_, lblMRd_, lblUtilisation_,
-                        lblM1dMin_, lblGammaN_, lblDomain_}) {
+  for (QLabel* label : {lblVerdict_, lblBars_, lblRho_, lblDl_, lblStirrups_, lblMRd_, lblMRdAxes_,
+                        lblUtilisation_, lblM1dMin_, lblGammaN_, lblDomain_}) {
     label->setText(QStringLiteral("—"));
   }
   SetColour(*lblVerdict_, palette().color(QPalette::WindowText));
   barUtilisation_->setUtilisation(std::nullopt);
   checks_->setLines({});
+  section_->setFigure(std::nullopt);
+  contour_->setChart({}, format_);
   plotPages_->setCurrentWidget(lblNoPlot_);
 }
 
@@ -493,11 +611,11 @@ void DesignDialog::copyResults() {
   QApplication::clipboard()->setText(FromUtf8(AnswerTextOf(*answer_, format_)));
 }
 
-// The same PDF as talpex24-cli design --pdf --title … --author … for these inputs, written
-// whole or not at all. The title, the engineer and the column are asked for first, as
-// they were given last time.
+// The same PDF as talpex24-cli design --pdf (check --pdf for bars given) --title …
+// --author … for these inputs, written whole or not at all. The title, the engineer and
+// the column are asked for first, as they were given last time.
 void DesignDialog::exportMemorial() {
-  if (!column_ || !answer_ || !std::holds_alternative<nbr::DesignResult>(*answer_)) return;
+  if (!column_ || !answer_ || std::holds_alternative<nbr::Refusal>(*answer_)) return;
   const std::optional<MemorialDetails> details = askDetails_(this, RememberedMemorialDetails());
   if (!details) return;
   RememberMemorialDetails(*details);
@@ -514,8 +632,13 @@ void DesignDialog::exportMemorial() {
   if (!title.isEmpty() && !details->title.isEmpty()) {
     title = details->title + QStringLiteral(" – ") + title;
   }
-  const memorial::MemorialSection section{title.toStdString(), *column_,
-                                          std::get<nbr::DesignResult>(*answer_)};
+  memorial::SectionResult result = nbr::Refusal{};
+  if (const auto* check = std::get_if<nbr::CheckResult>(&*answer_)) {
+    result = *check;
+  } else {
+    result = std::get<nbr::DesignResult>(*answer_);
+  }
+  const memorial::MemorialSection section{title.toStdString(), *column_, result};
   const std::string documentTitle = details->title.isEmpty() ? std::string(memorial::kDefaultTitle)
                                                              : details->title.toStdString();
   const auto problem = memorial::WriteMemorial(

@@ -6,6 +6,7 @@
 #include "calc/numberformat.h"
 #include "ui/designinputs.h"
 #include "ui/designsummary.h"
+#include "ui/formparts.h"
 #include "ui/memorialdetails.h"
 #include "ui/messagebox.h"
 #include "ui/savefiledialog.h"
@@ -19,22 +20,25 @@ class QStackedLayout;
 namespace ui {
 
 class CheckList;
+class ContourView;
 class PlotView;
+class SectionView;
 class UtilisationBar;
 
-// The NBR 6118 design of the four bars, following the typing: the texts and choices are
-// read (ReadColumn), designed (nbr::Design) and shown (SummaryOf, DesignChart) on every
-// change. Numbers are read and written in the main window's notation. A field that is
-// not a number is framed in red and named in one line under the fields; nothing opens a
-// box while the user types.
+// The NBR 6118 design of a section's bars, or the check of bars given, following the
+// typing: the texts and choices are read (ReadColumn), designed (nbr::Design) or checked
+// (nbr::Check) and shown (SummaryOf, the section drawn, the Mx–My contour, the N–M curve)
+// on every change. Numbers are read and written in the main window's notation. A field
+// that is not a number is framed in red and named in one line under the fields; nothing
+// opens a box while the user types.
 class DesignDialog : public QDialog {
   Q_OBJECT
 
  public:
   DesignDialog(modRun::NumberFormat format, const DesignTexts& initial, QWidget* parent = nullptr);
 
-  // Takes the section and the force from `texts`, each where it holds a number; Md, the
-  // materials and the diagram stay as the user left them.
+  // Takes the section and the force from `texts`, each where it holds a number; the
+  // moments, the materials and the bars stay as the user left them.
   void takeSection(const DesignTexts& texts);
 
   // The answer to the current inputs; none while a field is not a number.
@@ -54,14 +58,17 @@ class DesignDialog : public QDialog {
   QWidget* createInputs(const DesignTexts& initial);
   QWidget* createResults();
   QWidget* createActionButtons();
+  QWidget* createPictures();
   void applyFieldStyle();
+  void enableChoices();
 
   QLineEdit* editOf(DesignField field) const;
   DesignTexts texts() const;
   void recompute();
   void showProblems(const std::vector<FieldProblem>& problems);
   void showRefusal(const nbr::Refusal& refusal);
-  void showDesign(const nbr::DesignResult& design);
+  void showSummary(const DesignSummary& summary);
+  void showPictures(const nbr::CheckResult* check, const nbr::PreparedColumn& column);
   void clearResults();
   void copyResults();
   void exportMemorial();
@@ -76,27 +83,35 @@ class DesignDialog : public QDialog {
   QAction* actCopy_ = nullptr;
   QAction* actExport_ = nullptr;
 
-  QLineEdit* txtb_ = nullptr;
-  QLineEdit* txth_ = nullptr;
+  QLineEdit* txthx_ = nullptr;
+  QLineEdit* txthy_ = nullptr;
   QLineEdit* txtdl_ = nullptr;
+  QLineEdit* txtCover_ = nullptr;
   QLineEdit* txtNd_ = nullptr;
-  QLineEdit* txtMd_ = nullptr;
+  QLineEdit* txtMx_ = nullptr;
+  QLineEdit* txtMy_ = nullptr;
+  QComboBox* cboPlacement_ = nullptr;
   QComboBox* cboConcrete_ = nullptr;
   QComboBox* cboSteel_ = nullptr;
   QComboBox* cboDiagram_ = nullptr;
+  BarsWidgets bars_;
   QLabel* lblProblem_ = nullptr;
 
   QLabel* lblVerdict_ = nullptr;
-  QLabel* lblAsRequired_ = nullptr;
   QLabel* lblBars_ = nullptr;
   QLabel* lblRho_ = nullptr;
+  QLabel* lblDl_ = nullptr;
+  QLabel* lblStirrups_ = nullptr;
   QLabel* lblMRd_ = nullptr;
+  QLabel* lblMRdAxes_ = nullptr;
   QLabel* lblUtilisation_ = nullptr;
   UtilisationBar* barUtilisation_ = nullptr;
   QLabel* lblM1dMin_ = nullptr;
   QLabel* lblGammaN_ = nullptr;
   QLabel* lblDomain_ = nullptr;
   CheckList* checks_ = nullptr;
+  SectionView* section_ = nullptr;
+  ContourView* contour_ = nullptr;
   QStackedLayout* plotPages_ = nullptr;
   PlotView* plot_ = nullptr;
   QLabel* lblNoPlot_ = nullptr;

@@ -40,20 +40,34 @@ std::string Capped(const std::string& text) {
   return text;
 }
 
+// Whether the dialog reads the field with these choices.
+bool IsRead(DesignField field, Placement placement) {
+  if (field == DesignField::dl) return placement == Placement::Dl;
+  if (field == DesignField::cover) return placement == Placement::Cover;
+  return true;
+}
+
+// Fields that may stay empty: Mx (read as 0) and My (direction y not checked).
+bool MayBeEmpty(DesignField field) { return field == DesignField::Mx || field == DesignField::My; }
+
 }  // namespace
 
 std::string_view SymbolOf(DesignField field) {
   switch (field) {
-    case DesignField::b:
-      return "b";
-    case DesignField::h:
-      return "h";
+    case DesignField::hx:
+      return "hx";
+    case DesignField::hy:
+      return "hy";
     case DesignField::dl:
       return "d'";
+    case DesignField::cover:
+      return "c";
     case DesignField::Nd:
       return "Nd";
-    case DesignField::Md:
-      return "Md";
+    case DesignField::Mx:
+      return "Mx";
+    case DesignField::My:
+      return "My";
   }
   return "";
 }
@@ -64,34 +78,52 @@ std::string& DesignTexts::of(DesignField field) {
 
 const std::string& DesignTexts::of(DesignField field) const {
   switch (field) {
-    case DesignField::b:
-      return b;
-    case DesignField::h:
-      return h;
+    case DesignField::hx:
+      return hx;
+    case DesignField::hy:
+      return hy;
     case DesignField::dl:
       return dl;
+    case DesignField::cover:
+      return cover;
     case DesignField::Nd:
       return Nd;
-    case DesignField::Md:
-      return Md;
+    case DesignField::Mx:
+      return Mx;
+    case DesignField::My:
+      return My;
   }
-  return Md;
+  return My;
+}
+
+std::string ProblemLine(std::string_view symbol, const std::string& text,
+                        modRun::ParseError error) {
+  std::string line(symbol);
+  line += ": ";
+  if (error != modRun::ParseError::Empty) line += "“" + Capped(text) + "” ";
+  line += modRun::ParseErrorText(error);
+  return line;
 }
 
 std::string ProblemText(const FieldProblem& problem) {
-  std::string text(SymbolOf(problem.field));
-  text += ": ";
-  if (problem.error != modRun::ParseError::Empty) text += "“" + Capped(problem.text) + "” ";
-  text += modRun::ParseErrorText(problem.error);
-  return text;
+  return ProblemLine(SymbolOf(problem.field), problem.text, problem.error);
 }
 
-std::variant<nbr::ColumnInput, std::vector<FieldProblem>> ReadColumn(
+void ApplyChoices(nbr::ColumnInput& input, Placement placement, int environmentalClass,
+                  const BarsChoice& bars) {
+  if (placement != Placement::Dl) input.dl.reset();
+  if (placement != Placement::Cover) input.cover.reset();
+  if (placement == Placement::Caa) input.environmentalClass = environmentalClass;
+  if (bars.given) input.layout = bars.layout;
+}
+
+std::variant<DesignRequest, std::vector<FieldProblem>> ReadColumn(
     const DesignTexts& texts, const modRun::NumberFormat& format) {
-  std::array<double, std::size(kDesignFields)> values{};
+  std::array<std::optional<double>, std::size(kDesignFields)> values{};
   std::vector<FieldProblem> problems;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const DesignField field = kDesignFields[i];
+    if (!IsRead(field, texts.placement)) continue;
     const std::string& text = texts.of(field);
     const auto read = modRun::ReadDouble(text, format);
     if (const double* value = std::get_if<double>(&read)) {
@@ -99,23 +131,27 @@ std::variant<nbr::ColumnInput, std::vector<FieldProblem>> ReadColumn(
       continue;
     }
     const auto error = std::get<modRun::ParseError>(read);
-    // No moment typed: the minimum moment of the standard is the design moment.
-    if (field == DesignField::Md && error == modRun::ParseError::Empty) continue;
+    if (MayBeEmpty(field) && error == modRun::ParseError::Empty) continue;
     problems.push_back({field, text, error});
   }
   if (!problems.empty()) return problems;
 
-  const auto [b, h, dl, Nd, Md] = values;
-  nbr::ColumnInput input;
-  input.hx = h;
-  input.hy = b;
+  const auto [hx, hy, dl, cover, Nd, Mx, My] = values;
+  DesignRequest request;
+  nbr::ColumnInput& input = request.input;
+  input.hx = *hx;
+  input.hy = *hy;
   input.dl = dl;
-  input.Nd = Nd;
-  input.Mx = Md;
+  input.cover = cover;
+  input.Nd = *Nd;
+  input.Mx = Mx.value_or(0);
+  input.My = My;
   input.materials.fckMPa = texts.fckMPa;
   input.materials.steel = texts.steel;
   input.materials.diagram = texts.diagram;
-  return input;
+  ApplyChoices(input, texts.placement, texts.environmentalClass, texts.bars);
+  if (texts.bars.given) request.bars = nbr::BarSize{std::nullopt, texts.bars.diameterMm};
+  return request;
 }
 
 DesignTexts PrefillTexts(const modRun::InputTexts& window, const modRun::NumberFormat& format) {
@@ -125,8 +161,8 @@ DesignTexts PrefillTexts(const modRun::InputTexts& window, const modRun::NumberF
   const std::optional<double> d = NumberIn(window.d, format);
   const std::optional<double> dl = NumberIn(window.dl, format);
   DesignTexts texts;
-  texts.b = written(NumberIn(window.b, format));
-  texts.h = written(d && dl ? std::optional(TidySum(*d, *dl)) : std::nullopt);
+  texts.hy = written(NumberIn(window.b, format));
+  texts.hx = written(d && dl ? std::optional(TidySum(*d, *dl)) : std::nullopt);
   texts.dl = written(dl);
   texts.Nd = written(NumberIn(window.Nd, format));
   return texts;

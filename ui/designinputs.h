@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -7,29 +8,47 @@
 #include "calc/calculate.h"
 #include "calc/numberformat.h"
 #include "calc/parsesingle.h"
+#include "nbr/code/check.h"
 #include "nbr/code/column.h"
 
 namespace ui {
 
-// The design dialog's five number fields, in tab order.
-enum class DesignField { b, h, dl, Nd, Md };
+// The design dialog's number fields, in tab order.
+enum class DesignField { hx, hy, dl, cover, Nd, Mx, My };
 
-inline constexpr DesignField kDesignFields[] = {DesignField::b, DesignField::h, DesignField::dl,
-                                                DesignField::Nd, DesignField::Md};
+inline constexpr DesignField kDesignFields[] = {
+    DesignField::hx, DesignField::hy, DesignField::dl, DesignField::cover,
+    DesignField::Nd, DesignField::Mx, DesignField::My};
 
 // The symbol the dialog's label and its messages give a field.
 std::string_view SymbolOf(DesignField field);
 
-// What the dialog holds: the texts as typed and the three choices.
+// Where the bars' axes lie: at the d' typed, from the cover c typed (d' = c + φt + φ/2),
+// or from the cover of an environmental class.
+enum class Placement { Dl, Cover, Caa };
+
+// The bars: searched by the design, or given (a layout and a diameter) and checked.
+struct BarsChoice {
+  bool given = false;
+  nbr::Layout layout;
+  double diameterMm = 16;
+};
+
+// What the dialog holds: the texts as typed and the choices.
 struct DesignTexts {
-  std::string b;
-  std::string h;
+  std::string hx;
+  std::string hy;
   std::string dl;
+  std::string cover;
   std::string Nd;
-  std::string Md;
+  std::string Mx;
+  std::string My;
+  Placement placement = Placement::Dl;
+  int environmentalClass = 2;  // I to IV, with Placement::Caa
   int fckMPa = 25;
   std::string steel = "CA-50";
   std::string diagram = "retangular";  // or "parábola-retângulo"
+  BarsChoice bars;
 
   std::string& of(DesignField field);
   const std::string& of(DesignField field) const;
@@ -37,21 +56,34 @@ struct DesignTexts {
 
 // A field whose text is not a number.
 struct FieldProblem {
-  DesignField field = DesignField::b;
+  DesignField field = DesignField::hx;
   std::string text;
   modRun::ParseError error = modRun::ParseError::Empty;
 };
 
-// One line for the user, e.g. b: “0.8” tem um separador de milhar fora do lugar.
+// One line for the user, e.g. hy: “0.8” tem um separador de milhar fora do lugar.
 std::string ProblemText(const FieldProblem& problem);
+// The same for any field by its symbol.
+std::string ProblemLine(std::string_view symbol, const std::string& text, modRun::ParseError error);
 
-// The column the texts describe, d = h − d', or every field that is not a number. An
-// empty Md reads as 0, so the minimum moment governs.
-std::variant<nbr::ColumnInput, std::vector<FieldProblem>> ReadColumn(
+// The column the texts describe, and the bars when they are given (a check).
+struct DesignRequest {
+  nbr::ColumnInput input;
+  std::optional<nbr::BarSize> bars;
+};
+
+// Fills where the bars lie and which bars, from the choices (d' or c already read).
+void ApplyChoices(nbr::ColumnInput& input, Placement placement, int environmentalClass,
+                  const BarsChoice& bars);
+
+// The request the texts describe, or every field that is not a number. Only the field the
+// placement uses among d' and c is read. An empty Mx reads as 0, so the minimum moment
+// governs; an empty My leaves direction y unchecked, as the tool does without --my.
+std::variant<DesignRequest, std::vector<FieldProblem>> ReadColumn(
     const DesignTexts& texts, const modRun::NumberFormat& format);
 
-// The dialog's first texts from the main window's fields: b, h = d + d', d' and Nd where
-// they are numbers, empty where they are not; no moment.
+// The dialog's first texts from the main window's fields: hy = b, hx = d + d', d' and Nd
+// where they are numbers, empty where they are not; no moment.
 DesignTexts PrefillTexts(const modRun::InputTexts& window, const modRun::NumberFormat& format);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/designsummary.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/formatreadable.h"
 #include "nbr/analysis/domain.h"
@@ -46,11 +47,74 @@ std::optional<std::string> MetText(nbr::Rule rule, const nbr::CheckResult& check
   }
 }
 
-// Any other rule as met: what it asks, then its value and limit.
+// Any other rule as met: what it asks, then its value and limit in its unit.
 std::string GenericMetText(const nbr::RuleOutcome& o, const nbr::NumberFormatter& number) {
-  return nbr::RuleName(o.rule) + ": " + number(o.value) + " (limite " + number(o.limit) +
+  const std::string_view unit = nbr::RuleUnit(o.rule);
+  const auto amount = [&](double v) {
+    return unit.empty() ? number(v) : number(v) + " " + std::string(unit);
+  };
+  return nbr::RuleName(o.rule) + ": " + amount(o.value) + " (limite " + amount(o.limit) +
          "; NBR 6118:2014, " + std::string(o.clause) + ")";
 }
+
+std::string Amount(const nbr::NumberFormatter& number, std::optional<double> value,
+                   std::string_view unit) {
+  if (!value || !std::isfinite(*value)) return std::string(kNone);
+  return unit.empty() ? number(*value) : number(*value) + " " + std::string(unit);
+}
+
+// The resisting moment's size toward the demand: along an axis the plane's own MRd.
+std::optional<double> ResistingMoment(const std::optional<nbr::PlaneResistance>& plane) {
+  if (!plane) return std::nullopt;
+  if (nbr::IsAlongAxis(plane->u)) return plane->MRd;
+  return std::hypot(plane->Mx, plane->My);
+}
+
+// The values any answer with a check shows.
+void FillFromCheck(DesignSummary& summary, const nbr::CheckResult& check,
+                   const nbr::NumberFormatter& number) {
+  const nbr::Section& s = check.column.section;
+  summary.rho = Amount(number, 100 * check.As / nbr::AreaOf(s), "%");
+  summary.dl = Amount(number, s.dl, "cm");
+  summary.MRd = Amount(number, ResistingMoment(check.capacity), "kN·cm");
+  if (check.uniaxial.xx && check.uniaxial.yy) {
+    summary.MRdAxes =
+        "xx " + number(*check.uniaxial.xx) + "; yy " + number(*check.uniaxial.yy) + " kN·cm";
+  }
+  summary.utilisation = check.utilisation;
+  summary.utilisationText = Amount(number, check.utilisation, "");
+  summary.domain =
+      check.capacity ? std::string(nbr::DomainCode(check.capacity->domain)) : std::string(kNone);
+  summary.stirrups = nbr::StirrupText(check.stirrups.diameterMm, check.stirrups.spacing, number);
+  summary.lines = RuleLines(check, number);
+  if (const auto ties = TiesLine(check)) summary.lines.push_back(*ties);
+}
+
+void FillFromColumn(DesignSummary& summary, const nbr::PreparedColumn& column,
+                    const nbr::NumberFormatter& number) {
+  summary.M1dMin = nbr::BothDirections(column)
+                       ? "x " + number(column.M1dMin) + "; y " + number(column.M1dMinY) + " kN·cm"
+                       : number(column.M1dMin) + " kN·cm";
+  summary.gammaN = number(column.gammaN);
+}
+
+DesignSummary Empty() {
+  DesignSummary summary;
+  for (std::string* text : {&summary.bars, &summary.rho, &summary.dl, &summary.MRd,
+                            &summary.MRdAxes, &summary.utilisationText, &summary.M1dMin,
+                            &summary.gammaN, &summary.domain, &summary.stirrups}) {
+    *text = std::string(kNone);
+  }
+  return summary;
+}
+
+std::string BarsText(int count, double diameterMm, const nbr::Layout& layout, double As,
+                     const nbr::NumberFormatter& number) {
+  return std::to_string(count) + " φ " + number(diameterMm) + " mm (" + std::to_string(layout.nx) +
+         "×" + std::to_string(layout.ny) + ") = " + number(As) + " cm²";
+}
+
+}  // namespace
 
 std::vector<MarkedLine> RuleLines(const nbr::CheckResult& check,
                                   const nbr::NumberFormatter& number) {
@@ -66,43 +130,51 @@ std::vector<MarkedLine> RuleLines(const nbr::CheckResult& check,
   return lines;
 }
 
-}  // namespace
+std::optional<MarkedLine> TiesLine(const nbr::CheckResult& check) {
+  const int ties = check.ties.alongX + check.ties.alongY;
+  if (ties == 0) return std::nullopt;
+  return MarkedLine{
+      Mark::Warning,
+      std::to_string(ties) + " barras precisam de grampo suplementar contra a flambagem (" +
+          std::to_string(check.ties.alongX) + " nas faces de hx, " +
+          std::to_string(check.ties.alongY) + " nas faces de hy; NBR 6118:2014, 18.2.4)"};
+}
 
 DesignSummary SummaryOf(const nbr::DesignResult& design, const modRun::NumberFormat& format) {
   const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
-  const auto amount = [&number](std::optional<double> value, std::string_view unit) {
-    if (!value) return std::string(kNone);
-    return unit.empty() ? number(*value) : number(*value) + " " + std::string(unit);
-  };
   const nbr::PreparedColumn& column = design.column;
   const std::optional<nbr::DesignedBars>& bars = design.bars;
-  const nbr::CheckResult* check = bars ? &bars->check : nullptr;
-  const auto& capacity = check ? check->capacity : std::nullopt;
-
-  DesignSummary summary;
-  summary.AsRequired = amount(bars ? std::optional(bars->As) : std::nullopt, "cm²");
-  summary.bars = bars ? std::to_string(bars->count) + " φ " + number(bars->diameterMm) + " mm (" +
-                            std::to_string(bars->layout.nx) + "×" +
-                            std::to_string(bars->layout.ny) + ") = " + number(check->As) + " cm²"
-                      : std::string(kNone);
-  summary.rho = amount(bars ? std::optional(bars->rho) : std::nullopt, "%");
-  summary.MRd = amount(capacity ? std::optional(capacity->MRd) : std::nullopt, "kN·cm");
-  summary.utilisation = check ? check->utilisation : std::nullopt;
-  summary.utilisationText = amount(summary.utilisation, "");
-  summary.M1dMin = amount(column.M1dMin, "kN·cm");
-  summary.gammaN = number(column.gammaN);
-  summary.domain = capacity ? std::string(nbr::DomainCode(capacity->domain)) : std::string(kNone);
+  DesignSummary summary = Empty();
+  FillFromColumn(summary, column, number);
+  if (bars) {
+    FillFromCheck(summary, bars->check, number);
+    summary.bars = BarsText(bars->count, bars->diameterMm, bars->layout, bars->As, number);
+  }
   summary.ok = design.ok;
   summary.verdict = design.ok ? "as barras atendem a todas as regras"
                     : bars    ? "as barras não atendem a todas as regras"
                               : "sem solução";
-
-  if (check) summary.lines = RuleLines(*check, number);
   if (design.shortfall) {
     summary.lines.push_back(
         {Mark::Failed, "sem solução: " + nbr::ShortfallText(*design.shortfall, number)});
   }
-  for (const nbr::Warning& warning : check ? check->warnings : column.warnings) {
+  for (const nbr::Warning& warning : bars ? bars->check.warnings : column.warnings) {
+    summary.lines.push_back({Mark::Warning, nbr::WarningText(warning, number)});
+  }
+  return summary;
+}
+
+DesignSummary SummaryOf(const nbr::CheckResult& check, const modRun::NumberFormat& format) {
+  const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
+  DesignSummary summary = Empty();
+  FillFromColumn(summary, check.column, number);
+  FillFromCheck(summary, check, number);
+  const nbr::Section& s = check.column.section;
+  summary.bars = BarsText(nbr::BarCount(s.layout), check.barMm, s.layout, check.As, number);
+  summary.ok = check.ok;
+  summary.verdict = check.ok ? "as barras dadas atendem a todas as regras"
+                             : "as barras dadas não atendem a todas as regras";
+  for (const nbr::Warning& warning : check.warnings) {
     summary.lines.push_back({Mark::Warning, nbr::WarningText(warning, number)});
   }
   return summary;
@@ -111,6 +183,10 @@ DesignSummary SummaryOf(const nbr::DesignResult& design, const modRun::NumberFor
 std::string AnswerTextOf(const DesignAnswer& answer, const modRun::NumberFormat& format) {
   if (const auto* refusal = std::get_if<nbr::Refusal>(&answer)) {
     return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format)) + "\n";
+  }
+  if (const auto* check = std::get_if<nbr::CheckResult>(&answer)) {
+    return modPrint::AnswerText(modPrint::CheckValues(*check, format),
+                                modPrint::CheckNotes(*check, format));
   }
   const auto& design = std::get<nbr::DesignResult>(answer);
   return modPrint::AnswerText(modPrint::DesignValues(design, format),

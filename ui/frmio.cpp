@@ -19,6 +19,8 @@
 #include "ui/fieldbehaviour.h"
 #include "ui/fonts.h"
 #include "ui/infotexts.h"
+#include "ui/memberdialog.h"
+#include "ui/memberinputs.h"
 #include "ui/sectionpicture.h"
 
 namespace ui {
@@ -129,6 +131,10 @@ void frmIO::createActions() {
                    QKeySequence(Qt::CTRL | Qt::Key_N), &frmIO::showDesign);
   mnuDesign->setToolTip(
       QStringLiteral("Dimensiona as barras da seção pelo modelo completo da NBR 6118"));
+  mnuMember = make("mnuMember", QStringLiteral("Pilar NBR 6118"),
+                   QKeySequence(Qt::CTRL | Qt::Key_P), &frmIO::showMember);
+  mnuMember->setToolTip(QStringLiteral(
+      "Verifica ou dimensiona o pilar com a esbeltez, a 2ª ordem e a envoltória mínima"));
 }
 
 void frmIO::createMenus() {
@@ -137,7 +143,7 @@ void frmIO::createMenus() {
   mnuFile->addActions({mnuPrint, mnuExit});
   QMenu* mnuRun = menuBar()->addMenu(QStringLiteral("&Calcula"));
   mnuRun->setObjectName(QStringLiteral("mnuRun"));
-  mnuRun->addActions({mnuStart, mnuDiagram, mnuDesign});
+  mnuRun->addActions({mnuStart, mnuDiagram, mnuDesign, mnuMember});
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Ajuda"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuHelp->addActions({mnuContents, mnuAbout});
@@ -271,6 +277,17 @@ void frmIO::showDesign() {
   design_->show();
   design_->raise();
   design_->activateWindow();
+}
+
+// The column dialog keeps its own inputs between runs; the main window's section fills it
+// only the first time, before there is anything to remember.
+void frmIO::showMember() {
+  if (!member_) {
+    member_ = new MemberDialog(format_, PrefillMemberTexts(inputTexts(), format_), {}, this);
+  }
+  member_->show();
+  member_->raise();
+  member_->activateWindow();
 }
 
 }  // namespace ui

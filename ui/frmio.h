@@ -5,8 +5,9 @@
 // message it names, keeps the last successful results for modPrint::WriteResults
 // (report/), and shows every message through one MessagePresenter. Two more windows
 // open from its Calcula menu: the N–M diagram of the last calculated section
-// (DiagramWindow), which follows each calculation, and the NBR 6118 design dialog
-// (DesignDialog), which starts from the fields' texts.
+// (DiagramWindow), which follows each calculation, the NBR 6118 design dialog
+// (DesignDialog), which starts from the fields' texts, and the column as a member
+// (MemberDialog), which remembers its own inputs between runs.
 
 #include <QLocale>
 #include <QMainWindow>
@@ -24,6 +25,7 @@ namespace ui {
 
 class DesignDialog;
 class DiagramWindow;
+class MemberDialog;
 
 class frmIO : public QMainWindow {
   Q_OBJECT
@@ -58,6 +60,7 @@ class frmIO : public QMainWindow {
   void exitProgram();
   void showDiagram();
   void showDesign();
+  void showMember();
 
   modRun::NumberFormat format_;
   MessagePresenter presenter_;
@@ -70,10 +73,12 @@ class frmIO : public QMainWindow {
   QAction* mnuAbout = nullptr;
   QAction* mnuDiagram = nullptr;
   QAction* mnuDesign = nullptr;
+  QAction* mnuMember = nullptr;
 
   // Made on first use and kept, so opening one again raises the same window.
   QPointer<DiagramWindow> diagram_;
   QPointer<DesignDialog> design_;
+  QPointer<MemberDialog> member_;
 
   QLineEdit* txtfcdMPa = nullptr;
   QLineEdit* txtfydMPa = nullptr;

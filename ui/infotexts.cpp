@@ -11,6 +11,10 @@ QString HelpText() {
       QStringLiteral("Tecle Tab para pular campos"),
       QStringLiteral("Tecle em Calcular Calcular ou Ctrl C"),
       QStringLiteral("Tecle em Imprimir para imprimir os resultados em arquivo txt"),
+      QStringLiteral("Tecle Ctrl D para o diagrama N–M da última seção calculada"),
+      QStringLiteral("Tecle Ctrl N para o dimensionamento da seção pela NBR 6118"),
+      QStringLiteral("Tecle Ctrl P para o pilar pela NBR 6118: esbeltez, 2ª ordem e "
+                     "envoltória mínima"),
       QStringLiteral("Tecle F1 para ajuda ou F2 para Sobre"),
       QStringLiteral("Tecle Sair para fechar o programa"),
       QStringLiteral("Use o separador decimal de seu SO"),

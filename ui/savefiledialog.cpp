@@ -34,4 +34,20 @@ QString AskMemorialFileName(QWidget* parent, const QString& suggested) {
   return dialog.selectedFiles().constFirst();
 }
 
+QString AskColumnFileToSave(QWidget* parent, const QString& suggested) {
+  QFileDialog dialog(parent, QStringLiteral("Salvar o pilar"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({QStringLiteral("Pilar do talpex24 (*.json)")});
+  dialog.setDefaultSuffix(QStringLiteral("json"));
+  dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString AskColumnFileToOpen(QWidget* parent, const QString& folder) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Abrir um pilar"), folder,
+                                      QStringLiteral("Pilar do talpex24 (*.json);;Todos (*)"));
+}
+
 }  // namespace ui

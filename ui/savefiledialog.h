@@ -18,4 +18,9 @@ QString AskPlotFileName(QWidget* parent, const QString& suggested);
 // The memorial's save dialog: PDF only; ".pdf" is added to a name typed without it.
 QString AskMemorialFileName(QWidget* parent, const QString& suggested);
 
+// A column file (docs/column-file.md): where to save it (".json" added to a name typed
+// without it), and which one to open.
+QString AskColumnFileToSave(QWidget* parent, const QString& suggested);
+QString AskColumnFileToOpen(QWidget* parent, const QString& folder);
+
 }  // namespace ui

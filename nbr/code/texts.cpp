@@ -181,6 +181,40 @@ std::string RefusalText(const Refusal& r, const NumberFormatter& sentence) {
   return symbol;
 }
 
+std::string_view RuleUnit(Rule rule) {
+  switch (rule) {
+    case Rule::MomentCapacity:
+      return "kN·cm";
+    case Rule::ForceCapacity:
+      return "kN";
+    case Rule::MinimumSteel:
+    case Rule::MaximumSteel:
+      return "cm²";
+    case Rule::MinimumDiameter:
+    case Rule::MaximumDiameter:
+      return "mm";
+    case Rule::ConcreteClassForCaa:
+      return "MPa";
+    case Rule::DemandCapacity:
+    case Rule::MinimumEnvelope:
+    case Rule::TopSituation:
+    case Rule::BaseSituation:
+    case Rule::IntermediateSituation:
+    case Rule::EnvelopeSituation:
+      return "";
+    case Rule::ClearSpacingX:
+    case Rule::ClearSpacingY:
+    case Rule::AxisSpacingX:
+    case Rule::AxisSpacingY:
+    case Rule::BarInsideConcrete:
+    case Rule::BarCover:
+    case Rule::StirrupCover:
+    case Rule::AggregateSize:
+      return "cm";
+  }
+  return "";
+}
+
 std::string RuleName(Rule rule) {
   switch (rule) {
     case Rule::MomentCapacity:

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "nbr/analysis/capacity.h"
@@ -33,6 +34,9 @@ std::string RefusalText(const Refusal& refusal, const NumberFormatter& number);
 std::string FailedRuleText(const FailedRule& failed, const NumberFormatter& number);
 // What a rule asks, for lists with ✓/✗.
 std::string RuleName(Rule rule);
+// The unit its value and limit are read in: "kN·cm", "cm²", "mm", "MPa", "cm", or empty
+// for a utilisation.
+std::string_view RuleUnit(Rule rule);
 // "φt 5 c/ 15"
 std::string StirrupText(double diameterMm, double spacing, const NumberFormatter& number);
 std::string WarningText(const Warning& warning, const NumberFormatter& number);

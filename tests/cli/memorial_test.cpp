@@ -49,9 +49,9 @@ TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
   const std::string text = PdfText(pdf);
   // The README's worked example: 4 φ 12,5 mm, MRd 13612 kN·cm, util 0,661.
   for (const char* expected :
-       {"Pilar P1 – térreo", "Eng. Fulana", "talpex24", "hy = 20 cm", "hx = 50 cm",
-        "4 φ 12,5 mm", "13612", "0,661", "17.2.2", "11.3.3.4.3", "17.3.5.3", "atendida",
-        "atende a todas as", "Curva de interação N–M"}) {
+       {"Pilar P1 – térreo", "Eng. Fulana", "talpex24", "hy = 20 cm", "hx = 50 cm", "4 φ 12,5 mm",
+        "13612", "0,661", "17.2.2", "11.3.3.4.3", "17.3.5.3", "atendida", "atende a todas as",
+        "Curva de interação N–M"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
   // The same inputs give the same memorial.
@@ -204,6 +204,27 @@ TEST_F(Memorial, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft) {
   EXPECT_EQ(RunTool("", kDesign + " --pdf '" + taken + "'").code, 2);
   EXPECT_TRUE(std::filesystem::is_directory(taken));
   std::filesystem::remove(taken);
+}
+
+// A column file read by the tool: the member's memorial has its second-order chapters with
+// the numbers substituted and its situations. The anchor: λy = 280·√12/20 = 48,5 > 35,
+// 1/r = 0,005/(20·(0,56 + 0,5)) = 0,0002358, M2d,y = 1000·280²/10·0,0002358 = 1849 and
+// My,tot = 1000·(1,5 + 0,03·20) + 1849 = 3949 kN·cm.
+TEST_F(Memorial, AColumnFileGivesTheMembersMemorial) {
+  const std::string column = clitest::TempPath("p7.json");
+  std::ofstream(column) << R"({"format": "talpex24-pilar", "version": 1, "name": "P7",
+      "hx": 50, "hy": 20, "nd": 1000, "lex": 280, "ley": 280})";
+  const std::string pdf = clitest::TempPath("p7.pdf");
+  const clitest::Run run = RunTool("", "design --locale pt_BR --column '" + column +
+                                           "' --title 'Edifício A' --pdf '" + pdf + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string text = PdfText(pdf);
+  for (const char* expected :
+       {"Edifício A – P7", "Efeitos de segunda ordem – direção x",
+        "Efeitos de segunda ordem – direção y", "1000·280²/10·0,0002358 = 1849 kN·cm",
+        "2100 + 1849 = 3949", "envoltória mínima", "intermediária", "atende a todas"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
 }
 
 }  // namespace

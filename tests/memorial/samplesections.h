@@ -69,4 +69,41 @@ inline memorial::MemorialSection RefusedSection() {
   return CheckSection("Pilar P5 – dados errados", input, 2);
 }
 
+// The worked anchor as a member: C25, CA-50, hx 50, hy 20, d' 4, le 280 both ways,
+// Nd 1000 kN, no first-order moments.
+inline nbr::MemberColumnInput AnchorMember() {
+  nbr::MemberColumnInput input;
+  input.column.hx = 50;
+  input.column.hy = 20;
+  input.column.dl = 4;
+  input.column.Nd = 1000;
+  input.column.materials.fckMPa = 25;
+  input.column.materials.steel = "CA-50";
+  input.x.le = 280;
+  input.y.le = 280;
+  return input;
+}
+
+inline memorial::MemorialSection MemberDesignSection(const std::string& title,
+                                                     const nbr::MemberColumnInput& input) {
+  return memorial::MemberSection(title, input, nbr::DesignMemberColumn(input));
+}
+
+inline memorial::MemorialSection MemberCheckSection(const std::string& title,
+                                                    const nbr::MemberColumnInput& input,
+                                                    const nbr::BarSize& bars) {
+  return memorial::MemberSection(title, input, nbr::CheckMemberColumn(input, bars));
+}
+
+inline memorial::MemorialSection AnchorDesign() {
+  return MemberDesignSection("Pilar P6 – intermediário", AnchorMember());
+}
+
+// λy = 600·√12/20 = 103,9 > 90: refused.
+inline memorial::MemorialSection RefusedMember() {
+  nbr::MemberColumnInput input = AnchorMember();
+  input.y.le = 600;
+  return MemberDesignSection("Pilar P7 – esbelto demais", input);
+}
+
 }  // namespace memorialtest

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +82,9 @@ class FrmIOTest : public QObject {
   }
 
  private slots:
+  // The column dialog remembers its inputs: never in the user's own settings.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void init() {
     boxes_.clear();
     unexpectedModal_.clear();
@@ -290,6 +294,15 @@ class FrmIOTest : public QObject {
     QTest::newRow("mnuStart") << "&Calcula"
                               << "mnuStart"
                               << "&Calcula" << QKeySequence("Ctrl+C");
+    QTest::newRow("mnuDiagram") << "&Calcula"
+                                << "mnuDiagram"
+                                << "Diagrama N–M" << QKeySequence("Ctrl+D");
+    QTest::newRow("mnuDesign") << "&Calcula"
+                               << "mnuDesign"
+                               << "Dimensionamento NBR 6118" << QKeySequence("Ctrl+N");
+    QTest::newRow("mnuMember") << "&Calcula"
+                               << "mnuMember"
+                               << "Pilar NBR 6118" << QKeySequence("Ctrl+P");
     QTest::newRow("mnuContents") << "&Ajuda"
                                  << "mnuContents"
                                  << "&Conteúdo" << QKeySequence("F1");
@@ -519,6 +532,19 @@ class FrmIOTest : public QObject {
 
   // What matters of the fixed texts: their lines, the two blanks that indent some of
   // them (shown as typed), nothing trailing, and the support address.
+  // F1 names the shortcut of each window the main window opens, as the menu gives it.
+  void helpNamesTheWindowsShortcuts() {
+    open();
+    for (const char* name : {"mnuDiagram", "mnuDesign", "mnuMember"}) {
+      const QAction* action = window_->findChild<QAction*>(QLatin1String(name));
+      QVERIFY(action);
+      const QString keys =
+          action->shortcut().toString().replace(QLatin1Char('+'), QLatin1Char(' '));
+      QVERIFY2(ui::HelpText().contains(QStringLiteral("Tecle ") + keys + QStringLiteral(" para")),
+               qPrintable(keys));
+    }
+  }
+
   void information_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("title");
@@ -526,7 +552,7 @@ class FrmIOTest : public QObject {
     QTest::addColumn<QList<int>>("indented");  // 1-based
     QTest::addColumn<QString>("lastLine");
     QTest::newRow("help") << "mnuContents"
-                          << "Ajuda" << 9 << QList<int>{}
+                          << "Ajuda" << 12 << QList<int>{}
                           << QStringLiteral("Fale conosco pelo ") + ui::kSupportAddress +
                                  QStringLiteral(" para ajuda");
     QTest::newRow("about") << "mnuAbout"

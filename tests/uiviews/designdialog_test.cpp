@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -25,9 +26,11 @@
 #include "tests/common/smalldisk.h"
 #include "tests/uiviews/viewsfixture.h"
 #include "ui/checklist.h"
+#include "ui/contourview.h"
 #include "ui/designsummary.h"
 #include "ui/memorialdetails.h"
 #include "ui/plotview.h"
+#include "ui/sectionview.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
 
@@ -43,9 +46,11 @@ namespace {
 // kind of answer.
 enum class Expect { Designed, GammaN, Shortfall, Refused };
 
-// A column of the table, as numbers; the test types them in the locale's notation.
+// A column of the table, as numbers; the test types them in the locale's notation. b is
+// hy and h is hx; Md is Mx.
 struct Column {
   double b, h, dl, Nd, Md;
+  std::optional<double> My = std::nullopt;
 };
 
 QString Typed(double value, const QLocale& locale) {
@@ -66,6 +71,7 @@ nbr::ColumnInput InputOf(const Column& c, int fck, const QString& steel, const Q
   input.dl = c.dl;
   input.Nd = c.Nd;
   input.Mx = c.Md;
+  input.My = c.My;
   input.materials.fckMPa = fck;
   input.materials.steel = steel.toStdString();
   input.materials.diagram = diagram.toStdString();
@@ -138,11 +144,12 @@ class DesignDialogTest : public QObject {
   }
 
   static void typeColumn(const DesignDialog& dialog, const Column& c, const QLocale& locale) {
-    edit(dialog, "txtb")->setText(Typed(c.b, locale));
-    edit(dialog, "txth")->setText(Typed(c.h, locale));
+    edit(dialog, "txthy")->setText(Typed(c.b, locale));
+    edit(dialog, "txthx")->setText(Typed(c.h, locale));
     edit(dialog, "txtdl")->setText(Typed(c.dl, locale));
     edit(dialog, "txtNd")->setText(Typed(c.Nd, locale));
-    edit(dialog, "txtMd")->setText(Typed(c.Md, locale));
+    edit(dialog, "txtMx")->setText(Typed(c.Md, locale));
+    edit(dialog, "txtMy")->setText(c.My ? Typed(*c.My, locale) : QString());
   }
 
   static bool invalid(const QLineEdit* field) { return field->property("invalid").toBool(); }
@@ -212,7 +219,7 @@ class DesignDialogTest : public QObject {
           value(dialog, "lblProblem"),
           QStringLiteral("✗ ") + Q(nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format))));
       QCOMPARE(value(dialog, "lblBars"), QStringLiteral("—"));
-      QCOMPARE(value(dialog, "lblAsRequired"), QStringLiteral("—"));
+      QCOMPARE(value(dialog, "lblRho"), QStringLiteral("—"));
       QCOMPARE(bar->level(), UtilisationBar::Level::None);
       QVERIFY(checks->lines().empty());
       return;
@@ -220,9 +227,8 @@ class DesignDialogTest : public QObject {
     QVERIFY(expect != Expect::Refused);
     const auto& design = std::get<nbr::DesignResult>(core);
     QCOMPARE(value(dialog, "lblProblem"), QString());
-    QCOMPARE(value(dialog, "lblAsRequired"),
-             design.bars ? Q(Readable(design.bars->As, format) + " cm²") : "—");
     const auto& bars = design.bars;
+    QCOMPARE(value(dialog, "lblRho"), bars ? Q(Readable(bars->rho, format) + " %") : "—");
     const auto barsText = [&] {
       return std::to_string(bars->count) + " φ " + Readable(bars->diameterMm, format) + " mm (" +
              std::to_string(bars->layout.nx) + "×" + std::to_string(bars->layout.ny) +
@@ -295,25 +301,28 @@ class DesignDialogTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
     QTest::newRow("pt_BR: a point is a thousands separator")
-        << kComma << "txtb"
+        << kComma << "txthy"
         << "0.8"
-        << "b: “0.8” tem um separador de milhar fora do lugar";
+        << "hy: “0.8” tem um separador de milhar fora do lugar";
     QTest::newRow("en_US: a comma is a thousands separator")
-        << kPoint << "txtb"
+        << kPoint << "txthy"
         << "0,8"
-        << "b: “0,8” tem um separador de milhar fora do lugar";
-    QTest::newRow("empty h") << kComma << "txth"
-                             << ""
-                             << "h: está vazio";
+        << "hy: “0,8” tem um separador de milhar fora do lugar";
+    QTest::newRow("empty hx") << kComma << "txthx"
+                              << ""
+                              << "hx: está vazio";
     QTest::newRow("blanks only in d'") << kComma << "txtdl"
                                        << "  "
                                        << "d': está vazio";
     QTest::newRow("letters in Nd") << kPoint << "txtNd"
                                    << "abc"
                                    << "Nd: “abc” não é um número";
-    QTest::newRow("letters in Md") << kComma << "txtMd"
+    QTest::newRow("letters in Mx") << kComma << "txtMx"
                                    << "12kN"
-                                   << "Md: “12kN” não é um número";
+                                   << "Mx: “12kN” não é um número";
+    QTest::newRow("letters in My") << kPoint << "txtMy"
+                                   << "1,2,3"
+                                   << "My: “1,2,3” tem um separador de milhar fora do lugar";
   }
 
   // Marked on the field, named under the fields, and never a box while typing.
@@ -331,7 +340,7 @@ class DesignDialogTest : public QObject {
     QTest::keyClicks(bad, text);
 
     QCOMPARE(value(dialog, "lblProblem"), reason);
-    for (const char* name : {"txtb", "txth", "txtdl", "txtNd", "txtMd"}) {
+    for (const char* name : {"txthx", "txthy", "txtdl", "txtCover", "txtNd", "txtMx", "txtMy"}) {
       QCOMPARE(invalid(edit(dialog, name)), field == QLatin1String(name));
     }
     QCOMPARE(bad->accessibleDescription(), reason);
@@ -357,10 +366,10 @@ class DesignDialogTest : public QObject {
   void staysOnTheScreenWhateverIsTyped_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");  // the start of the line under the fields
-    QTest::newRow("ten thousand digits") << QString(10000, QLatin1Char('9')) << "b: “999";
+    QTest::newRow("ten thousand digits") << QString(10000, QLatin1Char('9')) << "hy: “999";
     QTest::newRow("1e308") << "1e308"
                            << "✗ hy = 1e308 cm está fora da escala";
-    QTest::newRow("a long word") << QString(3000, QLatin1Char('x')) << "b: “xxx";
+    QTest::newRow("a long word") << QString(3000, QLatin1Char('x')) << "hy: “xxx";
   }
 
   // A long reason wraps within the dialog, the typed text is cut, the dialog keeps its
@@ -375,7 +384,7 @@ class DesignDialogTest : public QObject {
     const int screenWidth = dialog.screen()->availableGeometry().width();
     QVERIFY(opened <= screenWidth);
 
-    edit(dialog, "txtb")->setText(typed);
+    edit(dialog, "txthy")->setText(typed);
     QApplication::processEvents();
     const QString problem = value(dialog, "lblProblem");
     QVERIFY2(problem.startsWith(shown), qPrintable(problem.left(200)));
@@ -383,19 +392,19 @@ class DesignDialogTest : public QObject {
     QVERIFY(dialog.minimumSizeHint().width() <= opened);
     QCOMPARE(dialog.width(), opened);
 
-    edit(dialog, "txtb")->setText(QStringLiteral("20"));
+    edit(dialog, "txthy")->setText(QStringLiteral("20"));
     QApplication::processEvents();
     QCOMPARE(value(dialog, "lblProblem"), QString());
     QCOMPARE(dialog.width(), opened);
     QVERIFY(dialog.minimumSizeHint().width() <= opened);
   }
 
-  // With no moment typed the minimum moment is the design moment: Md reads as 0.
+  // With no moment typed the minimum moment is the design moment: Mx reads as 0.
   void emptyMomentReadsAsZero() {
     DesignDialog& dialog = openDialog();
     typeColumn(dialog, {20, 50, 5, 700, 0}, kComma);
-    edit(dialog, "txtMd")->clear();
-    QVERIFY(!invalid(edit(dialog, "txtMd")));
+    edit(dialog, "txtMx")->clear();
+    QVERIFY(!invalid(edit(dialog, "txtMx")));
     QVERIFY(dialog.answer().has_value());
     const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
     // M1d,min = 700·(1.5 + 0.03·50) = 2100 kN·cm
@@ -450,13 +459,127 @@ class DesignDialogTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), Q(expected));
   }
 
+  static void giveBars(const DesignDialog& dialog, int nx, int ny, const QString& phi) {
+    choose(dialog, "cboBars", QStringLiteral("dadas"));
+    dialog.findChild<QSpinBox*>(QStringLiteral("spnNx"))->setValue(nx);
+    dialog.findChild<QSpinBox*>(QStringLiteral("spnNy"))->setValue(ny);
+    choose(dialog, "cboPhi", phi);
+  }
+
+  // A 20 × 55 column with corner bars only: 55 − 2·4 = 47 cm between the axes along hx,
+  // more than min(2·20; 40) = 40 cm. Given, the bars are checked and the spacing rule
+  // fails by name; left to the design, each face of hx takes at least
+  // ⌈47/40⌉ + 1 = 3 bars.
+  void givenBarsAreCheckedAndTheirDetailingShown() {
+    const modRun::NumberFormat format = modPrint::NumberFormatOf(kComma);
+    DesignDialog& dialog = openDialog(kComma);
+    const Column column{20, 55, 4, 700, 9000};
+    typeColumn(dialog, column, kComma);
+    QVERIFY(!dialog.findChild<QSpinBox*>(QStringLiteral("spnNx"))->isEnabled());
+    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    QVERIFY(design.bars);
+    QVERIFY(design.bars->layout.nx >= 3);
+
+    giveBars(dialog, 2, 2, QStringLiteral("16"));
+    QVERIFY(dialog.findChild<QSpinBox*>(QStringLiteral("spnNx"))->isEnabled());
+    QVERIFY(std::holds_alternative<nbr::CheckResult>(*dialog.answer()));
+    nbr::ColumnInput input = InputOf(column, 25, "CA-50", "retangular");
+    input.layout = {2, 2};
+    const auto core = nbr::Check(input, nbr::BarSize{std::nullopt, 16.0});
+    const auto& check = std::get<nbr::CheckResult>(core);
+    QVERIFY(!check.ok);
+    const auto failed = std::find_if(check.failed.begin(), check.failed.end(), [](const auto& o) {
+      return o.rule == nbr::Rule::AxisSpacingX;
+    });
+    QVERIFY(failed != check.failed.end());
+    QCOMPARE(failed->value, 47.0);
+    QCOMPARE(failed->limit, 40.0);
+    QVERIFY(value(dialog, "lblVerdict").startsWith(QStringLiteral("✗")));
+    const auto* checks = dialog.findChild<ui::CheckList*>();
+    const std::string text = nbr::FailedRuleText(*failed, modPrint::ReadableNumbers(format));
+    QVERIFY(std::any_of(checks->lines().begin(), checks->lines().end(), [&](const auto& line) {
+      return line.mark == Mark::Failed && line.text == text;
+    }));
+    // The met detailing rules are there too, with ✓.
+    QVERIFY(std::any_of(checks->lines().begin(), checks->lines().end(), [](const auto& line) {
+      return line.mark == Mark::Met && line.text.starts_with("espaçamento livre ao longo de hy");
+    }));
+    QCOMPARE(value(dialog, "lblBars"), QStringLiteral("4 φ 16 mm (2×2) = ") +
+                                           Q(Readable(check.As, format)) + QStringLiteral(" cm²"));
+
+    // The copy is what talpex24-cli check prints for these bars.
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    edit(dialog, "txtNd")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtNd"));
+    QTest::keySequence(edit(dialog, "txtNd"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(QApplication::clipboard()->text(),
+             Q(modPrint::AnswerText(modPrint::CheckValues(check, format),
+                                    modPrint::CheckNotes(check, format))));
+  }
+
+  // The corner column of a new user (20 × 40, Nd 600, Mx 4000, My 3000): the section drawn
+  // with all its bars, the contour with the demand point and the first-order ellipse,
+  // Nd·(1,5 + 0,03·h): 600·2,7 = 1620 kN·cm along x and 600·2,1 = 1260 kN·cm along y.
+  void cornerColumnShowsItsSectionAndContour() {
+    DesignDialog& dialog = openDialog(kComma);
+    typeColumn(dialog, {20, 40, 4, 600, 4000, 3000.0}, kComma);
+    QVERIFY(dialog.answer());
+    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    QVERIFY(design.bars);
+    QCOMPARE(value(dialog, "lblM1dMin"), QStringLiteral("x 1620; y 1260 kN·cm"));
+    const auto* contour = dynamic_cast<const ui::ContourView*>(
+        dialog.findChild<QWidget*>(QStringLiteral("viewContour")));
+    QVERIFY(contour);
+    const plot::ContourChart& chart = contour->chart();
+    QVERIFY(!chart.marks.empty());
+    QCOMPARE(chart.marks.front().at.Mx, 4000.0);
+    QCOMPARE(chart.marks.front().at.My, 3000.0);
+    const auto ellipse = std::find_if(chart.curves.begin(), chart.curves.end(), [](const auto& c) {
+      return c.legend.starts_with("envoltória mínima");
+    });
+    QVERIFY(ellipse != chart.curves.end());
+    QCOMPARE(ellipse->points.front().Mx, 1620.0);
+    const auto* section = dynamic_cast<const ui::SectionView*>(
+        dialog.findChild<QWidget*>(QStringLiteral("viewSection")));
+    QVERIFY(section && section->figure());
+    QCOMPARE(static_cast<int>(section->figure()->bars.size()), design.bars->count);
+    QVERIFY(section->figure()->cover.has_value());
+    QVERIFY(!section->drawing().primitives.empty());
+  }
+
+  // A class of aggressiveness brings its cover: d' = c + φt + φ/2 with c = 3 cm for CAA II;
+  // neither d' nor c is typed then.
+  void environmentalClassGivesTheCover() {
+    DesignDialog& dialog = openDialog(kComma);
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    choose(dialog, "cboPlacement", QStringLiteral("CAA II"));
+    QVERIFY(!edit(dialog, "txtdl")->isEnabled());
+    QVERIFY(!edit(dialog, "txtCover")->isEnabled());
+    edit(dialog, "txtdl")->setText(QStringLiteral("?"));
+    QVERIFY(!invalid(edit(dialog, "txtdl")));
+    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    QVERIFY(design.bars);
+    const auto& check = design.bars->check;
+    QCOMPARE(check.column.environmentalClass, std::optional(2));
+    QCOMPARE(check.column.section.dl,
+             3.0 + check.stirrups.diameterMm / 10 + design.bars->diameterMm / 20);
+    // Back to the cover typed: an empty c is framed and named.
+    choose(dialog, "cboPlacement", QStringLiteral("cobrimento c"));
+    QVERIFY(edit(dialog, "txtCover")->isEnabled());
+    QVERIFY(invalid(edit(dialog, "txtCover")));
+    QCOMPARE(value(dialog, "lblProblem"), QStringLiteral("c: está vazio"));
+    edit(dialog, "txtCover")->setText(QStringLiteral("2,5"));
+    QCOMPARE(value(dialog, "lblProblem"), QString());
+    QCOMPARE(std::get<nbr::DesignResult>(*dialog.answer()).column.cover, std::optional(2.5));
+  }
+
   void copiesNothingWithoutAnAnswer() {
     DesignDialog& dialog = openDialog();
     typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
-    edit(dialog, "txtb")->setText(QStringLiteral("x"));
+    edit(dialog, "txthy")->setText(QStringLiteral("x"));
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    edit(dialog, "txtb")->setFocus();
-    QTest::keySequence(edit(dialog, "txtb"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    edit(dialog, "txthy")->setFocus();
+    QTest::keySequence(edit(dialog, "txthy"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
   }
 
@@ -480,8 +603,8 @@ class DesignDialogTest : public QObject {
       offered = suggested;
       return fromWindow;
     });
-    edit(dialog, "txtMd")->setFocus();
-    QTest::keySequence(edit(dialog, "txtMd"), QKeySequence(QStringLiteral("Ctrl+E")));
+    edit(dialog, "txtMx")->setFocus();
+    QTest::keySequence(edit(dialog, "txtMx"), QKeySequence(QStringLiteral("Ctrl+E")));
     QCOMPARE(offered, QStringLiteral("memorial.pdf"));
     QVERIFY(QFile::exists(fromWindow));
 
@@ -623,7 +746,7 @@ class DesignDialogTest : public QObject {
   void prefillsFromTheMainWindow_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QStringList>("typed");     // b, d, As1, Nd in the main window
-    QTest::addColumn<QStringList>("expected");  // b, h, d', Nd in the dialog
+    QTest::addColumn<QStringList>("expected");  // hy, hx, d', Nd in the dialog
     QTest::newRow("worked example")
         << kComma << QStringList{"20", "45", "2", "700"} << QStringList{"20", "50", "5", "700"};
     // h = 45,3 + 5 = 50,3; 1.000 is a thousand.
@@ -651,11 +774,12 @@ class DesignDialogTest : public QObject {
     viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+N")));
     auto* dialog = fixture_->window().findChild<DesignDialog*>();
     QVERIFY(dialog);
-    QCOMPARE(edit(*dialog, "txtb")->text(), expected[0]);
-    QCOMPARE(edit(*dialog, "txth")->text(), expected[1]);
+    QCOMPARE(edit(*dialog, "txthy")->text(), expected[0]);
+    QCOMPARE(edit(*dialog, "txthx")->text(), expected[1]);
     QCOMPARE(edit(*dialog, "txtdl")->text(), expected[2]);
     QCOMPARE(edit(*dialog, "txtNd")->text(), expected[3]);
-    QCOMPARE(edit(*dialog, "txtMd")->text(), QString());
+    QCOMPARE(edit(*dialog, "txtMx")->text(), QString());
+    QCOMPARE(edit(*dialog, "txtMy")->text(), QString());
     // An empty field is marked like any other the dialog cannot read, but no box opens.
     QCOMPARE(invalid(edit(*dialog, "txtNd")), expected[3].isEmpty());
     QVERIFY(fixture_->boxes().empty());
@@ -669,14 +793,14 @@ class DesignDialogTest : public QObject {
     const QRect room = dialog.screen()->availableGeometry();
     QVERIFY2(dialog.width() <= room.width() && dialog.height() <= room.height(),
              qPrintable(QStringLiteral("%1 × %2").arg(dialog.width()).arg(dialog.height())));
-    edit(dialog, "txtb")->setText(QStringLiteral("33"));
+    edit(dialog, "txthy")->setText(QStringLiteral("33"));
     viewstest::ViewsFixture::activate(fixture_->window());
     fixture_->field("txtb")->setFocus();
     viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+N")));
     QCOMPARE(fixture_->window().findChildren<DesignDialog*>().size(), 1);
     QTRY_COMPARE(QApplication::activeWindow(), &dialog);
     // The same dialog, as the user left it.
-    QCOMPARE(edit(dialog, "txtb")->text(), QStringLiteral("33"));
+    QCOMPARE(edit(dialog, "txthy")->text(), QStringLiteral("33"));
     dialog.close();
     fixture_->window().findChild<QAction*>(QStringLiteral("mnuDesign"))->trigger();
     QCOMPARE(fixture_->window().findChildren<DesignDialog*>().size(), 1);
@@ -698,22 +822,23 @@ class DesignDialogTest : public QObject {
     fixture_->field("txtb")->setFocus();
     viewstest::ViewsFixture::press(QKeySequence(QStringLiteral("Ctrl+N")));
     QTRY_VERIFY(dialog.isVisible());
-    QCOMPARE(edit(dialog, "txtb")->text(), QStringLiteral("25"));
-    QCOMPARE(edit(dialog, "txth")->text(), QStringLiteral("60"));
+    QCOMPARE(edit(dialog, "txthy")->text(), QStringLiteral("25"));
+    QCOMPARE(edit(dialog, "txthx")->text(), QStringLiteral("60"));
     QCOMPARE(edit(dialog, "txtdl")->text(), QStringLiteral("5"));
     // Nd is not readable in the main window: the dialog keeps its own.
     QCOMPARE(edit(dialog, "txtNd")->text(), QStringLiteral("800"));
-    QCOMPARE(edit(dialog, "txtMd")->text(), QStringLiteral("9000"));
+    QCOMPARE(edit(dialog, "txtMx")->text(), QStringLiteral("9000"));
     QCOMPARE(concrete->currentText(), QStringLiteral("C30"));
     QVERIFY(dialog.answer().has_value());
   }
 
   void inputsInTabOrderWithTheirChoices() {
     DesignDialog& dialog = openDialog();
-    const QStringList order{"txtb",  "txth",        "txtdl",    "txtNd",
-                            "txtMd", "cboConcrete", "cboSteel", "cboDiagram"};
-    edit(dialog, "txtb")->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtb"));
+    // With d' typed and the bars automatic, c and the given bars are passed by.
+    const QStringList order{"txthx", "txthy",       "cboPlacement", "txtdl",      "txtNd",  "txtMx",
+                            "txtMy", "cboConcrete", "cboSteel",     "cboDiagram", "cboBars"};
+    edit(dialog, "txthx")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txthx"));
     for (int i = 1; i < order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -743,7 +868,11 @@ class DesignDialogTest : public QObject {
       const bool interactive =
           qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
           qobject_cast<QToolButton*>(control) || qobject_cast<UtilisationBar*>(control) ||
-          dynamic_cast<ui::PlotView*>(control) || qobject_cast<ui::CheckList*>(control);
+          qobject_cast<QSpinBox*>(control) || dynamic_cast<ui::PlotView*>(control) ||
+          dynamic_cast<ui::SectionView*>(control) || dynamic_cast<ui::ContourView*>(control) ||
+          qobject_cast<ui::CheckList*>(control);
+      // A spin box's own line edit is read as part of the spin box, which is named.
+      if (qobject_cast<QSpinBox*>(control->parentWidget())) continue;
       if (!interactive || !control->isVisibleTo(&dialog)) continue;
       QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
       QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));

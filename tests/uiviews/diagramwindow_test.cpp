@@ -94,10 +94,12 @@ class DiagramWindowTest : public QObject {
       keys << item->shortcut();
       QVERIFY(!item->toolTip().isEmpty());
     }
-    QCOMPARE(texts, (QStringList{"&Calcula", "Diagrama N–M", "Dimensionamento NBR 6118"}));
-    QCOMPARE(keys, (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+C")),
-                                        QKeySequence(QStringLiteral("Ctrl+D")),
-                                        QKeySequence(QStringLiteral("Ctrl+N"))}));
+    QCOMPARE(texts, (QStringList{"&Calcula", "Diagrama N–M", "Dimensionamento NBR 6118",
+                                 "Pilar NBR 6118"}));
+    QCOMPARE(keys,
+             (QList<QKeySequence>{
+                 QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+D")),
+                 QKeySequence(QStringLiteral("Ctrl+N")), QKeySequence(QStringLiteral("Ctrl+P"))}));
   }
 
   void showsWhatToDoBeforeAnyCalculation() {

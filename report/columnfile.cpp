@@ -1,0 +1,369 @@
+#include "report/columnfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/fields.h"
+#include "calc/formatshortest.h"
+#include "nbr/code/detailing.h"
+#include "report/fileproblems.h"
+#include "report/savefile.h"
+
+namespace modPrint {
+namespace {
+
+// Larger than any column file by far: a bigger one is not ours, and is not read whole.
+constexpr qint64 kLargestFile = 1 << 20;
+
+const char* const kClassNames[] = {"I", "II", "III", "IV"};
+
+struct Named {
+  std::string_view name;
+  int value;
+};
+
+constexpr std::array<Named, 3> kSupports{
+    {{"biapoiado", static_cast<int>(nbr::Support::Pinned)},
+     {"balanco", static_cast<int>(nbr::Support::Cantilever)},
+     {"transversal", static_cast<int>(nbr::Support::TransverseLoads)}}};
+constexpr std::array<Named, 2> kMethods{
+    {{"curvatura", static_cast<int>(nbr::SecondOrderMethod::Curvature)},
+     {"rigidez", static_cast<int>(nbr::SecondOrderMethod::Stiffness)}}};
+constexpr std::array<Named, 2> kInteractions{
+    {{"exact", static_cast<int>(nbr::Interaction::Exact)},
+     {"aprox", static_cast<int>(nbr::Interaction::Approximate)}}};
+
+// Every key a file may hold, in the order the file is written.
+constexpr std::array<std::string_view, 33> kKeys{
+    "format",       "version",     "name",     "hx",      "hy",     "dl",        "cover",
+    "caa",          "nd",          "mx",       "my",      "lex",    "ley",       "mx-top",
+    "mx-base",      "mx-mid",      "my-top",   "my-base", "my-mid", "support-x", "support-y",
+    "second-order", "fck",         "steel",    "diagram", "bars",   "phi",       "stirrup",
+    "agg",          "interaction", "bar-cost", "as1",     "comment"};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A number as JSON writes it: the shortest form that reads back exactly, with a point.
+std::string JsonNumber(double value) {
+  std::array<char, 64> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), written.ptr);
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          std::array<char, 8> escaped{};
+          std::snprintf(escaped.data(), escaped.size(), "\\u%04x", c);
+          out += escaped.data();
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+template <std::size_t N>
+std::string_view NameOf(const std::array<Named, N>& names, int value) {
+  for (const Named& n : names) {
+    if (n.value == value) return n.name;
+  }
+  return names.front().name;
+}
+
+template <std::size_t N>
+std::string Choices(const std::array<Named, N>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) {
+    text += (i == 0 ? "" : i + 1 == N ? " ou " : ", ") + std::string(names[i].name);
+  }
+  return text;
+}
+
+// Reads the keys of one object, naming the first problem.
+class Reader {
+ public:
+  Reader(const QJsonObject& object, std::string file) : object_(object), file_(std::move(file)) {}
+
+  const std::optional<std::string>& problem() const { return problem_; }
+  bool has(std::string_view key) const { return object_.contains(Key(key)); }
+
+  std::optional<double> number(std::string_view key, bool required = false) {
+    const QJsonValue value = object_.value(Key(key));
+    if (value.isUndefined() || value.isNull()) {
+      if (required) fail("falta a chave " + Quoted(std::string(key)));
+      return std::nullopt;
+    }
+    if (!value.isDouble() || !std::isfinite(value.toDouble())) {
+      fail("a chave " + Quoted(std::string(key)) + " deve ser um número");
+      return std::nullopt;
+    }
+    return value.toDouble();
+  }
+
+  std::optional<std::string> text(std::string_view key) {
+    const QJsonValue value = object_.value(Key(key));
+    if (value.isUndefined() || value.isNull()) return std::nullopt;
+    if (!value.isString()) {
+      fail("a chave " + Quoted(std::string(key)) + " deve ser um texto");
+      return std::nullopt;
+    }
+    return value.toString().toStdString();
+  }
+
+  template <std::size_t N>
+  std::optional<int> choice(std::string_view key, const std::array<Named, N>& names) {
+    const std::optional<std::string> given = text(key);
+    if (!given) return std::nullopt;
+    for (const Named& n : names) {
+      if (*given == n.name) return n.value;
+    }
+    fail(Quoted(std::string(key)) + " = " + Quoted(*given) + ": use " + Choices(names));
+    return std::nullopt;
+  }
+
+  void fail(const std::string& why) {
+    if (!problem_) problem_ = "o arquivo " + Quoted(file_) + " não é um pilar válido: " + why;
+  }
+
+ private:
+  static QString Key(std::string_view key) {
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  }
+
+  const QJsonObject& object_;
+  std::string file_;
+  std::optional<std::string> problem_;
+};
+
+std::optional<nbr::Layout> LayoutOf(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int nx = 0, ny = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto first = std::from_chars(begin, begin + x, nx);
+  const auto second = std::from_chars(begin + x + 1, end, ny);
+  if (first.ec != std::errc() || first.ptr != begin + x || second.ec != std::errc() ||
+      second.ptr != end || nx < 2 || ny < 2) {
+    return std::nullopt;
+  }
+  return nbr::Layout{nx, ny};
+}
+
+void ReadDirection(Reader& read, nbr::DirectionInput& direction, std::string_view axis) {
+  const std::string a(axis);
+  direction.le = read.number("le" + a, true).value_or(0);
+  direction.top = read.number("m" + a + "-top").value_or(0);
+  direction.base = read.number("m" + a + "-base").value_or(0);
+  direction.mid = read.number("m" + a + "-mid");
+  if (const auto support = read.choice("support-" + a, kSupports)) {
+    direction.support = static_cast<nbr::Support>(*support);
+  }
+}
+
+}  // namespace
+
+std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& bytes,
+                                                          const std::string& name) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
+  const std::string prefix = "o arquivo " + Quoted(name) + " não é um pilar válido: ";
+  if (error.error != QJsonParseError::NoError) {
+    return prefix + "não é JSON (" + error.errorString().toStdString() + ", posição " +
+           std::to_string(error.offset) + ")";
+  }
+  if (!document.isObject()) return prefix + "o arquivo deve ser um objeto JSON { … }";
+  const QJsonObject object = document.object();
+  for (auto key = object.begin(); key != object.end(); ++key) {
+    const std::string k = key.key().toStdString();
+    if (std::find(kKeys.begin(), kKeys.end(), k) == kKeys.end()) {
+      return prefix + "chave desconhecida " + Quoted(k);
+    }
+  }
+  Reader read(object, name);
+  if (read.text("format") != std::string(kColumnFileFormat)) {
+    read.fail("falta \"format\": \"" + std::string(kColumnFileFormat) + "\"");
+  }
+  if (const auto version = read.number("version", true);
+      version && *version != kColumnFileVersion) {
+    read.fail("versão " + JsonNumber(*version) + "; este programa lê a versão " +
+              std::to_string(kColumnFileVersion));
+  }
+
+  ColumnFileData data;
+  data.name = read.text("name").value_or("");
+  nbr::ColumnInput& column = data.input.column;
+  column.hx = read.number("hx", true).value_or(0);
+  column.hy = read.number("hy", true).value_or(0);
+  column.dl = read.number("dl");
+  column.cover = read.number("cover");
+  if (const auto caa = read.text("caa")) {
+    const auto* found = std::find(std::begin(kClassNames), std::end(kClassNames), *caa);
+    if (found == std::end(kClassNames)) {
+      read.fail("\"caa\" = " + Quoted(*caa) + ": use I, II, III ou IV");
+    } else {
+      column.environmentalClass = static_cast<int>(found - std::begin(kClassNames)) + 1;
+    }
+  }
+  const int placements =
+      (read.has("dl") ? 1 : 0) + (read.has("cover") ? 1 : 0) + (read.has("caa") ? 1 : 0);
+  if (placements > 1) read.fail("informe só um de \"dl\", \"cover\" e \"caa\"");
+  // None of them: the window's d', as the tool takes it when none is typed.
+  if (placements == 0) column.dl = modRun::DecimalOf(*modRun::InfoOf(modRun::Field::dl).fixed);
+  column.Nd = read.number("nd", true).value_or(0);
+  column.materials.fckMPa = read.number("fck");
+  column.materials.steel = read.text("steel").value_or("");
+  column.materials.diagram = read.text("diagram").value_or("");
+  column.stirrupMm = read.number("stirrup").value_or(nbr::kDefaultStirrup);
+  column.aggregateMm = read.number("agg").value_or(nbr::kDefaultAggregate);
+  if (const auto interaction = read.choice("interaction", kInteractions)) {
+    column.interaction = static_cast<nbr::Interaction>(*interaction);
+  }
+  data.barCost = read.number("bar-cost");
+
+  if (const auto bars = read.text("bars")) {
+    const auto layout = LayoutOf(*bars);
+    if (!layout) read.fail("\"bars\" = " + Quoted(*bars) + ": escreva nx x ny, como \"3x2\"");
+    if (layout) column.layout = *layout;
+    const auto phi = read.number("phi");
+    const auto as1 = read.number("as1");
+    if (phi && as1) read.fail("informe \"phi\" ou \"as1\", não os dois");
+    if (!phi && !as1) read.fail("com \"bars\", informe \"phi\" (mm) ou \"as1\" (cm²)");
+    data.bars = nbr::BarSize{as1, phi};
+  } else if (read.has("phi") || read.has("as1")) {
+    read.fail("\"phi\" e \"as1\" pedem \"bars\", o arranjo nx x ny");
+  }
+
+  data.member = read.has("lex") || read.has("ley");
+  if (data.member) {
+    ReadDirection(read, data.input.x, "x");
+    ReadDirection(read, data.input.y, "y");
+    if (const auto method = read.choice("second-order", kMethods)) {
+      data.input.method = static_cast<nbr::SecondOrderMethod>(*method);
+    }
+    if (read.has("mx") || read.has("my")) {
+      read.fail(
+          "um pilar com \"lex\" e \"ley\" leva \"mx-top\", \"mx-base\"…, não \"mx\" e \"my\"");
+    }
+  } else {
+    column.Mx = read.number("mx").value_or(0);
+    column.My = read.number("my");
+    for (const std::string_view key : {"mx-top", "mx-base", "mx-mid", "my-top", "my-base", "my-mid",
+                                       "support-x", "support-y", "second-order"}) {
+      if (read.has(key)) read.fail(Quoted(std::string(key)) + " pede \"lex\" e \"ley\"");
+    }
+  }
+  if (read.problem()) return *read.problem();
+  return data;
+}
+
+std::variant<ColumnFileData, std::string> ReadColumnFile(const std::string& path) {
+  if (auto problem = ReadProblemOf(path)) return "Não foi possível ler: " + *problem;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return "Não foi possível ler o arquivo " + Quoted(path) + ": " +
+           file.errorString().toStdString();
+  }
+  if (file.size() > kLargestFile) {
+    return "o arquivo " + Quoted(path) + " é grande demais para um pilar (mais de 1 MB)";
+  }
+  const QByteArray bytes = file.readAll();
+  return ParseColumnFile(bytes.toStdString(), path);
+}
+
+std::string ColumnFileText(const ColumnFileData& data) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const auto number = [&](std::string key, std::optional<double> value) {
+    if (value) entries.emplace_back(std::move(key), JsonNumber(*value));
+  };
+  const auto text = [&](std::string key, const std::string& value) {
+    if (!value.empty()) entries.emplace_back(std::move(key), JsonString(value));
+  };
+  const nbr::ColumnInput& c = data.input.column;
+  text("format", std::string(kColumnFileFormat));
+  entries.emplace_back("version", std::to_string(kColumnFileVersion));
+  text("name", data.name);
+  number("hx", c.hx);
+  number("hy", c.hy);
+  number("dl", c.dl);
+  number("cover", c.cover);
+  if (c.environmentalClass && *c.environmentalClass >= 1 && *c.environmentalClass <= 4) {
+    text("caa", kClassNames[*c.environmentalClass - 1]);
+  }
+  number("nd", c.Nd);
+  if (!data.member) {
+    number("mx", c.Mx);
+    number("my", c.My);
+  } else {
+    number("lex", data.input.x.le);
+    number("ley", data.input.y.le);
+    for (const auto& [axis, d] : {std::pair{"x", &data.input.x}, std::pair{"y", &data.input.y}}) {
+      number(std::string("m") + axis + "-top", d->top);
+      number(std::string("m") + axis + "-base", d->base);
+      number(std::string("m") + axis + "-mid", d->mid);
+    }
+    text("support-x", std::string(NameOf(kSupports, static_cast<int>(data.input.x.support))));
+    text("support-y", std::string(NameOf(kSupports, static_cast<int>(data.input.y.support))));
+    text("second-order", std::string(NameOf(kMethods, static_cast<int>(data.input.method))));
+  }
+  number("fck", c.materials.fckMPa);
+  text("steel", c.materials.steel);
+  text("diagram", c.materials.diagram);
+  if (data.bars) {
+    text("bars", std::to_string(c.layout.nx) + "x" + std::to_string(c.layout.ny));
+    number("phi", data.bars->diameterMm);
+    number("as1", data.bars->area);
+  }
+  if (c.stirrupMm != nbr::kDefaultStirrup) number("stirrup", c.stirrupMm);
+  if (c.aggregateMm != nbr::kDefaultAggregate) number("agg", c.aggregateMm);
+  if (c.interaction != nbr::Interaction::Exact) {
+    text("interaction", std::string(NameOf(kInteractions, static_cast<int>(c.interaction))));
+  }
+  number("bar-cost", data.barCost);
+
+  std::string out = "{\n";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    out += "  " + JsonString(entries[i].first) + ": " + entries[i].second +
+           (i + 1 < entries.size() ? ",\n" : "\n");
+  }
+  return out + "}\n";
+}
+
+std::optional<std::string> WriteColumnFile(const std::string& path, const ColumnFileData& data) {
+  return SaveBytes(path, ColumnFileText(data));
+}
+
+}  // namespace modPrint

@@ -1,0 +1,127 @@
+// check --column and design --column: a column file gives the same answer as its keys
+// typed as options, and a file that cannot be used stops the command with its reason.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/nbrcommands.h"
+#include "tests/cli/runcommand.h"
+
+namespace {
+
+using clitest::RunIn;
+
+std::string FileWith(const std::string& name, const std::string& text) {
+  const std::string path = clitest::TempPath(name);
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+const std::string kHead = R"({"format": "talpex24-pilar", "version": 1, )";
+
+struct SameAnswerCase {
+  std::string name;
+  bool check;
+  std::string keys;                // the file's keys after format and version
+  std::vector<std::string> typed;  // the same column as options
+};
+
+void PrintTo(const SameAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class ColumnFile : public testing::TestWithParam<SameAnswerCase> {};
+
+TEST_P(ColumnFile, AnswersAsTheSameKeysTyped) {
+  const SameAnswerCase& c = GetParam();
+  const std::string path = FileWith(c.name + ".json", kHead + c.keys + "}");
+  const auto command = c.check ? cli::RunCheck : cli::RunDesign;
+  const clitest::Run fromFile = RunIn(command, {"--locale", "C", "--column", path});
+  std::vector<std::string> typed = {"--locale", "C"};
+  typed.insert(typed.end(), c.typed.begin(), c.typed.end());
+  const clitest::Run fromOptions = RunIn(command, typed);
+  ASSERT_LE(fromOptions.code, 1) << fromOptions.err;
+  EXPECT_EQ(fromFile.code, fromOptions.code) << fromFile.err;
+  EXPECT_EQ(fromFile.out, fromOptions.out);
+  EXPECT_EQ(fromFile.err, fromOptions.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, ColumnFile,
+    testing::Values(
+        // The member's worked anchor: 50 × 20, le 280 both ways, Nd 1000, designed.
+        SameAnswerCase{
+            "intermediate_member_designed",
+            false,
+            R"("hx": 50, "hy": 20, "nd": 1000, "lex": 280, "ley": 280)",
+            {"--hx", "50", "--hy", "20", "--nd", "1000", "--lex", "280", "--ley", "280"}},
+        SameAnswerCase{
+            "corner_member_checked",
+            true,
+            R"("hx": 40, "hy": 25, "caa": "II", "nd": 900, "lex": 300, "ley": 300,
+                          "mx-top": 2000, "mx-base": -1000, "my-top": 1500, "my-base": 1500,
+                          "bars": "3x2", "phi": 16, "fck": 30)",
+            {"--hx",      "40",    "--hy",     "25",    "--caa",     "II",       "--nd",
+             "900",       "--lex", "300",      "--ley", "300",       "--mx-top", "2000",
+             "--mx-base", "-1000", "--my-top", "1500",  "--my-base", "1500",     "--bars",
+             "3x2",       "--phi", "16",       "--fck", "30"}},
+        SameAnswerCase{"cantilever_member_designed",
+                       false,
+                       R"("hx": 30, "hy": 30, "nd": 500, "lex": 400, "ley": 400,
+                          "support-x": "balanco", "mx-base": 3000, "mx-mid": 2000,
+                          "second-order": "rigidez")",
+                       {"--hx", "30", "--hy", "30", "--nd", "500", "--lex", "400", "--ley", "400",
+                        "--support-x", "balanco", "--mx-base", "3000", "--mx-mid", "2000",
+                        "--second-order", "rigidez"}},
+        SameAnswerCase{"section_checked",
+                       true,
+                       R"("hx": 50, "hy": 20, "dl": 5, "nd": 700, "mx": 9000, "bars": "2x2",
+                          "phi": 12.5)",
+                       {"--hx", "50", "--hy", "20", "--dl", "5", "--nd", "700", "--mx", "9000",
+                        "--bars", "2x2", "--phi", "12.5"}}),
+    [](const testing::TestParamInfo<SameAnswerCase>& info) { return info.param.name; });
+
+struct ProblemCase {
+  std::string name;
+  bool check;
+  std::string text;               // the file's whole text; empty: no file at all
+  std::vector<std::string> more;  // options beside --column
+  std::string said;               // a part of the message
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
+
+class ColumnFileProblems : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(ColumnFileProblems, StopWithTwoAndSayWhy) {
+  const ProblemCase& c = GetParam();
+  const std::string path =
+      c.text.empty() ? clitest::TempPath("absent.json") : FileWith(c.name + ".json", c.text);
+  std::vector<std::string> args = {"--locale", "C", "--column", path};
+  args.insert(args.end(), c.more.begin(), c.more.end());
+  const clitest::Run run = RunIn(c.check ? cli::RunCheck : cli::RunDesign, args);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ColumnFileProblems,
+    testing::Values(
+        ProblemCase{"check_without_bars",
+                    true,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000})",
+                    {},
+                    "design --column"},
+        ProblemCase{"an_option_beside_the_file",
+                    false,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000})",
+                    {"--nd", "800"},
+                    "--nd não vale com --column"},
+        ProblemCase{"not_json", false, "{\"hx\": 50,", {}, ".json"},
+        ProblemCase{
+            "unknown_key", false, kHead + R"("hx": 50, "hy": 20, "nd": 700, "hz": 3})", {}, "hz"},
+        ProblemCase{"no_such_file", false, "", {}, "absent.json"}),
+    [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "calc/numberformat.h"
+#include "calc/parsesingle.h"
+#include "nbr/code/check.h"
+#include "nbr/code/design.h"
+#include "nbr/code/detailing.h"
+#include "nbr/member/member.h"
+#include "nbr/member/membercolumn.h"
+#include "report/columnfile.h"
+#include "ui/designinputs.h"
+
+namespace ui {
+
+// The column dialog's number fields, in tab order.
+enum class MemberField {
+  hx,
+  hy,
+  dl,
+  cover,
+  lex,
+  ley,
+  Nd,
+  MxTop,
+  MxBase,
+  MyTop,
+  MyBase,
+  MxMid,
+  MyMid,
+};
+
+inline constexpr MemberField kMemberFields[] = {
+    MemberField::hx,     MemberField::hy,    MemberField::dl,     MemberField::cover,
+    MemberField::lex,    MemberField::ley,   MemberField::Nd,     MemberField::MxTop,
+    MemberField::MxBase, MemberField::MyTop, MemberField::MyBase, MemberField::MxMid,
+    MemberField::MyMid};
+
+// The symbol the dialog's label and its messages give a field: "le,x", "Mx,topo" …
+std::string_view SymbolOf(MemberField field);
+
+// A short name for settings keys: "hx", "mx-top" (the column file's key).
+std::string_view KeyOf(MemberField field);
+
+// What the dialog holds: the name, the texts as typed and the choices.
+struct MemberTexts {
+  std::string name;
+  std::vector<std::string> fields = std::vector<std::string>(std::size(kMemberFields));
+  Placement placement = Placement::Dl;
+  int environmentalClass = 2;
+  nbr::Support supportX = nbr::Support::Pinned;
+  nbr::Support supportY = nbr::Support::Pinned;
+  nbr::SecondOrderMethod method = nbr::SecondOrderMethod::Curvature;
+  int fckMPa = 25;
+  std::string steel = "CA-50";
+  std::string diagram = "retangular";
+  BarsChoice bars;
+  // Kept from an opened file, which may set what the dialog has no field for.
+  double stirrupMm = nbr::kDefaultStirrup;
+  double aggregateMm = nbr::kDefaultAggregate;
+  nbr::Interaction interaction = nbr::Interaction::Exact;
+  std::optional<double> barCost;
+
+  std::string& of(MemberField field);
+  const std::string& of(MemberField field) const;
+};
+
+// A field whose text is not a number.
+struct MemberProblem {
+  MemberField field = MemberField::hx;
+  std::string text;
+  modRun::ParseError error = modRun::ParseError::Empty;
+};
+
+std::string ProblemText(const MemberProblem& problem);
+
+// Whether the dialog reads the field with these choices: d' or c by the placement, a
+// direction's mid-height moment only for a cantilever or transverse loads.
+bool IsRead(MemberField field, const MemberTexts& texts);
+
+// The column and, when given, its bars (a check; else a design).
+struct MemberRequest {
+  nbr::MemberColumnInput input;
+  std::optional<nbr::BarSize> bars;
+  double barCost = nbr::kDefaultBarCost;
+};
+
+// The request the texts describe, or every field read that is not a number. Empty end
+// moments read as 0; an empty mid-height moment is left out (a cantilever then takes the
+// straight line between its ends).
+std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
+    const MemberTexts& texts, const modRun::NumberFormat& format);
+
+// The column file of a request, and the texts of a file in the user's notation.
+modPrint::ColumnFileData FileDataOf(const MemberRequest& request, const MemberTexts& texts);
+MemberTexts TextsOf(const modPrint::ColumnFileData& data, const modRun::NumberFormat& format);
+
+// The dialog's first texts from the main window's fields: hy = b, hx = d + d', d' and Nd
+// where they are numbers; the lengths and moments empty.
+MemberTexts PrefillMemberTexts(const modRun::InputTexts& window,
+                               const modRun::NumberFormat& format);
+
+// What of a file the dialog keeps without a field of its own, in a line for the user
+// ("estribo 6,3 mm; agregado 25 mm"); empty when all is as the dialog's defaults.
+std::string KeptFromFile(const MemberTexts& texts, const modRun::NumberFormat& format);
+
+}  // namespace ui
