@@ -188,6 +188,8 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
   setTexts(start);
   loading_ = false;
   recompute();
+  // Keyboard first: the dialog opens ready for the column's name, then Tab to hx.
+  txtName_->setFocus();
 
   const QSize room = screen()->availableGeometry().size() * 0.95;
   resize(QSize(1200, 860).boundedTo(room).expandedTo(minimumSizeHint()));

@@ -493,7 +493,7 @@ class MemberDialogTest : public QObject {
                             "txtLex",      "txtLey",    "txtNd",       "txtMxTop",     "txtMxBase",
                             "txtMyTop",    "txtMyBase", "cboSupportX", "cboSupportY",  "cboMethod",
                             "cboConcrete", "cboSteel",  "cboDiagram",  "cboBars"};
-    edit(dialog, "txtName")->setFocus();
+    // It opens ready for typing, at the first field.
     QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtName"));
     for (int i = 1; i < order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
