@@ -124,11 +124,17 @@ std::vector<std::string> Cells(const std::vector<std::string>& names,
   return cells;
 }
 
-// The warnings a single section prints, and the ties it asks for, in one cell.
-std::string WarningsCell(const std::vector<std::string>& notes) {
+// The warnings a single section prints, and the ties it asks for, in one cell; but for
+// the program's As,max convention, which holds for every row alike and is in --help.
+std::string WarningsCell(const std::vector<std::string>& notes,
+                         const modRun::NumberFormat& format) {
   constexpr std::string_view kWarning = "aviso: ";
+  const std::string standing =
+      std::string(kWarning) + nbr::WarningText({nbr::WarningKind::MaximumSteelConvention, 4, 8},
+                                               modPrint::ReadableNumbers(format));
   std::string cell;
   for (const std::string& note : notes) {
+    if (note == standing) continue;
     std::string_view said = note;
     if (said.rfind(kWarning, 0) == 0) {
       said.remove_prefix(kWarning.size());
@@ -195,7 +201,9 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
   work.resultNames = names;
   const std::vector<std::string> distinct = DistinctResultNames(
       names, header, NbrInputs(task == Task::Check), task == Task::Check ? "verif" : "dim");
-  for (const std::string& name : distinct) work.resultHeaders.push_back(ResultHeader(name));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    work.resultHeaders.push_back(ResultHeader(names[i], distinct[i]));
+  }
   const bool keep = sections != nullptr;
   work.compute = [task, names, commandLine, format, precision, keep](const RowCells& cells) {
     const bool withBars = task == Task::Check;
@@ -214,9 +222,10 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
       if (refused->refusal) result = *refused->refusal;
     } else {
       const auto& answered = std::get<ColumnAnswer>(answer);
-      rowCells = Cells(names, answered.values,
-                       {WarningsCell(answered.notes), VerdictStatus(answered.ok, answered.notes)},
-                       format, precision);
+      rowCells =
+          Cells(names, answered.values,
+                {WarningsCell(answered.notes, format), VerdictStatus(answered.ok, answered.notes)},
+                format, precision);
       result = answered.result;
       ok = answered.ok;
     }

@@ -83,13 +83,13 @@ std::optional<Precision> PrecisionOf(std::string_view typed) {
   return std::nullopt;
 }
 
-std::string ResultHeader(std::string_view name) {
+std::string ResultHeader(std::string_view name, std::string_view shown) {
   std::string_view unit;
   if (const ResultColumn* column = ColumnOf(name)) unit = column->unit;
   for (const auto& [exact, exactUnit] : kExactUnits) {
     if (exact == name) unit = exactUnit;
   }
-  std::string header(name);
+  std::string header(shown.empty() ? name : shown);
   if (!unit.empty()) header += " (" + std::string(unit) + ")";
   return header;
 }

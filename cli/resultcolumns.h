@@ -17,9 +17,9 @@ enum class Precision { Readable, Full };
 // --precision as typed: "readable" or "full"; nullopt for anything else.
 std::optional<Precision> PrecisionOf(std::string_view typed);
 
-// A result column's header: its name with its unit, "MRd (kN·cm)"; the name alone for a
-// column without one.
-std::string ResultHeader(std::string_view name);
+// A result column's header: the name it is shown as (`shown`, or its own name when
+// empty) with its unit, "MRd (kN·cm)"; the name alone for a column without one.
+std::string ResultHeader(std::string_view name, std::string_view shown = {});
 
 // The cell of the result `name` as people read it: the computed text rounded to the
 // column's digits, the way that keeps it on the safe side; any other text (a word, a
