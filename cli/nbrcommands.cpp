@@ -26,11 +26,12 @@ enum class Kind { Check, Design };
 
 OptionSpec OptionsOf(Kind kind) {
   OptionSpec accepted{
-      {"b",       "d",   "h",     "hx",      "hy",      "dl",       "cover",       "caa",   "bars",
-       "stirrup", "agg", "nd",    "md",      "mx",      "my",       "interaction", "fck",   "fcd",
-       "steel",   "fyk", "fyd",   "gamma-c", "gamma-s", "diagram",  "locale",      "table", "sep",
-       "jobs",    "pdf", "title", "author",  "id",      "precision"},
+      {"b",      "d",       "h",     "hx",   "hy",  "dl",      "cover",   "caa",
+       "bars",   "stirrup", "agg",   "nd",   "md",  "mx",      "my",      "interaction",
+       "fck",    "fcd",     "steel", "fyk",  "fyd", "gamma-c", "gamma-s", "diagram",
+       "locale", "table",   "sep",   "jobs", "pdf", "title",   "author",  "id"},
       {"help", "bom"}};
+  accepted.valued.insert("precision");
   if (kind == Kind::Check) {
     accepted.valued.insert("as1");
     accepted.valued.insert("phi");
