@@ -27,6 +27,7 @@ inline constexpr OtherName kOtherNames[] = {
     {"Md", "Mx", CellForm::Plain},
     {"c", "cover", CellForm::Plain},
     {"barras", "bars", CellForm::Plain},
+    {"layout", "bars", CellForm::Plain},  // design's result, read back by check
     {"φ", "phi", CellForm::Plain},
     {"estribo", "stirrup", CellForm::Plain},
     {"dmax", "agg", CellForm::Plain},

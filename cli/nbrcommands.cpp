@@ -32,6 +32,7 @@ OptionSpec OptionsOf(Kind kind) {
        "steel",   "fyk", "fyd",   "gamma-c", "gamma-s", "diagram", "locale",      "table", "sep",
        "jobs",    "pdf", "title", "author",  "id",      "column"},
       {"help", "bom"}};
+  accepted.valued.insert("precision");
   if (kind == Kind::Check) {
     accepted.valued.insert("as1");
     accepted.valued.insert("phi");
@@ -137,6 +138,15 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   if (!table) {
     if (options.has("bom")) return UsageError(io, shape.name, "--bom só vale com --table");
     if (options.value("id")) return UsageError(io, shape.name, "--id só vale com --table");
+    if (options.value("precision")) {
+      return UsageError(io, shape.name, "--precision só vale com --table");
+    }
+  }
+  const auto precision = PrecisionOf(options.value("precision").value_or("readable"));
+  if (!precision) {
+    return UsageError(io, shape.name,
+                      "--precision precisa de readable ou full, não \"" +
+                          options.value("precision").value_or("") + "\"");
   }
   if (const auto problem = CheckOutputNames(options, table, io.err)) {
     return UsageError(io, shape.name, *problem);
@@ -185,8 +195,9 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   const int code = RunTable(
       std::get<InputFile>(input).stream(), NbrInputs(kind == Kind::Check),
       [&](const TableHeader& header) {
-        return kind == Kind::Check ? CheckWork(header, commandLine, start.format, kept)
-                                   : DesignWork(header, commandLine, start.format, kept);
+        return kind == Kind::Check
+                   ? CheckWork(header, commandLine, start.format, *precision, kept)
+                   : DesignWork(header, commandLine, start.format, *precision, kept);
       },
       settings, shape.name, io);
   if (code == kExitBadInput) return code;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "cli/columnanswer.h"
@@ -93,21 +94,57 @@ ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
   return row;
 }
 
-// The named values in the order of `names`, "status" last.
+// What a row says besides its named values.
+struct RowWords {
+  std::string warnings;
+  std::string status;
+};
+
+// The named values in the order of `names`, then warnings and status, rounded for
+// people unless the precision is full.
 std::vector<std::string> Cells(const std::vector<std::string>& names,
                                const std::vector<modPrint::NamedValue>& values,
-                               const std::string& status) {
+                               const RowWords& words, const modRun::NumberFormat& format,
+                               Precision precision) {
   std::vector<std::string> cells;
   for (const std::string& name : names) {
     if (name == "status") {
-      cells.push_back(status);
+      cells.push_back(words.status);
+      continue;
+    }
+    if (name == "warnings") {
+      cells.push_back(words.warnings);
       continue;
     }
     const auto value = std::find_if(values.begin(), values.end(),
                                     [&](const modPrint::NamedValue& v) { return v.name == name; });
-    cells.push_back(value != values.end() ? value->value : std::string());
+    const std::string computed = value != values.end() ? value->value : std::string();
+    cells.push_back(precision == Precision::Full ? computed : ReadableCell(name, computed, format));
   }
   return cells;
+}
+
+// The warnings a single section prints, and the ties it asks for, in one cell; but for
+// the program's As,max convention, which holds for every row alike and is in --help.
+std::string WarningsCell(const std::vector<std::string>& notes,
+                         const modRun::NumberFormat& format) {
+  constexpr std::string_view kWarning = "aviso: ";
+  const std::string standing =
+      std::string(kWarning) + nbr::WarningText({nbr::WarningKind::MaximumSteelConvention, 4, 8},
+                                               modPrint::ReadableNumbers(format));
+  std::string cell;
+  for (const std::string& note : notes) {
+    if (note == standing) continue;
+    std::string_view said = note;
+    if (said.rfind(kWarning, 0) == 0) {
+      said.remove_prefix(kWarning.size());
+    } else if (said.rfind("grampos: ", 0) != 0) {
+      continue;
+    }
+    if (!cell.empty()) cell += " | ";
+    cell += said;
+  }
+  return cell;
 }
 
 // A row that could not be read, as the memorial lists it.
@@ -148,24 +185,31 @@ std::vector<std::string> ResultNames(Task task, bool member) {
     names.push_back("util");
     names.push_back("util_min");
   }
-  for (const char* name : {"stirrups", "ties", "verdict", "status"}) names.push_back(name);
+  for (const char* name : {"stirrups", "ties", "warnings", "verdict", "status"}) {
+    names.push_back(name);
+  }
   return names;
 }
 
 RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandLine,
-               const modRun::NumberFormat& format,
+               const modRun::NumberFormat& format, Precision precision,
                std::vector<memorial::MemorialSection>* sections) {
   const bool member = header.at(lex) || header.at(ley) || commandLine.lex.has_value() ||
                       commandLine.ley.has_value();
   const std::vector<std::string> names = ResultNames(task, member);
   RowWork work;
   work.resultNames = names;
+  const std::vector<std::string> distinct = DistinctResultNames(
+      names, header, NbrInputs(task == Task::Check), task == Task::Check ? "verif" : "dim");
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    work.resultHeaders.push_back(ResultHeader(names[i], distinct[i]));
+  }
   const bool keep = sections != nullptr;
-  work.compute = [task, names, commandLine, format, keep](const RowCells& cells) {
+  work.compute = [task, names, commandLine, format, precision, keep](const RowCells& cells) {
     const bool withBars = task == Task::Check;
     const auto parsed = ParseColumn(Over(RowTexts(cells, withBars), commandLine), format, withBars);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
-      return RowResult{Cells(names, {}, *problem),
+      return RowResult{Cells(names, {}, {{}, *problem}, format, precision),
                        keep ? std::any(UnreadSection(cells, *problem)) : std::any(), false};
     }
     const ParsedColumn& column = std::get<ParsedColumn>(parsed);
@@ -173,10 +217,13 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
     bool ok = false;
     std::vector<std::string> rowCells;
     if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
-      rowCells = Cells(names, {}, refused->text);
+      rowCells = Cells(names, {}, {{}, refused->text}, format, precision);
     } else {
       const auto& answered = std::get<ColumnAnswer>(answer);
-      rowCells = Cells(names, answered.values, VerdictStatus(answered.ok, answered.notes));
+      rowCells =
+          Cells(names, answered.values,
+                {WarningsCell(answered.notes, format), VerdictStatus(answered.ok, answered.notes)},
+                format, precision);
       ok = answered.ok;
     }
     if (!keep) return RowResult{std::move(rowCells), {}, ok};
@@ -219,15 +266,15 @@ std::vector<InputColumn> NbrInputs(bool withAs1) {
 }
 
 RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
-                  const modRun::NumberFormat& format,
+                  const modRun::NumberFormat& format, Precision precision,
                   std::vector<memorial::MemorialSection>* sections) {
-  return WorkOf(Task::Check, header, commandLine, format, sections);
+  return WorkOf(Task::Check, header, commandLine, format, precision, sections);
 }
 
 RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
-                   const modRun::NumberFormat& format,
+                   const modRun::NumberFormat& format, Precision precision,
                    std::vector<memorial::MemorialSection>* sections) {
-  return WorkOf(Task::Design, header, commandLine, format, sections);
+  return WorkOf(Task::Design, header, commandLine, format, precision, sections);
 }
 
 }  // namespace cli

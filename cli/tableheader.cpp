@@ -48,6 +48,8 @@ std::optional<Match> MatchOf(std::string_view name, const std::vector<InputColum
 
 }  // namespace
 
+std::string_view BareName(std::string_view headerName) { return Split(headerName).name; }
+
 std::optional<std::size_t> KnownColumnOf(std::string_view headerName,
                                          const std::vector<InputColumn>& known) {
   const auto match = MatchOf(Split(headerName).name, known);

@@ -43,6 +43,9 @@ struct TableHeader {
 std::optional<std::size_t> KnownColumnOf(std::string_view headerName,
                                          const std::vector<InputColumn>& known);
 
+// A header name without its unit and the blanks around it: "b (cm)" gives "b".
+std::string_view BareName(std::string_view headerName);
+
 // Reads the header row: each name may carry its unit, "b(cm)" or "b (cm)", the
 // column's own or one converted at the edge ("Md (kN·m)"). A known column given twice, a
 // required one missing or a unit the tool does not know for the column gives the problem

@@ -358,7 +358,9 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
   reader.expectFields(columns.names.size());
   const RowWork work = plan(columns);
   std::vector<std::string> names = columns.names;
-  names.insert(names.end(), work.resultNames.begin(), work.resultNames.end());
+  const std::vector<std::string>& shown =
+      work.resultHeaders.empty() ? work.resultNames : work.resultHeaders;
+  names.insert(names.end(), shown.begin(), shown.end());
   // Spreadsheets take the mark as the sign that the text is UTF-8.
   if (settings.byteOrderMark) io.out << "\xEF\xBB\xBF";
   io.out << CsvLine(names, separator) << '\n';

@@ -62,6 +62,8 @@ struct RowResult {
 // when given, says what the command keeps of it.
 struct RowWork {
   std::vector<std::string> resultNames;
+  // The header line's names for them, when they differ ("MRd (kN·cm)"); empty: the names.
+  std::vector<std::string> resultHeaders;
   std::function<RowResult(const RowCells&)> compute;
   std::function<void(std::any)> keep;
   std::function<std::any(const RowCells&, const std::string& problem)> unread;

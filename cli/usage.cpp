@@ -248,6 +248,8 @@ Tabela:
   --id COLUNA    a coluna que identifica as linhas (ver abaixo)
   --bom          começa a tabela pela marca de ordem de bytes UTF-8, para o
                  Excel mostrar "kN·cm" direito
+  --precision P  readable (padrão): os resultados arredondados para leitura,
+                 como diz abaixo; full: a forma exata mais curta de cada número
   --locale NOME  lê e escreve os números nesta localidade (pt_BR, C, ...)
   --help         mostra este texto
 
@@ -259,6 +261,21 @@ gamma_f, fck, fcd, steel, fyk, fyd, diagram). As outras colunas passam sem
 mudança; status é "ok" ou o que impediu o cálculo da linha. Md (kN·m) ou
 Md (kNm) é lido em kN·m e convertido para kN·cm; bw, classe (C25), aço (CA-50)
 também servem.
+
+Os resultados levam a unidade no cabeçalho (MRd (kN·cm), x (cm), As (cm²),
+rho (%), phi (mm)) e saem arredondados para o lado seguro: os momentos
+resistentes (MRd, MRd_x, MRd_y, MRd_xx, MRd_yy) para baixo, em kN·cm inteiros;
+as utilizações (util, util_aprox, util_min, util_topo, util_base, util_int)
+para cima, a 0,001, de modo que uma linha reprovada nunca mostra 1,000 ou
+menos; Md_design, M1d_min, M2d e Md_tot ao kN·cm mais próximo; x a 0,01 cm,
+As a 0,01 cm², rho a 0,001 %, gamma_n e alpha_b a 0,001, lambda e lambda1 a
+0,01; phi, n, layout e ties como são. O veredito vem do cálculo, nunca dos
+números arredondados. Um resultado com o nome de uma coluna da tabela ganha
+_verif (check) ou _dim (design), e nenhum se confunde com um dado: a saída de
+design --table, com layout e phi (mm), serve de tabela para check --table,
+que verifica as barras escolhidas. A coluna warnings junta os avisos da
+linha com " | "; a convenção As,max = 4 % de Ac vale para todas as linhas e
+não se repete nela.
 
 {tableinput}
 As regras: γn abaixo de 19 cm (13.2.3), seção recusada abaixo de 14 cm ou

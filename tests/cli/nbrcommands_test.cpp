@@ -22,6 +22,9 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
   return args;
 }
 
+// A table's header name without its unit: "MRd (kN·cm)" is MRd.
+std::string Bare(const std::string& header) { return header.substr(0, header.find(" (")); }
+
 // "name: value" lines as a map; lines without ": " (the notes) are left out.
 std::map<std::string, std::string> Values(const std::string& out) {
   std::map<std::string, std::string> values;
@@ -279,18 +282,40 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
       "P3;20;45;2;5000;100;;\n"
       "P4;12;45;2;700;0;;\n"
       "P5;20;x;2;700;0;;\n";
-  const clitest::Run run =
-      RunIn(cli::RunCheck, {"--locale", "C", "--table", "-", "--diagram", "parabola"}, table);
+  // The full precision gives the single command's numbers exactly.
+  const clitest::Run run = RunIn(
+      cli::RunCheck,
+      {"--locale", "C", "--table", "-", "--diagram", "parabola", "--precision", "full"}, table);
   // P3 fails, P4 is refused, P5 cannot be read: the table comes out whole, with exit 1.
   ASSERT_EQ(run.code, 1) << run.err;
   const auto records = clitest::Records(run.out);
   ASSERT_EQ(records.size(), 6u);
-  EXPECT_EQ(records[0],
-            (std::vector<std::string>{"pilar",    "b(cm)",     "d",       "As1",     "Nd",
-                                      "Md",       "fck",       "steel",   "MRd",     "util",
-                                      "MRd_x",    "MRd_y",     "MRd_xx",  "MRd_yy",  "util_aprox",
-                                      "util_min", "Md_design", "M1d_min", "gamma_n", "domain",
-                                      "x",        "stirrups",  "ties",    "verdict", "status"}));
+  EXPECT_EQ(records[0], (std::vector<std::string>{"pilar",
+                                                  "b(cm)",
+                                                  "d",
+                                                  "As1",
+                                                  "Nd",
+                                                  "Md",
+                                                  "fck",
+                                                  "steel",
+                                                  "MRd (kN·cm)",
+                                                  "util",
+                                                  "MRd_x (kN·cm)",
+                                                  "MRd_y (kN·cm)",
+                                                  "MRd_xx (kN·cm)",
+                                                  "MRd_yy (kN·cm)",
+                                                  "util_aprox",
+                                                  "util_min",
+                                                  "Md_design (kN·cm)",
+                                                  "M1d_min (kN·cm)",
+                                                  "gamma_n",
+                                                  "domain",
+                                                  "x (cm)",
+                                                  "stirrups",
+                                                  "ties",
+                                                  "warnings",
+                                                  "verdict",
+                                                  "status"}));
   const std::vector<std::vector<std::string>> singles = {
       {"--b", "20", "--d", "45", "--as1", "2", "--nd", "700", "--md", "9000"},
       {"--b", "20", "--d", "45", "--as1", "2", "--nd", "700", "--md", "12000", "--fck", "30",
@@ -302,14 +327,15 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
     const auto values = Values(single.out);
     const std::vector<std::string>& row = records[i + 1];
     for (std::size_t column = 8; column + 1 < row.size(); ++column) {
-      EXPECT_EQ(row[column], values.at(records[0][column]))
+      if (records[0][column] == "warnings") continue;
+      EXPECT_EQ(row[column], values.at(Bare(records[0][column])))
           << "row " << i + 1 << ", " << records[0][column];
     }
   }
   EXPECT_EQ(records[1].back(), "ok");
   EXPECT_EQ(records[2].back(), "ok");
   // A failing verdict says why in the status.
-  EXPECT_EQ(records[3][23], "falha");
+  EXPECT_EQ(records[3][24], "falha");
   EXPECT_EQ(records[3].back().rfind("regra não atendida: Nd = 5000 kN excede NRd,max", 0), 0u)
       << records[3].back();
   EXPECT_EQ(records[4].back(),
@@ -325,24 +351,25 @@ TEST(Tables, DesignColumnsAndJobs) {
     table += std::to_string(20 + i % 30) + ";45;" + std::to_string(300 + i) + ";" +
              std::to_string(5000 + 40 * i) + ";" + (i % 3 ? "25" : "") + "\n";
   }
-  const clitest::Run one =
-      RunIn(cli::RunDesign, {"--locale", "C", "--table", "-", "--jobs", "1"}, table);
-  const clitest::Run two =
-      RunIn(cli::RunDesign, {"--locale", "C", "--table", "-", "--jobs", "2"}, table);
+  const std::vector<std::string> args = {"--locale", "C", "--table", "-", "--precision", "full"};
+  const clitest::Run one = RunIn(cli::RunDesign, With(args, {"--jobs", "1"}), table);
+  const clitest::Run two = RunIn(cli::RunDesign, With(args, {"--jobs", "2"}), table);
   // 0 when every row passes, 1 when some row finds no bars: either way the same on 1 and 2 jobs.
   ASSERT_LE(one.code, 1) << one.err;
   EXPECT_EQ(two.code, one.code);
   EXPECT_EQ(two.out, one.out);
   const auto records = clitest::Records(one.out);
   ASSERT_EQ(records.size(), 601u);
-  EXPECT_EQ(records[0], (std::vector<std::string>{"b", "d", "Nd", "Md", "fck", "layout", "n", "phi",
-                                                  "As", "rho", "util", "util_min", "stirrups",
-                                                  "ties", "verdict", "status"}));
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"b", "d", "Nd", "Md", "fck", "layout", "n", "phi (mm)",
+                                      "As (cm²)", "rho (%)", "util", "util_min", "stirrups", "ties",
+                                      "warnings", "verdict", "status"}));
   const clitest::Run single = RunIn(cli::RunDesign, {"--locale", "C", "--b", "21", "--d", "45",
                                                      "--nd", "301", "--md", "5040", "--fck", "25"});
   const auto values = Values(single.out);
   for (std::size_t column = 5; column + 1 < records[2].size(); ++column) {
-    EXPECT_EQ(records[2][column], values.at(records[0][column])) << records[0][column];
+    if (records[0][column] == "warnings") continue;
+    EXPECT_EQ(records[2][column], values.at(Bare(records[0][column]))) << records[0][column];
   }
 }
 
@@ -412,7 +439,9 @@ TEST(Tables, BadHeaderAndMissingFileExitWithTwo) {
 }
 
 // The headers people write: bw, Md in kN·m, the class as C25, the steel as aço CA-50.
-// The row is the README's worked example: 4 φ 12.5 mm, MRd 13612 kN·cm, util 0.661.
+// The row is the README's worked example: 4 φ 12.5 mm, MRd 13612 kN·cm, util
+// 9000/13612 = 0.66118, written rounded up to 0,662; As = 4·π·1.25²/4 = 4.909 cm² and
+// ρ = 100·4.909/(20·50) = 0.4909 %, to the nearest 0,01 cm² and 0,001 %.
 TEST(Tables, HeadersPeopleWriteGiveTheSameDesign) {
   const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "pt_BR", "--table", "-"},
                                  "Pilar;bw;d;Nd;Md (kN·m);classe;Aço\nP1;20;45;700;90;C25;CA-50\n");
@@ -425,8 +454,10 @@ TEST(Tables, HeadersPeopleWriteGiveTheSameDesign) {
     return at == names.end() ? std::string("<missing>") : records[1][at - names.begin()];
   };
   EXPECT_EQ(cell("layout"), "2x2");
-  EXPECT_EQ(cell("phi"), "12,5");
-  EXPECT_NEAR(std::stod(cell("util").replace(1, 1, ".")), 9000.0 / 13612, 1e-3);
+  EXPECT_EQ(cell("phi (mm)"), "12,5");
+  EXPECT_EQ(cell("As (cm²)"), "4,91");
+  EXPECT_EQ(cell("rho (%)"), "0,491");
+  EXPECT_EQ(cell("util"), "0,662");
   EXPECT_EQ(cell("verdict"), "ok");
 }
 

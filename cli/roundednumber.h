@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/numberformat.h"
+
+namespace cli {
+
+// Which way a number is rounded for people: the way that keeps the reading on the safe
+// side. A capacity shrinks, a utilisation grows, a demand goes to the nearest.
+enum class Rounding {
+  Nearest,
+  TowardZero,    // |rounded| ≤ |value|
+  AwayFromZero,  // |rounded| ≥ |value|
+};
+
+// The value with exactly `decimals` digits after the locale's decimal separator
+// ("0,700", "13612"), rounded as asked. A value stands for the decimal it reads back
+// from, so 0.7 rounded up to three digits is 0,700, not 0,701. nullopt for a value that
+// is not finite or too large to round in whole units (≥ 10^12).
+std::optional<std::string> RoundedNumber(double value, int decimals, Rounding rounding,
+                                         const modRun::NumberFormat& format);
+
+}  // namespace cli
