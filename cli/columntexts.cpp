@@ -1,6 +1,7 @@
 #include "cli/columntexts.h"
 
 #include <cctype>
+#include <utility>
 
 #include "calc/fields.h"
 #include "calc/formatshortest.h"
@@ -150,6 +151,24 @@ ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
   return merged;
 }
 
+std::optional<std::string> MemberEntryWithoutLength(const ColumnTexts& texts) {
+  if (texts.lex || texts.ley) return std::nullopt;
+  const std::pair<const char*, std::optional<std::string> ColumnTexts::*> entries[] = {
+      {"Mx_topo", &ColumnTexts::mxTop},           {"Mx_base", &ColumnTexts::mxBase},
+      {"My_topo", &ColumnTexts::myTop},           {"My_base", &ColumnTexts::myBase},
+      {"Mx_meio", &ColumnTexts::mxMid},           {"My_meio", &ColumnTexts::myMid},
+      {"support_x", &ColumnTexts::supportX},      {"support_y", &ColumnTexts::supportY},
+      {"second_order", &ColumnTexts::secondOrder}};
+  for (const auto& [name, entry] : entries) {
+    if (texts.*entry) {
+      return std::string(name) +
+             " só vale para o pilar como barra: informe também lex e ley, os comprimentos de "
+             "flambagem";
+    }
+  }
+  return std::nullopt;
+}
+
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
                                                     bool withBars) {
@@ -212,12 +231,22 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   read("agg", texts.agg, in.aggregateMm);
   require("Nd", texts.Nd, in.Nd);
   const bool member = texts.lex || texts.ley;
+  if (auto stray = MemberEntryWithoutLength(texts)) refuse(std::move(*stray));
   if (member) {
-    read(texts.mxName.c_str(), texts.Mx, in.Mx);
+    // A member's moments come by end: a section's moment beside them would go unused.
+    for (const auto& [name, given] : {std::pair{texts.mxName, texts.Mx.has_value()},
+                                      std::pair{std::string("My"), texts.My.has_value()}}) {
+      if (!given) continue;
+      const std::string axis = name == "My" ? "My" : "Mx";
+      refuse(name +
+             " não é usado no pilar como barra (com lex e ley): informe os momentos de 1ª "
+             "ordem nas extremidades, " +
+             axis + "_topo e " + axis + "_base");
+    }
   } else {
     require(texts.mxName.c_str(), texts.Mx, in.Mx);
+    read("My", texts.My, in.My);
   }
-  read("My", texts.My, in.My);
   if (!problem && texts.interaction) {
     const std::string mode = Lower(*texts.interaction);
     if (mode == "exact" || mode == "exata" || mode == "exato") {
@@ -260,6 +289,12 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
         if (!s)
           refuse("apoio " + a + " = “" + *support + "”: use biapoiado, balanco ou transversal");
         if (s) d.support = *s;
+      }
+      // Held at both ends without loads along the height, the mid-height moment follows from
+      // the ends: one typed in would go unused.
+      if (!problem && d.mid && d.support == nbr::Support::Pinned) {
+        refuse("M" + a + "_meio só vale com apoio " + a +
+               " balanco ou transversal (cargas ao longo da altura)");
       }
       d.top *= gammaF * momentScale;
       d.base *= gammaF * momentScale;

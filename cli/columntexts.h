@@ -37,6 +37,10 @@ ColumnTexts OptionTexts(const ParsedOptions& options);
 // so does its section depth (hx or d) and its cover (d', c or CAA).
 ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine);
 
+// Why a member's entry (an end or mid-height moment, a support, the second-order method)
+// cannot be used: it was given without an effective length. nullopt when nothing is amiss.
+std::optional<std::string> MemberEntryWithoutLength(const ColumnTexts& texts);
+
 // The column read in the user's notation. hx is h, or d + d'. Left out: d' takes the
 // window's 5 cm unless a cover or an environmental class gives it, the materials C25 and
 // CA-50, the diagram the rectangular block, the layout 2x2. The bars (As1 or φ) are read

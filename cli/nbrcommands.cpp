@@ -168,6 +168,9 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   if (!table) {
     // Each entry may be spelled in several ways; the first spelling names it.
     std::vector<std::vector<std::string>> required = {{"hy", "b"}, {"hx", "h", "d"}, {"nd"}};
+    if (const auto problem = MemberEntryWithoutLength(OptionTexts(options))) {
+      return UsageError(io, shape.name, *problem);
+    }
     // A member's moments come by end; a section needs Mx.
     if (!options.value("lex") && !options.value("ley")) required.push_back({"mx", "md"});
     if (kind == Kind::Check) required.insert(required.begin() + 2, {"as1", "phi"});

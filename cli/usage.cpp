@@ -207,8 +207,9 @@ Forças (kN, kN·cm):
                  direções e a envoltória mínima; sem ele, só a direção x
   --interaction M  exact (linha neutra inclinada, padrão) ou aprox (17.2.5.2)
   --gamma-f F    multiplica todas as forças e momentos informados
-  --moment-unit U  kNcm (padrão) ou kNm
-Pilar (com --lex ou --ley o pilar é verificado como barra, 15.8):
+  --moment-unit U  kNcm (padrão) ou kNm; a resposta sai sempre em kN·cm
+Pilar (com --lex e --ley o pilar é verificado como barra, 15.8; os momentos
+vêm então por extremidade, não por --mx e --my):
   --lex L, --ley L        comprimentos de flambagem (cm)
   --mx-top M, --mx-base M momentos de 1ª ordem no topo e na base (x)
   --my-top M, --my-base M os mesmos na direção y

@@ -15,11 +15,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "fuzz/bytereader.h"
 #include "fuzz/properties.h"
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
@@ -30,38 +30,13 @@ namespace {
 
 using fuzzing::Require;
 
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-  double Raw() {
-    std::uint8_t bytes[8] = {};
-    for (std::uint8_t& byte : bytes) byte = Byte();
-    double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-  }
-
-  double Scaled(double low, double high) {
-    const unsigned word = Byte() * 256u + Byte();
-    return low + (high - low) * word / 65535.0;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
 struct Case {
   nbr::ColumnInput column;
   double As1 = 0;
 };
 
 Case Decode(const std::uint8_t* data, std::size_t size) {
-  Reader in(data, size);
+  fuzzing::ByteReader in(data, size);
   const std::uint8_t mode = in.Byte();
   const bool raw = mode & 1;
   const auto number = [&](double low, double high) {

@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "fuzz/bytereader.h"
 #include "fuzz/properties.h"
 #include "nbr/analysis/oblique.h"
 #include "nbr/code/check.h"
@@ -33,36 +34,18 @@ namespace {
 
 using fuzzing::Require;
 
-class Reader {
- public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-
-  double Scaled(double low, double high) {
-    const unsigned word = Byte() * 256u + Byte();
-    return low + (high - low) * word / 65535.0;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
 struct Case {
   std::uint8_t mode = 0;
   nbr::Section section;
   double barMm = 10;
-  double fck = 25;
-  const char* steel = "CA-50";
+  nbr::MaterialChoices materials;
   double ndFraction = 0;
   nbr::Moments demand;
   int environmentalClass = 1;
 };
 
 Case Decode(const std::uint8_t* data, std::size_t size) {
-  Reader in(data, size);
+  fuzzing::ByteReader in(data, size);
   Case c;
   c.mode = in.Byte();
   double hx = in.Scaled(14, 120);
@@ -75,9 +58,7 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   const nbr::Layout layout{2 + in.Byte() % 7, 2 + in.Byte() % 7};
   c.barMm = nbr::kCommercialDiameters[in.Byte() % nbr::kCommercialDiameters.size()];
   c.section = {hx, hy, dl, layout, nbr::BarArea(c.barMm)};
-  c.fck = in.Scaled(20, 90);
-  static const char* const kSteels[] = {"CA-25", "CA-50", "CA-60", "CA-50"};
-  c.steel = kSteels[(c.mode >> 1) & 3];
+  c.materials = fuzzing::ChosenMaterials(in.Scaled(20, 90), c.mode >> 1, c.mode & 1);
   c.ndFraction = in.Scaled(0, 1);
   const std::uint8_t zeros = in.Byte();
   c.demand.x = (zeros & 1) ? 0 : in.Scaled(-3e5, 3e5);
@@ -89,16 +70,6 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
 const nbr::NumberFormatter Plain{[](double value, int) { return std::to_string(value); }};
 
 void RequireFinite(double value, const char* what) { Require(std::isfinite(value), what); }
-
-nbr::Materials MaterialsOf(const Case& c) {
-  nbr::MaterialChoices choices;
-  choices.fckMPa = c.fck;
-  choices.steel = c.steel;
-  choices.diagram = (c.mode & 1) ? "parábola-retângulo" : "retangular";
-  const auto built = nbr::BuildMaterials(choices);
-  Require(std::holds_alternative<nbr::Materials>(built), "the fuzzer's materials are valid");
-  return std::get<nbr::Materials>(built);
-}
 
 void RequirePlane(const nbr::PlaneResistance& r) {
   for (const double value : {r.p, r.NRd, r.MRd, r.Mx, r.My, r.concrete.force, r.concrete.lever,
@@ -193,16 +164,14 @@ nbr::ColumnInput ColumnOf(const Case& c) {
     in.dl = c.section.dl;
   }
   // A design force from the fraction: up to what the concrete alone gives with 2 % of steel.
-  const double fcd = c.fck / 14;
+  const double fcd = *c.materials.fckMPa / 14;
   in.Nd = 1 + c.ndFraction * (0.85 * fcd + 0.02 * 42) * in.hx * in.hy;
   // Moments up to what a well reinforced section holds (0,15·0,85·fcd·Ac·h), so that most
   // designs end on a passing candidate instead of walking all of them.
   const double concrete = 0.85 * fcd * in.hx * in.hy;
   in.Mx = c.demand.x / 3e5 * 0.15 * concrete * in.hx;
   if (c.mode & 64) in.My = c.demand.y / 3e5 * 0.15 * concrete * in.hy;
-  in.materials.fckMPa = c.fck;
-  in.materials.steel = c.steel;
-  in.materials.diagram = (c.mode & 1) ? "parábola-retângulo" : "retangular";
+  in.materials = c.materials;
   in.layout = c.section.layout;
   return in;
 }
@@ -253,7 +222,7 @@ void CheckDesign(const Case& c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Case c = Decode(data, size);
-  const nbr::Materials m = MaterialsOf(c);
+  const nbr::Materials m = fuzzing::BuiltMaterials(c.materials);
   const nbr::Section& s = c.section;
   const bool inclinedBlock = c.mode & 8;
 

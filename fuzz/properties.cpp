@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <variant>
 
 #include "calc/formatpattern.h"
 #include "calc/formatsignificant.h"
@@ -80,6 +81,21 @@ void RequireFormatsReadBack(float value, const modRun::NumberFormat& format) {
   Require(readback::SameReading(modRun::ParseSingle(significant, format),
                                 readback::SignificantReadBack(value)),
           "7-digit form reads back", Describe(value, significant));
+}
+
+nbr::MaterialChoices ChosenMaterials(double fck, unsigned steel, bool parabola) {
+  static const char* const kSteels[] = {"CA-25", "CA-50", "CA-60", "CA-50"};
+  nbr::MaterialChoices choices;
+  choices.fckMPa = fck;
+  choices.steel = kSteels[steel & 3];
+  choices.diagram = parabola ? "parábola-retângulo" : "retangular";
+  return choices;
+}
+
+nbr::Materials BuiltMaterials(const nbr::MaterialChoices& choices) {
+  const auto built = nbr::BuildMaterials(choices);
+  Require(std::holds_alternative<nbr::Materials>(built), "the fuzzer's materials are valid");
+  return std::get<nbr::Materials>(built);
 }
 
 }  // namespace fuzzing

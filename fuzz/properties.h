@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/numberformat.h"
+#include "nbr/material/materials.h"
 
 namespace fuzzing {
 
@@ -24,5 +25,12 @@ const modRun::NumberFormat& FormatOfByte(unsigned char byte);
 // has its pattern's shape and reads back, with ParseSingle, to the value rounded to the
 // pattern's places (see readback.h).
 void RequireFormatsReadBack(float value, const modRun::NumberFormat& format);
+
+// The materials the NBR targets vary: fck (MPa), a steel by the low two bits of `steel`
+// (CA-25, CA-50, CA-60, CA-50) and the rectangular block or the parabola-rectangle.
+nbr::MaterialChoices ChosenMaterials(double fck, unsigned steel, bool parabola);
+
+// The materials of valid choices (fck 20 to 90 with a named steel always are).
+nbr::Materials BuiltMaterials(const nbr::MaterialChoices& choices);
 
 }  // namespace fuzzing

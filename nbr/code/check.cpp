@@ -109,29 +109,25 @@ CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double bar
   return r;
 }
 
-std::variant<CheckResult, Refusal> Check(const ColumnInput& input, const BarSize& bars) {
-  const std::variant<PreparedColumn, Refusal> prepared = PrepareColumn(input);
-  if (const auto* refusal = std::get_if<Refusal>(&prepared)) return *refusal;
-  double area = 0;
-  double diameter = 0;
+std::variant<SizedBar, Refusal> SizeBar(const PreparedColumn& column, const BarSize& bars) {
+  SizedBar bar;
   if (bars.diameterMm) {
     if (auto refusal = GuardNumber(Field::Phi, *bars.diameterMm)) return *refusal;
     const auto& list = kCommercialDiameters;
     if (std::find(list.begin(), list.end(), *bars.diameterMm) == list.end()) {
       return Refusal{RefusalReason::NoCommercialBar, Field::Phi, *bars.diameterMm, 0, {}};
     }
-    diameter = *bars.diameterMm;
-    area = BarArea(diameter);
+    bar.diameterMm = *bars.diameterMm;
+    bar.area = BarArea(bar.diameterMm);
   } else {
     const double As1 = bars.area.value_or(0);
     if (auto refusal = GuardNumber(Field::As1, As1)) return *refusal;
     if (As1 < 0) return Refusal{RefusalReason::Negative, Field::As1, As1, 0, {}};
-    area = As1;
-    diameter = DiameterOfArea(As1);
+    bar.area = As1;
+    bar.diameterMm = DiameterOfArea(As1);
   }
-  const PreparedColumn& column = std::get<PreparedColumn>(prepared);
   // With d' from the cover, the bar must still leave the two faces' bars apart.
-  const double dl = DlFor(column, diameter);
+  const double dl = DlFor(column, bar.diameterMm);
   if (2 * dl >= SmallestDimensionOf(column.section)) {
     return Refusal{RefusalReason::DepthNotBelowCover,
                    Field::Dl,
@@ -139,7 +135,17 @@ std::variant<CheckResult, Refusal> Check(const ColumnInput& input, const BarSize
                    SmallestDimensionOf(column.section) / 2,
                    {}};
   }
-  return CheckPrepared(column, diameter, area);
+  return bar;
+}
+
+std::variant<CheckResult, Refusal> Check(const ColumnInput& input, const BarSize& bars) {
+  const std::variant<PreparedColumn, Refusal> prepared = PrepareColumn(input);
+  if (const auto* refusal = std::get_if<Refusal>(&prepared)) return *refusal;
+  const PreparedColumn& column = std::get<PreparedColumn>(prepared);
+  const std::variant<SizedBar, Refusal> bar = SizeBar(column, bars);
+  if (const auto* refusal = std::get_if<Refusal>(&bar)) return *refusal;
+  const SizedBar& sized = std::get<SizedBar>(bar);
+  return CheckPrepared(column, sized.diameterMm, sized.area);
 }
 
 std::variant<CheckResult, Refusal> Check(const ColumnInput& input, double As1) {

@@ -48,6 +48,17 @@ struct CheckResult {
   bool ok = false;  // every rule holds
 };
 
+// One bar of a check: its φ (mm) and area (cm²), from whichever of the two was given.
+struct SizedBar {
+  double diameterMm = 0;
+  double area = 0;
+};
+
+// The bar given for a check of an accepted column; refuses a φ that is not commercial, an
+// area that is negative or not a number, and a bar whose d' (from the cover) leaves no
+// room between the faces' bars.
+std::variant<SizedBar, Refusal> SizeBar(const PreparedColumn& column, const BarSize& bars);
+
 // Checks the column with bars of the given size in its layout.
 std::variant<CheckResult, Refusal> Check(const ColumnInput& input, const BarSize& bars);
 // Bars of the area As1 (cm²).

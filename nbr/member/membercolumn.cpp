@@ -104,14 +104,12 @@ std::variant<MemberCheckResult, MemberRefusals> CheckMemberColumn(const MemberCo
   const auto prepared = PrepareBoth(input);
   if (const auto* refusal = std::get_if<MemberRefusals>(&prepared)) return *refusal;
   const auto& both = std::get<Prepared>(prepared);
-  // The bars are read as a section's check reads them.
-  ColumnInput sectionInput = input.column;
-  sectionInput.My = 0.0;
-  const auto checked = Check(sectionInput, bars);
-  if (const auto* refusal = std::get_if<Refusal>(&checked)) return MemberRefusals{*refusal};
-  const CheckResult& check = std::get<CheckResult>(checked);
-  return Combined(both.member,
-                  CheckWithoutMoments(both.column, check.barMm, check.column.section.barArea));
+  // The bars are read as a section's check reads them; the section's own moments are not
+  // checked here, the member's situations are.
+  const auto bar = SizeBar(both.column, bars);
+  if (const auto* refusal = std::get_if<Refusal>(&bar)) return MemberRefusals{*refusal};
+  const SizedBar& sized = std::get<SizedBar>(bar);
+  return Combined(both.member, CheckWithoutMoments(both.column, sized.diameterMm, sized.area));
 }
 
 std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const MemberColumnInput& input,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -555,6 +556,167 @@ TEST(Member, WorkedAnchorByApproximateCurvature) {
   EXPECT_NEAR(Number(v, "Md_tot_y"), 3949.1, 0.1);
   EXPECT_EQ(v.at("situation"), "envoltória mínima");
   EXPECT_NEAR(Number(v, "util"), Number(v, "util_min"), 0);
+}
+
+// Columns as members, each worked by hand from 15.8 (C25: fcd = 2,5/1,4 kN/cm², so for a
+// section hx × hy ν = Nd·1,4/(2,5·hx·hy)). An entry with no number is a value the tool
+// leaves empty (no second order in that direction).
+struct MemberCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::map<std::string, std::optional<double>> values;
+};
+
+void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.name; }
+
+class MemberColumn : public testing::TestWithParam<MemberCase> {};
+
+TEST_P(MemberColumn, GivesTheHandCalculation) {
+  const MemberCase& c = GetParam();
+  const clitest::Run run = RunIn(cli::RunDesign, With({"--locale", "C"}, c.args));
+  ASSERT_EQ(run.code, 0) << run.err << run.out;
+  const auto v = Values(run.out);
+  for (const auto& [name, expected] : c.values) {
+    if (!expected) {
+      EXPECT_EQ(v.at(name), "") << name;
+      continue;
+    }
+    EXPECT_NEAR(Number(v, name), *expected, 5e-9 * std::max(1.0, std::fabs(*expected))) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandCalculations, MemberColumn,
+    testing::Values(
+        // Edge column 50 × 20, Nd 1000, le 400 both ways, My 3000 at the top and −1500 at
+        // the base (double curvature), no Mx.
+        // x: λ = 400·√12/50 = 27,713; no moment, so αb = 1 and λ1 = 25 → 35: no 2nd order.
+        // y: λ = 400·√12/20 = 69,282; M1d,A = 3000 ≥ M1d,min = 1000·(1,5 + 0,6) = 2100;
+        //    αb = 0,60 + 0,40·(−1500/3000) = 0,40 (the lower clamp exactly);
+        //    e1 = 3 cm, λ1 = (25 + 12,5·3/20)/0,4 = 26,875/0,4 = 67,1875 < λ: 2nd order;
+        //    ν = 1400/2500 = 0,56, 1/r = 0,005/(20·1,06) = 2,3585e-4 (below 0,005/20);
+        //    M2d = 1000·400²/10·1/r = 16e6·0,005/21,2 = 3773,585;
+        //    Md,tot = 0,4·3000 + 3773,585 = 4973,585 ≥ 3000.
+        MemberCase{"EdgeColumnDoubleCurvature",
+                   {"--hx", "50", "--hy", "20", "--nd", "1000", "--lex", "400", "--ley", "400",
+                    "--my-top", "3000", "--my-base", "-1500"},
+                   {{"lambda_x", 400 * std::sqrt(12.0) / 50},
+                    {"lambda1_x", 35},
+                    {"alpha_b_x", 1},
+                    {"M2d_x", std::nullopt},
+                    {"Md_tot_x", std::nullopt},
+                    {"lambda_y", 20 * std::sqrt(12.0)},
+                    {"lambda1_y", 67.1875},
+                    {"alpha_b_y", 0.4},
+                    {"M2d_y", 16e6 * 0.005 / 21.2},
+                    {"Md_tot_y", 1200 + 16e6 * 0.005 / 21.2}}},
+        // Corner column 30 × 25, Nd 700, le 350 both ways, single curvature both ways:
+        // Mx 2500 top / 1000 base, My 1800 top / 2200 base.
+        // ν = 700·1,4/(2,5·750) = 980/1875 = 0,522667; Nd·le²/10 = 700·122500/10 = 8 575 000.
+        // x: λ = 350·√12/30 = 40,415; M1d,min = 700·2,4 = 1680 ≤ 2500;
+        //    αb = 0,60 + 0,40·1000/2500 = 0,76; e1 = 3,571 cm;
+        //    λ1 = (25 + 12,5·3,571/30)/0,76 = 26,488/0,76 = 34,85 → 35 < λ: 2nd order;
+        //    1/r = 0,005/(30·1,022667) = 1,62973e-4 (below 0,005/30);
+        //    M2d = 8 575 000·1/r = 1397,49; Md,tot = 0,76·2500 + 1397,49 = 3297,49.
+        // y: λ = 350·√12/25 = 48,497; M1d,A = 2200 (the base) ≥ M1d,min = 700·2,25 = 1575;
+        //    αb = 0,60 + 0,40·1800/2200 = 0,927273; e1 = 3,143 cm;
+        //    λ1 = (25 + 12,5·3,143/25)/0,927273 = 26,571/0,927273 = 28,66 → 35 < λ;
+        //    1/r = 0,005/(25·1,022667) = 1,95567e-4 (below 0,005/25);
+        //    M2d = 8 575 000·1/r = 1676,99; Md,tot = 0,6·2200 + 0,4·1800 + 1676,99 = 3716,99.
+        MemberCase{
+            "CornerColumnBothDirections",
+            {"--hx", "30", "--hy", "25", "--nd", "700", "--lex", "350", "--ley", "350", "--mx-top",
+             "2500", "--mx-base", "1000", "--my-top", "1800", "--my-base", "2200"},
+            {{"lambda_x", 350 * std::sqrt(12.0) / 30},
+             {"lambda1_x", 35},
+             {"alpha_b_x", 0.76},
+             {"M2d_x", 8575000 * 0.005 / (30 * (980.0 / 1875 + 0.5))},
+             {"Md_tot_x", 1900 + 8575000 * 0.005 / (30 * (980.0 / 1875 + 0.5))},
+             {"lambda_y", 14 * std::sqrt(12.0)},
+             {"lambda1_y", 35},
+             {"alpha_b_y", 0.6 + 0.4 * 1800 / 2200},
+             {"M2d_y", 8575000 * 0.005 / (25 * (980.0 / 1875 + 0.5))},
+             {"Md_tot_y", 2040 + 8575000 * 0.005 / (25 * (980.0 / 1875 + 0.5))}}},
+        // Cantilever in x, 40 × 25, Nd 500, le,x = 600 (twice its height), clamp moment 5000,
+        // mid-height 2500 (a load at the top); y held at both ends, le,y = 300, no moments.
+        // ν = 500·1,4/(2,5·1000) = 0,28.
+        // x: λ = 600·√12/40 = 51,962; M1d,A = 5000 (the clamp) ≥ M1d,min = 500·2,7 = 1350;
+        //    αb = 0,80 + 0,20·2500/5000 = 0,90; e1 = 10 cm;
+        //    λ1 = (25 + 12,5·10/40)/0,9 = 28,125/0,9 = 31,25 → 35 < λ: 2nd order;
+        //    1/r = 0,005/(40·0,78) = 1,6026e-4, above 0,005/40: 1/r = 1,25e-4;
+        //    M2d = 500·600²/10·1,25e-4 = 2250; Md,tot = 0,9·5000 + 2250 = 6750 (at the base).
+        // y: λ = 300·√12/25 = 41,569; no moment: αb = 1, λ1 = 35 < λ, M1d,A* = M1d,min =
+        //    500·2,25 = 1125; 1/r = 0,005/(25·0,78) = 2,564e-4, above 0,005/25: 2e-4;
+        //    M2d = 500·300²/10·2e-4 = 900; Md,tot = 1125 + 900 = 2025.
+        MemberCase{"CantileverWithMidHeightMoment",
+                   {"--hx", "40", "--hy", "25", "--nd", "500", "--lex", "600", "--ley", "300",
+                    "--support-x", "balanco", "--mx-base", "5000", "--mx-mid", "2500"},
+                   {{"lambda_x", 15 * std::sqrt(12.0)},
+                    {"lambda1_x", 35},
+                    {"alpha_b_x", 0.9},
+                    {"M2d_x", 2250},
+                    {"Md_tot_x", 6750},
+                    {"lambda_y", 12 * std::sqrt(12.0)},
+                    {"lambda1_y", 35},
+                    {"alpha_b_y", 1},
+                    {"M2d_y", 900},
+                    {"Md_tot_y", 2025}}}),
+    [](const testing::TestParamInfo<MemberCase>& info) { return info.param.name; });
+
+// What a member cannot use is refused, naming it, instead of being dropped from the answer.
+struct MemberMisuse {
+  std::string name;
+  std::vector<std::string> args;
+  std::string message;  // a part of standard error
+};
+
+void PrintTo(const MemberMisuse& c, std::ostream* os) { *os << c.name; }
+
+class MemberEntries : public testing::TestWithParam<MemberMisuse> {};
+
+TEST_P(MemberEntries, AreRefusedWhenTheyWouldGoUnused) {
+  const MemberMisuse& c = GetParam();
+  const clitest::Run run = RunIn(
+      cli::RunDesign, With({"--locale", "C", "--hx", "50", "--hy", "20", "--nd", "1000"}, c.args));
+  EXPECT_EQ(run.code, 2) << run.out;
+  EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, MemberEntries,
+    testing::Values(MemberMisuse{"SectionMomentBesideLengths",
+                                 {"--lex", "280", "--ley", "280", "--mx", "5000"},
+                                 "Mx não é usado no pilar como barra"},
+                    MemberMisuse{"SectionMomentSpelledMd",
+                                 {"--lex", "280", "--ley", "280", "--md", "5000"},
+                                 "Md não é usado no pilar como barra"},
+                    MemberMisuse{"SectionMyBesideLengths",
+                                 {"--lex", "280", "--ley", "280", "--my", "5000"},
+                                 "My_topo e My_base"},
+                    MemberMisuse{"EndMomentWithoutLengths",
+                                 {"--mx", "1000", "--mx-top", "3000"},
+                                 "Mx_topo só vale para o pilar como barra"},
+                    MemberMisuse{"SupportWithoutLengths",
+                                 {"--mx", "1000", "--support-y", "balanco"},
+                                 "support_y só vale para o pilar como barra"},
+                    MemberMisuse{"MidHeightMomentOfAPinnedDirection",
+                                 {"--lex", "280", "--ley", "280", "--my-mid", "3000"},
+                                 "My_meio só vale com apoio y balanco ou transversal"}),
+    [](const testing::TestParamInfo<MemberMisuse>& info) { return info.param.name; });
+
+// A table row is refused the same way, and the rows beside it are still computed.
+TEST(MemberTable, RowWithAnUnusedMidHeightMomentIsRefusedAlone) {
+  const std::string table =
+      "pilar;hx;hy;Nd;lex;ley;support_x;Mx_base;Mx_meio\n"
+      "P1;40;25;500;600;300;balanco;5000;2500\n"
+      "P2;40;25;500;600;300;;5000;2500\n";
+  const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "C", "--table", "-"}, table);
+  EXPECT_EQ(run.code, 1) << run.err;
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 3u) << run.out;
+  EXPECT_EQ(records[1].back(), "ok");
+  EXPECT_EQ(records[2].back(),
+            "Mx_meio só vale com apoio x balanco ou transversal (cargas ao longo da altura)");
 }
 
 // Loads as they arrive: γf multiplies every force and moment; kN·m become kN·cm once.
