@@ -60,9 +60,11 @@ cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# A second compiler, and the fuzz targets for their short fixed budget.
-banner "Build 3 of 3: clang, the fuzz targets and every core and command-line test"
+# A second compiler: the libraries and the tool under clang with warnings as errors, and
+# the fuzz targets for their short fixed budget. Every other test already ran above, with
+# the same sanitizers.
+banner "Build 3 of 3: clang, the fuzz targets"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTALPEX24_FUZZ=ON -DTALPEX24_GUI=OFF -DTALPEX24_CLI=ON -DTALPEX24_WERROR=ON
-cmake --build build-fuzz -j "$jobs"
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+cmake --build build-fuzz -j "$jobs" --target talpex24_fuzz_targets talpex24-cli
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
