@@ -95,6 +95,7 @@ int RunContour(const std::vector<std::string>& args, const CommandIo& io) {
     }
     OutputFile& file = std::get<OutputFile>(opened);
     const char sep = start.separator;
+    file.startTable(sep);
     file.stream() << "beta" << sep << "MRx" << sep << "MRy\n";
     for (const nbr::Moments& m : contour) {
       const double beta = std::atan2(m.y, m.x) * 180 / std::numbers::pi;

@@ -166,6 +166,7 @@ int RunDiagram(const std::vector<std::string>& args, const CommandIo& io) {
     table = std::move(std::get<OutputFile>(opened));
   }
   const char sep = start.separator;
+  if (table) table->startTable(sep);
   // With both curves, a first column says which one a row belongs to.
   const std::string lead = model == Model::Both ? "scan" + std::string(1, sep) : "";
   if (table) {

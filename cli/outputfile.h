@@ -18,6 +18,12 @@ class OutputFile {
                                                     std::ostream& standardOut);
 
   std::ostream& stream() { return file_ ? file_->stream() : *standardOut_; }
+  // A table written to a named file with ';' starts with the UTF-8 byte-order mark, which
+  // Excel needs to read accents and "kN·cm" right; standard output ("-") and other
+  // separators stay plain. A FIFO or a device by name gets what a file would.
+  void startTable(char separator) {
+    if (file_ && separator == ';') file_->stream() << "\xEF\xBB\xBF";
+  }
   // Ends the writing: the file takes its place, or the reason it could not.
   std::optional<std::string> commit();
 

@@ -170,7 +170,9 @@ Modelo:
   --diagram D    diagrama do concreto do modelo completo: rect (padrão) ou
                  parabola
 Saída:
-  --csv ARQUIVO  escreve a tabela em ARQUIVO (- para a saída padrão)
+  --csv ARQUIVO  escreve a tabela em ARQUIVO (- para a saída padrão); um
+                 arquivo com ";" começa pela marca de ordem de bytes UTF-8,
+                 para o Excel
   --svg ARQUIVO  escreve o gráfico de MRd (kN·cm) por NRd (kN) em ARQUIVO
                  (- para a saída padrão); sem --csv nem --svg a tabela vai
                  para a saída padrão

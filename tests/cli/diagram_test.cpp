@@ -293,4 +293,50 @@ TEST(Contour, SymmetricAndEndsOnTheUniaxialCapacity) {
   EXPECT_EQ(records[1][2], "0");
 }
 
+// A table file with ';' starts with the byte-order mark Excel needs; standard output and
+// a comma file stay plain.
+struct MarkCase {
+  std::string name;
+  std::vector<std::string> args;  // without --csv
+  bool toFile;
+  bool marked;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class TableFileMark : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(TableFileMark, OnlyASemicolonFileStartsWithIt) {
+  const MarkCase& c = GetParam();
+  const std::string path = clitest::TempPath(c.name + ".csv");
+  std::vector<std::string> args = c.args;
+  args.insert(args.end(), {"--csv", c.toFile ? path : "-"});
+  const clitest::Run run = RunIn(cli::RunDiagram, args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string text = c.toFile ? ReadFile(path) : run.out;
+  EXPECT_EQ(text.starts_with("\xEF\xBB\xBF"), c.marked);
+  // The mark comes once, before the header.
+  EXPECT_EQ(text.find("\xEF\xBB\xBF", 1), std::string::npos);
+}
+
+const std::vector<std::string> kCurve = {"--locale", "C",     "--b", "20",   "--d",
+                                         "45",       "--as1", "2",   "--nd", "700"};
+const std::vector<std::string> kContour = {"--locale", "C",      "--hx",     "40",    "--hy",
+                                           "20",       "--bars", "3x2",      "--phi", "16",
+                                           "--nd",     "600",    "--contour"};
+
+std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TableFileMark,
+    testing::Values(MarkCase{"curve_semicolon_file", kCurve, true, true},
+                    MarkCase{"curve_comma_file", Plus(kCurve, {"--sep", ","}), true, false},
+                    MarkCase{"curve_standard_output", kCurve, false, false},
+                    MarkCase{"contour_semicolon_file", kContour, true, true},
+                    MarkCase{"contour_standard_output", kContour, false, false}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+
 }  // namespace

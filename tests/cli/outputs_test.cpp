@@ -149,7 +149,8 @@ TEST(DevStdout, GetsWhatTheStandardOutputGets) {
   const clitest::Run dash = RunTool("", "diagram " + kSection + " --csv -");
   EXPECT_EQ(named.code, 0) << named.err;
   EXPECT_FALSE(named.out.empty());
-  EXPECT_EQ(named.out, dash.out);
+  // By name it is a file, whose ';' table starts with the byte-order mark; "-" is not.
+  EXPECT_EQ(named.out, "\xEF\xBB\xBF" + dash.out);
 }
 
 // Every command and the help, into a standard output that takes nothing: exit 2 and a
