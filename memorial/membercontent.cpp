@@ -178,18 +178,7 @@ void AddData(Outline& outline, const MemorialSection& section, const nbr::Prepar
 void RefusedBlocks(Outline& outline, const MemorialSection& section, Paragraph verdict,
                    const modRun::NumberFormat& format) {
   outline.heading("Dados informados");
-  const nbr::ColumnInput& input = section.input;
-  Table table{{"dado", "valor"}, {Align::Left, Align::Right}, {}};
-  const auto row = [&](std::string name, double value, const char* unit) {
-    table.rows.push_back({{std::move(name), Amount(value, unit, format)}, RowStyle::Normal});
-  };
-  row("hx", input.hx, "cm");
-  row("hy", input.hy, "cm");
-  if (input.dl) row("d'", *input.dl, "cm");
-  if (input.cover) row("c", *input.cover, "cm");
-  row("Nd", input.Nd, "kN");
-  if (input.materials.fckMPa) row("fck", *input.materials.fckMPa, "MPa");
-  outline.add(std::move(table));
+  outline.add(GivenDataTable(section.input, false, format));
   if (section.member) outline.add(DirectionsTable(*section.member, format));
   outline.heading("Conclusão");
   outline.add(std::move(verdict));

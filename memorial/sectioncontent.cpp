@@ -137,6 +137,17 @@ void RefusalBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
                    const nbr::Refusal& refusal, const modRun::NumberFormat& format) {
   Outline outline(blocks);
   outline.heading("Dados informados");
+  outline.add(GivenDataTable(input, true, format));
+  outline.heading("Conclusão");
+  outline.add(RefusalVerdict(refusal, format));
+  outline.add(Paragraph{"Nenhum cálculo foi feito para esta seção: corrija o dado indicado.",
+                        TextStyle::Body, false});
+}
+
+}  // namespace
+
+Table GivenDataTable(const nbr::ColumnInput& input, bool withMoments,
+                     const modRun::NumberFormat& format) {
   Table table{{"dado", "valor"}, {Align::Left, Align::Right}, {}};
   const auto row = [&](std::string name, double value, const char* unit) {
     table.rows.push_back({{std::move(name), Amount(value, unit, format)}, RowStyle::Normal});
@@ -146,8 +157,10 @@ void RefusalBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
   if (input.dl) row("d'", *input.dl, "cm");
   if (input.cover) row("c", *input.cover, "cm");
   row("Nd", input.Nd, "kN");
-  row("Mx", input.Mx, "kN·cm");
-  if (input.My) row("My", *input.My, "kN·cm");
+  if (withMoments) {
+    row("Mx", input.Mx, "kN·cm");
+    if (input.My) row("My", *input.My, "kN·cm");
+  }
   const nbr::MaterialChoices& m = input.materials;
   if (m.fckMPa) row("fck", *m.fckMPa, "MPa");
   if (m.fcdMPa) row("fcd", *m.fcdMPa, "MPa");
@@ -157,14 +170,8 @@ void RefusalBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
   if (m.fydMPa) row("fyd", *m.fydMPa, "MPa");
   if (m.gammaS) row("γs", *m.gammaS, "");
   if (!m.diagram.empty()) table.rows.push_back({{"diagrama", m.diagram}, RowStyle::Normal});
-  outline.add(std::move(table));
-  outline.heading("Conclusão");
-  outline.add(RefusalVerdict(refusal, format));
-  outline.add(Paragraph{"Nenhum cálculo foi feito para esta seção: corrija o dado indicado.",
-                        TextStyle::Body, false});
+  return table;
 }
-
-}  // namespace
 
 std::string PartTitle(const MemorialSection& section, const MemorialHeader& header,
                       std::size_t index) {

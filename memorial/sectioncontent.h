@@ -14,6 +14,11 @@ namespace memorial {
 Part SectionPart(const MemorialSection& section, const MemorialHeader& header, std::size_t index,
                  std::size_t count);
 
+// The data of a column as given, for a refusal: sides, d' or cover, Nd, the moments when
+// asked, and the materials named.
+Table GivenDataTable(const nbr::ColumnInput& input, bool withMoments,
+                     const modRun::NumberFormat& format);
+
 // The title a section's pages carry: its own, else the document's, else a plain one.
 std::string PartTitle(const MemorialSection& section, const MemorialHeader& header,
                       std::size_t index);
