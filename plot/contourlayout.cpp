@@ -87,21 +87,6 @@ NiceScale TightScale(double low, double high, int target) {
   return scale;
 }
 
-std::string TickLabel(double value, int decimals, const modRun::NumberFormat& format) {
-  std::string pattern = "0";
-  if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
-  return modRun::FormatPattern(static_cast<float>(value), pattern, format);
-}
-
-double WidestLabel(const NiceScale& scale, const modRun::NumberFormat& format) {
-  double widest = 0;
-  for (const double tick : scale.ticks) {
-    widest = std::max(
-        widest, EstimatedTextWidth(TickLabel(tick, scale.decimals, format), kTickSize, false));
-  }
-  return widest;
-}
-
 // The words of `text` packed into lines no wider than `width`.
 std::vector<std::string> Wrapped(const std::string& text, double size, double width) {
   std::vector<std::string> lines;
@@ -237,7 +222,8 @@ Plan PlanFor(const ContourChart& chart, const modRun::NumberFormat& format, Size
   for (;;) {
     plan.x = TightScale(range.xLow, range.xHigh, xTarget);
     plan.y = TightScale(range.yLow, range.yHigh, yTarget);
-    const double left = kMargin + kAxisTitleSize + 8 + WidestLabel(plan.y, format) + kLabelGap;
+    const double left =
+        kMargin + kAxisTitleSize + 8 + WidestTickLabel(plan.y, kTickSize, format) + kLabelGap;
     const double spanX = plan.x.high - plan.x.low;
     const double spanY = plan.y.high - plan.y.low;
     plan.scale = std::min((right - left) / spanX, roomHeight / spanY);
@@ -251,7 +237,7 @@ Plan PlanFor(const ContourChart& chart, const modRun::NumberFormat& format, Size
       const double span = scale.high - scale.low;
       return length * scale.step / span;
     };
-    if (xTarget > 1 && gaps(plan.x, frameWidth) < WidestLabel(plan.x, format) + 12) {
+    if (xTarget > 1 && gaps(plan.x, frameWidth) < WidestTickLabel(plan.x, kTickSize, format) + 12) {
       --xTarget;
     } else if (yTarget > 1 && gaps(plan.y, frameHeight) < kTickSize + 12) {
       --yTarget;

@@ -106,21 +106,6 @@ Range DataRange(const Chart& chart) {
   return range;
 }
 
-std::string TickLabel(double value, int decimals, const modRun::NumberFormat& format) {
-  std::string pattern = "0";
-  if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
-  return modRun::FormatPattern(static_cast<float>(value), pattern, format);
-}
-
-double WidestTickLabel(const NiceScale& scale, const modRun::NumberFormat& format) {
-  double widest = 0;
-  for (const double tick : scale.ticks) {
-    widest = std::max(
-        widest, EstimatedTextWidth(TickLabel(tick, scale.decimals, format), kTickSize, false));
-  }
-  return widest;
-}
-
 // About one tick per `spacing` units of an axis `length` long, fewer while the labels
 // (`labelExtent` along the axis, plus a gap) would crowd each other.
 NiceScale FittingScale(double low, double high, double length, double spacing,
@@ -300,7 +285,7 @@ Plan PlanAt(double left, const Chart& chart, const Range& range, const modRun::N
   plan.m = FittingScale(range.mLow, range.mHigh, plan.bottom - plan.top, kMomentTickSpacing,
                         [](const NiceScale&) { return kTickSize; });
   plan.n = FittingScale(range.nLow, range.nHigh, plan.right - plan.left, kForceTickSpacing,
-                        [&](const NiceScale& s) { return WidestTickLabel(s, format); });
+                        [&](const NiceScale& s) { return WidestTickLabel(s, kTickSize, format); });
   return plan;
 }
 
@@ -309,7 +294,7 @@ Plan PlanAt(double left, const Chart& chart, const Range& range, const modRun::N
 Plan PlanFor(const Chart& chart, const Range& range, const modRun::NumberFormat& format,
              Size page) {
   const auto leftFor = [&](const NiceScale& m) {
-    return kMargin + kAxisTitleSize + 8 + WidestTickLabel(m, format) + kLabelGap;
+    return kMargin + kAxisTitleSize + 8 + WidestTickLabel(m, kTickSize, format) + kLabelGap;
   };
   double left = kMargin + kAxisTitleSize + 8 + kLabelGap;
   Plan plan = PlanAt(left, chart, range, format, page);

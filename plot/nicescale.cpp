@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#include "calc/formatpattern.h"
+#include "plot/textwidth.h"
 
 namespace plot {
 namespace {
@@ -38,6 +42,21 @@ NiceScale NiceScaleFor(double low, double high, int targetTicks) {
   scale.decimals =
       scale.step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(scale.step) - 1e-9));
   return scale;
+}
+
+std::string TickLabel(double value, int decimals, const modRun::NumberFormat& format) {
+  std::string pattern = "0";
+  if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
+  return modRun::FormatPattern(static_cast<float>(value), pattern, format);
+}
+
+double WidestTickLabel(const NiceScale& scale, double size, const modRun::NumberFormat& format) {
+  double widest = 0;
+  for (const double tick : scale.ticks) {
+    widest =
+        std::max(widest, EstimatedTextWidth(TickLabel(tick, scale.decimals, format), size, false));
+  }
+  return widest;
 }
 
 }  // namespace plot

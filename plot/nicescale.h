@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "calc/numberformat.h"
 
 namespace plot {
 
@@ -16,5 +19,10 @@ struct NiceScale {
 
 // About `targetTicks` ticks covering [low, high]; a degenerate range is widened.
 NiceScale NiceScaleFor(double low, double high, int targetTicks = 6);
+
+// A tick's label with the scale's decimals, in the user's notation.
+std::string TickLabel(double value, int decimals, const modRun::NumberFormat& format);
+// The width of the widest tick label at the font size `size`.
+double WidestTickLabel(const NiceScale& scale, double size, const modRun::NumberFormat& format);
 
 }  // namespace plot
