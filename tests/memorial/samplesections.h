@@ -11,6 +11,7 @@
 #include "calc/numberformat.h"
 #include "memorial/memorial.h"
 #include "nbr/nbr.h"
+#include "tests/common/memberanchor.h"
 
 namespace memorialtest {
 
@@ -69,20 +70,7 @@ inline memorial::MemorialSection RefusedSection() {
   return CheckSection("Pilar P5 – dados errados", input, 2);
 }
 
-// The worked anchor as a member: C25, CA-50, hx 50, hy 20, d' 4, le 280 both ways,
-// Nd 1000 kN, no first-order moments.
-inline nbr::MemberColumnInput AnchorMember() {
-  nbr::MemberColumnInput input;
-  input.column.hx = 50;
-  input.column.hy = 20;
-  input.column.dl = 4;
-  input.column.Nd = 1000;
-  input.column.materials.fckMPa = 25;
-  input.column.materials.steel = "CA-50";
-  input.x.le = 280;
-  input.y.le = 280;
-  return input;
-}
+using testdata::AnchorMember;
 
 inline memorial::MemorialSection MemberDesignSection(const std::string& title,
                                                      const nbr::MemberColumnInput& input) {

@@ -10,6 +10,7 @@
 #include "nbr/code/check.h"
 #include "nbr/material/materials.h"
 #include "nbr/member/membercolumn.h"
+#include "tests/common/memberanchor.h"
 
 namespace {
 
@@ -134,16 +135,7 @@ TEST(SectionContourChart, ApproximateInteractionCurve) {
 // Mx,min,tot = 1000·(1,5 + 0,03·50) = 3000 kN·cm; My,min,tot = 2100 + 1849 = 3949 kN·cm
 // by the approximate curvature. The topo and base demands are nil; the envelope governs.
 TEST(MemberContourChart, WorkedAnchor) {
-  nbr::MemberColumnInput input;
-  input.column.hx = 50;
-  input.column.hy = 20;
-  input.column.dl = 4;
-  input.column.Nd = 1000;
-  input.column.materials.fckMPa = 25;
-  input.column.materials.steel = "CA-50";
-  input.x.le = 280;
-  input.y.le = 280;
-  const auto designed = nbr::DesignMemberColumn(input);
+  const auto designed = nbr::DesignMemberColumn(testdata::AnchorMember());
   const auto& design = std::get<nbr::MemberDesignResult>(designed);
   ASSERT_TRUE(design.answer);
   const plot::ContourChart chart = plot::MemberContourChart(*design.answer, kComma);

@@ -5,25 +5,13 @@
 #include <variant>
 
 #include "report/answerlines.h"
+#include "tests/common/memberanchor.h"
 
 namespace {
 
 const modRun::NumberFormat kPoint{".", ","};
 
-// The worked anchor: C25, CA-50, hx 50, hy 20, le 280 both ways, Nd 1000 kN, no
-// first-order moments.
-nbr::MemberColumnInput Anchor() {
-  nbr::MemberColumnInput input;
-  input.column.hx = 50;
-  input.column.hy = 20;
-  input.column.dl = 4;
-  input.column.Nd = 1000;
-  input.column.materials.fckMPa = 25;
-  input.column.materials.steel = "CA-50";
-  input.x.le = 280;
-  input.y.le = 280;
-  return input;
-}
+nbr::MemberColumnInput Anchor() { return testdata::AnchorMember(); }
 
 std::string ValueOf(const std::vector<modPrint::NamedValue>& values, const std::string& name) {
   for (const auto& v : values) {
