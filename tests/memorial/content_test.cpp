@@ -103,6 +103,16 @@ const OrderCase kOrderCases[] = {
     {"Refusal",
      memorialtest::RefusedSection,
      {"Memorial de cálculo – seção não calculada", "1 Dados informados", "2 Conclusão"}},
+    {"MemberDesign",
+     memorialtest::AnchorDesign,
+     {"Memorial de cálculo – dimensionamento do pilar", "1 Seção transversal", "2 Materiais",
+      "3 Esforços de cálculo e comprimentos", "4 Método", "5 Dimensionamento da armadura",
+      "6 Efeitos de segunda ordem – direção x", "7 Efeitos de segunda ordem – direção y",
+      "8 Situações de cálculo", "9 Contorno Mx–My", "10 Verificações", "11 Avisos e detalhes",
+      "12 Conclusão"}},
+    {"MemberRefusal",
+     memorialtest::RefusedMember,
+     {"Memorial de cálculo – pilar não calculado", "1 Dados informados", "2 Conclusão"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, ContentOrder, testing::ValuesIn(kOrderCases),

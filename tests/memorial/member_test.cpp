@@ -35,10 +35,6 @@ bool HasText(const std::vector<std::string>& lines, const std::string& text) {
                      [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
-}
-
 // The line after "N Conclusão".
 std::string Conclusion(const std::vector<std::string>& lines) {
   const auto at = std::find_if(lines.begin(), lines.end(),
@@ -46,41 +42,6 @@ std::string Conclusion(const std::vector<std::string>& lines) {
   if (at == lines.end() || at + 1 == lines.end()) return {};
   return *(at + 1);
 }
-
-struct OrderCase {
-  const char* name;
-  memorial::MemorialSection (*section)();
-  std::vector<std::string> headings;
-};
-
-class MemberOrder : public testing::TestWithParam<OrderCase> {};
-
-TEST_P(MemberOrder, ChaptersInOrder) {
-  const std::vector<std::string> lines = Lines({GetParam().section()});
-  std::size_t previous = 0;
-  for (const std::string& heading : GetParam().headings) {
-    const std::size_t at = IndexOf(lines, heading);
-    ASSERT_LT(at, lines.size()) << heading;
-    EXPECT_GT(at, previous) << heading;
-    previous = at;
-  }
-}
-
-const OrderCase kOrders[] = {
-    {"Design",
-     memorialtest::AnchorDesign,
-     {"Memorial de cálculo – dimensionamento do pilar", "1 Seção transversal", "2 Materiais",
-      "3 Esforços de cálculo e comprimentos", "4 Método", "5 Dimensionamento da armadura",
-      "6 Efeitos de segunda ordem – direção x", "7 Efeitos de segunda ordem – direção y",
-      "8 Situações de cálculo", "9 Contorno Mx–My", "10 Verificações", "11 Avisos e detalhes",
-      "12 Conclusão"}},
-    {"Refusal",
-     memorialtest::RefusedMember,
-     {"Memorial de cálculo – pilar não calculado", "1 Dados informados", "2 Conclusão"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Members, MemberOrder, testing::ValuesIn(kOrders),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AnchorCase {
   const char* name;
