@@ -11,14 +11,8 @@
 
 namespace {
 
-bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-bool HasText(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using memorialtest::HasLine;
+using memorialtest::HasText;
 
 memorial::MemorialSection Unread(const std::string& title, const std::string& reason) {
   return {title, {}, memorial::UnreadRow{reason}};

@@ -21,19 +21,9 @@ namespace {
 using memorialtest::kComma;
 using memorialtest::kPoint;
 
-std::vector<std::string> Lines(const std::vector<memorial::MemorialSection>& sections,
-                               const modRun::NumberFormat& format = kComma) {
-  return memorial::MemorialLines(sections, memorialtest::Header(format));
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-bool HasText(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using memorialtest::HasLine;
+using memorialtest::HasText;
+using memorialtest::Lines;
 
 // The line after "N Conclusão".
 std::string Conclusion(const std::vector<std::string>& lines) {

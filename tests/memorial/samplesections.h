@@ -5,6 +5,7 @@
 // check that fails and a refusal.
 
 #include <QDate>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,21 @@ inline memorial::MemorialSection RefusedMember() {
   nbr::MemberColumnInput input = AnchorMember();
   input.y.le = 600;
   return MemberDesignSection("Pilar P7 – esbelto demais", input);
+}
+
+// The memorial's text, line by line, as the tests read it.
+inline std::vector<std::string> Lines(const std::vector<memorial::MemorialSection>& sections,
+                                      const modRun::NumberFormat& format = kComma) {
+  return memorial::MemorialLines(sections, Header(format));
+}
+
+inline bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+inline bool HasText(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 }  // namespace memorialtest
