@@ -54,8 +54,9 @@ cmake --build build-ci -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$jobs"
 
 banner "Build 2 of 3: g++ with AddressSanitizer and UndefinedBehaviorSanitizer, every test"
+# Timings under the sanitizers mean nothing: the benchmarks are built in build 1 only.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALPEX24_WERROR=ON \
-  -DTALPEX24_SANITIZE=ON
+  -DTALPEX24_SANITIZE=ON -DTALPEX24_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
