@@ -62,9 +62,10 @@ void RequireWellFormedTable(const std::string& out, char separator, std::size_t 
   }
   Require(records.size() <= inputLines, "no more rows than lines read");
   const std::vector<std::string>& header = records.front();
-  const auto statusAt = std::find(header.begin(), header.end(), "status");
-  Require(statusAt != header.end(), "the header has a status column");
-  const auto status = static_cast<std::size_t>(statusAt - header.begin());
+  // The results come after the table's own columns, which may have a "status" of their own.
+  const auto statusAt = std::find(header.rbegin(), header.rend(), "status");
+  Require(statusAt != header.rend(), "the header has a status column");
+  const auto status = static_cast<std::size_t>(header.rend() - statusAt) - 1;
   Require(status >= 5, "the results come before the status");
   for (std::size_t i = 1; i < records.size(); ++i) {
     const std::vector<std::string>& row = records[i];
