@@ -50,10 +50,8 @@ void BM_Contour72(benchmark::State& state) {
 }
 BENCHMARK(BM_Contour72)->Arg(0)->Arg(1)->ArgName("parabola")->Unit(benchmark::kMicrosecond);
 
-// The least-cost layout and diameter, with My (the demand and the minimum ellipse) and
-// without (direction x alone).
-void BM_DesignOverLayouts(benchmark::State& state) {
-  const nbr::ColumnInput in = Column(state.range(0) != 0);
+// Times the design of a column that designs, with the candidates it checked.
+void TimeDesign(benchmark::State& state, const nbr::ColumnInput& in) {
   const auto designed = nbr::Design(in);
   const auto* result = std::get_if<nbr::DesignResult>(&designed);
   if (!result || !result->ok) {
@@ -65,6 +63,13 @@ void BM_DesignOverLayouts(benchmark::State& state) {
     benchmark::DoNotOptimize(nbr::Design(in));
   }
 }
+
+// The least-cost layout and diameter, with My (the demand and the minimum ellipse) and
+// without (direction x alone).
+void BM_DesignOverLayouts(benchmark::State& state) {
+  const nbr::ColumnInput in = Column(state.range(0) != 0);
+  TimeDesign(state, in);
+}
 BENCHMARK(BM_DesignOverLayouts)->Arg(0)->Arg(1)->ArgName("withMy")->Unit(benchmark::kMillisecond);
 
 // A design that must walk its candidates: 25 × 60, C25, Nd 1500, Mx 30000 and My 5000.
@@ -75,16 +80,7 @@ void BM_DesignSearching(benchmark::State& state) {
   in.Nd = 1500;
   in.Mx = 30000;
   in.My = 5000;
-  const auto designed = nbr::Design(in);
-  const auto* result = std::get_if<nbr::DesignResult>(&designed);
-  if (!result || !result->ok) {
-    state.SkipWithError("the column does not design");
-    return;
-  }
-  state.counters["checked"] = result->candidatesChecked;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(nbr::Design(in));
-  }
+  TimeDesign(state, in);
 }
 BENCHMARK(BM_DesignSearching)->Unit(benchmark::kMillisecond);
 
