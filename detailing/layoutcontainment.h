@@ -22,4 +22,9 @@ bool LayoutHolds(const nbr::Layout& below, const nbr::Layout& above);
 // starter bar (espera) anchored in the lance below. All true when LayoutHolds.
 std::vector<bool> BarsWithBarBelow(const nbr::Layout& below, const nbr::Layout& above);
 
+// For every bar of the lower layout, in the same order, whether a bar of the upper layout
+// stands at its place, so it goes on into the lance above by the lap; a bar without one
+// stops under the slab.
+std::vector<bool> BarsWithBarAbove(const nbr::Layout& below, const nbr::Layout& above);
+
 }  // namespace detailing

@@ -93,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         PositionRow{"FourOnSeven", {7, 7}, {4, 4}, std::vector<bool>(12, true)}),
     [](const testing::TestParamInfo<PositionRow>& info) { return info.param.name; });
 
+// The lower bars that go on into the lance above: lower position i meets an upper one when
+// i·(nAbove − 1)/(nBelow − 1) is whole.
+TEST(DetailingLayout, LowerBarsThatGoOn) {
+  // 4 below 3: rows 0 … 3 fall at 0, 2/3, 4/3, 2: only the end rows go on.
+  EXPECT_EQ(detailing::BarsWithBarAbove(Layout{4, 2}, Layout{3, 2}),
+            (std::vector<bool>{true, true, false, false, false, false, true, true}));
+  // 5 below 3: rows 0, 2, 4 go on, 1 and 3 stop.
+  EXPECT_EQ(detailing::BarsWithBarAbove(Layout{2, 5}, Layout{2, 3}),
+            (std::vector<bool>{true, false, true, false, true, true, false, true, false, true}));
+  // Equal layouts: every bar goes on.
+  EXPECT_EQ(detailing::BarsWithBarAbove(Layout{3, 3}, Layout{3, 3}), std::vector<bool>(8, true));
+}
+
 TEST(DetailingLayout, NoUpperLayoutHasNoBars) {
   EXPECT_TRUE(BarsWithBarBelow(Layout{3, 3}, Layout{1, 2}).empty());
 }
