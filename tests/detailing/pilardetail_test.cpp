@@ -1,12 +1,9 @@
-#include "detailing/pilardetail.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "detailing/detailingtexts.h"
-#include "detailing/takeoff.h"
+#include "detailing/detailing.h"
 
 namespace {
 
@@ -166,6 +163,17 @@ TEST(DetailPilar, TensionLapAtTheUpperBase) {
   EXPECT_EQ(p.lances[1].lap->kind, nbr::LapKind::Tension);
   EXPECT_EQ(p.lances[1].lap->length, 110);
   EXPECT_EQ(p.lances[0].lengthGoingOn, 400);  // 290 + 110
+}
+
+// The first lance's lap in tension: the foundation's starters 55 + 110 = 165.
+TEST(DetailPilar, TensionLapOnTheFoundation) {
+  LanceDetailInput ground = Anchor("Térreo");
+  ground.tensionLap = true;
+  const PilarDetail p = DetailPilar({"P3", {ground}});
+  ASSERT_FALSE(p.marks.empty());
+  EXPECT_TRUE(p.marks[0].foundation);
+  EXPECT_EQ(p.marks[0].unitLength, 165);
+  EXPECT_EQ(p.marks[0].quantity, 6);
 }
 
 // φ 20 below, φ 16 above: the lap in C30 with φ 20: ℓb = (2,0/4)·434,783/3,25853 = 66,71 →
