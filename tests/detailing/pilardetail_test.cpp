@@ -58,6 +58,17 @@ void ExpectMarks(const PilarDetail& p, const std::vector<Expected>& expected) {
     EXPECT_EQ(m.quantity, expected[i].quantity);
     EXPECT_EQ(m.unitLength, expected[i].unitLength);
     EXPECT_EQ(m.floors, expected[i].floors);
+    // The lances' pieces of this mark add up to its quantity.
+    int placed = 0;
+    for (const detailing::LanceDetail& lance : p.lances) {
+      for (const detailing::Piece& piece : lance.pieces) {
+        if (piece.mark == m.number) {
+          EXPECT_EQ(piece.kind, m.kind);
+          placed += piece.quantity;
+        }
+      }
+    }
+    EXPECT_EQ(placed, m.quantity);
   }
 }
 
