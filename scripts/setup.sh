@@ -54,9 +54,12 @@ cmake --build build-ci -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$jobs"
 
 banner "Build 2 of 3: g++ with AddressSanitizer and UndefinedBehaviorSanitizer, every test"
-# Timings under the sanitizers mean nothing: the benchmarks are built in build 1 only.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALPEX24_WERROR=ON \
-  -DTALPEX24_SANITIZE=ON -DTALPEX24_BENCH=OFF
+# Debug keeps the assertions; -O1 runs the tests several times faster than -O0 and the
+# sanitizers still see every access. Timings under the sanitizers mean nothing, and the
+# installed files do not change with them: the benchmarks and the packaging checks run
+# in build 1 only.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DTALPEX24_WERROR=ON -DTALPEX24_SANITIZE=ON -DTALPEX24_BENCH=OFF -DTALPEX24_PACKAGING=OFF
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
@@ -66,6 +69,7 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stackt
 # the same sanitizers.
 banner "Build 3 of 3: clang, the fuzz targets"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTALPEX24_FUZZ=ON -DTALPEX24_GUI=OFF -DTALPEX24_CLI=ON -DTALPEX24_WERROR=ON
+  -DTALPEX24_FUZZ=ON -DTALPEX24_GUI=OFF -DTALPEX24_CLI=ON -DTALPEX24_WERROR=ON \
+  -DTALPEX24_BENCH=OFF -DTALPEX24_PACKAGING=OFF
 cmake --build build-fuzz -j "$jobs" --target talpex24_fuzz_targets talpex24-cli
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
