@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "calc/formatreadable.h"
@@ -160,6 +162,17 @@ std::variant<DesignRequest, std::vector<FieldProblem>> ReadColumn(
   if (gammaF && !(*gammaF >= 1)) {
     problems.push_back(
         {DesignField::gammaF, texts.gammaF, modRun::ParseError::NotANumber, kGammaFBelowOne});
+  }
+  if (!problems.empty()) return problems;
+  // A force that γf or kN·m carries past a double is as unreadable as one typed so.
+  const double factor = gammaF.value_or(1);
+  const double momentFactor = factor * MomentScale(texts.momentUnit);
+  for (const auto& [field, value, scale] :
+       {std::tuple{DesignField::Nd, Nd, factor}, std::tuple{DesignField::Mx, Mx, momentFactor},
+        std::tuple{DesignField::My, My, momentFactor}}) {
+    if (value && !std::isfinite(*value * scale)) {
+      problems.push_back({field, texts.of(field), modRun::ParseError::TooLarge, {}});
+    }
   }
   if (!problems.empty()) return problems;
 

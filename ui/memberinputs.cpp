@@ -148,6 +148,18 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
                         modRun::ParseError::NotANumber, kGammaFBelowOne});
   }
   if (!problems.empty()) return problems;
+  // A force that γf or kN·m carries past a double is as unreadable as one typed so.
+  const double factor = at(MemberField::gammaF).value_or(1);
+  for (const MemberField field : kMemberFields) {
+    const bool force = field == MemberField::Nd;
+    const bool moment = field != MemberField::gammaF && MayBeEmpty(field);
+    if (!at(field) || !(force || moment)) continue;
+    const double scale = force ? factor : factor * MomentScale(texts.momentUnit);
+    if (!std::isfinite(*at(field) * scale)) {
+      problems.push_back({field, texts.of(field), modRun::ParseError::TooLarge, {}});
+    }
+  }
+  if (!problems.empty()) return problems;
 
   MemberRequest request;
   nbr::MemberColumnInput& in = request.input;

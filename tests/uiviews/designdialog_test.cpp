@@ -344,6 +344,7 @@ class DesignDialogTest : public QObject {
     QCOMPARE(busy->text(), QString());
     // The last design took long enough for a window on its thread to have stood still.
     QVERIFY2(designed > 250, qPrintable(QStringLiteral("%1 ms").arg(designed)));
+    qInfo("the window's longest pause: %lld ms; the last design: %lld ms", longest, designed);
     QVERIFY2(longest < 250, qPrintable(QStringLiteral("the window stood still for %1 ms "
                                                       "(the last design took %2 ms)")
                                            .arg(longest)
