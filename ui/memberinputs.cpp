@@ -240,8 +240,8 @@ std::optional<std::string> UnshowableIn(const modPrint::ColumnFileData& data,
     for (const int n : {c.layout.nx, c.layout.ny}) {
       if (n < kFewestBarsPerFace || n > kMostBarsPerFace) {
         return "o arranjo " + std::to_string(c.layout.nx) + "x" + std::to_string(c.layout.ny) +
-               " passa de " + std::to_string(kMostBarsPerFace) +
-               " barras por face, o que o diálogo mostra";
+               " passa das " + std::to_string(kMostBarsPerFace) +
+               " barras por face que o diálogo mostra";
       }
     }
     if (const auto phi = data.bars->diameterMm;

@@ -460,7 +460,7 @@ class MemberDialogTest : public QObject {
     QTest::addColumn<QString>("why");
     // 45 bars a face is a layout the tool takes; the spin boxes stop at 40.
     QTest::newRow("45x3 bars") << QByteArray(R"("bars": "45x3", "phi": 16)")
-                               << QStringLiteral("o arranjo 45x3 passa de 40");
+                               << QStringLiteral("o arranjo 45x3 passa das 40 barras por face");
     QTest::newRow("a diameter not listed")
         << QByteArray(R"("bars": "3x2", "phi": 14)") << QStringLiteral("a bitola 14 mm");
     QTest::newRow("a steel not listed")
