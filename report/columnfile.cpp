@@ -253,6 +253,7 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
     column.interaction = static_cast<nbr::Interaction>(*interaction);
   }
   data.barCost = read.number("bar-cost");
+  data.comment = read.text("comment").value_or("");
 
   if (const auto bars = read.text("bars")) {
     const auto layout = LayoutOf(*bars);
@@ -353,6 +354,7 @@ std::string ColumnFileText(const ColumnFileData& data) {
     text("interaction", std::string(NameOf(kInteractions, static_cast<int>(c.interaction))));
   }
   number("bar-cost", data.barCost);
+  text("comment", data.comment);
 
   std::string out = "{\n";
   for (std::size_t i = 0; i < entries.size(); ++i) {

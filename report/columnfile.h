@@ -27,6 +27,7 @@ struct ColumnFileData {
   bool member = false;
   std::optional<nbr::BarSize> bars;  // given bars ("bars" and "phi"): a check; else a design
   std::optional<double> barCost;
+  std::string comment;  // for the reader: kept, never used
 };
 
 // Reads and checks the file; the problem names the file and, for a bad key, the key.

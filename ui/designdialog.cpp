@@ -33,9 +33,11 @@
 #include "ui/designchart.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/plotview.h"
+#include "ui/regularfile.h"
 #include "ui/sectionview.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
+#include "ui/wheelguard.h"
 
 namespace ui {
 namespace {
@@ -49,7 +51,23 @@ const QString kContourTip = QStringLiteral(
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+void Select(QComboBox& combo, const QVariant& data) {
+  const int index = combo.findData(data);
+  if (index >= 0) combo.setCurrentIndex(index);
+}
+
 }  // namespace
+
+DesignAnswer AnswerOf(const DesignRequest& request) {
+  if (request.bars) {
+    auto checked = nbr::Check(request.input, *request.bars);
+    if (auto* refusal = std::get_if<nbr::Refusal>(&checked)) return *refusal;
+    return std::get<nbr::CheckResult>(std::move(checked));
+  }
+  auto designed = nbr::Design(request.input);
+  if (auto* refusal = std::get_if<nbr::Refusal>(&designed)) return *refusal;
+  return std::get<nbr::DesignResult>(std::move(designed));
+}
 
 DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initial, QWidget* parent)
     : QDialog(parent),
@@ -60,6 +78,7 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
   setWindowTitle(QStringLiteral("Dimensionamento NBR 6118"));
   setAccessibleName(windowTitle());
   setModal(false);
+  job_ = new BackgroundJob(kDesignDelayMs, this);
 
   createActions();
   auto* left = new QVBoxLayout;
@@ -82,6 +101,10 @@ DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initi
   columns->addLayout(left, 1);
   columns->addWidget(createPictures(), 1);
 
+  connect(job_, &BackgroundJob::busyChanged, this, [this](bool busy) {
+    ShowBusy(*lblBusy_, busy);
+    enableActions();
+  });
   applyFieldStyle();
   enableChoices();
   recompute();
@@ -118,6 +141,8 @@ void DesignDialog::createActions() {
                                    "talpex24-cli design --pdf (ou check --pdf)"),
                     QKeySequence(Qt::CTRL | Qt::Key_E), &DesignDialog::exportMemorial);
 }
+
+bool DesignDialog::busy() const { return job_->busy(); }
 
 void DesignDialog::setMemorialDetailsProvider(MemorialDetailsProvider provider) {
   askDetails_ = std::move(provider);
@@ -173,6 +198,10 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
        "Momento de cálculo na direção y, em kN·cm; vazio: só a direção x é verificada; "
        "informado (mesmo 0): flexão oblíqua e a envoltória mínima",
        2, 1},
+      {&DesignDialog::txtGammaF_, DesignField::gammaF, "txtGammaF", "γf",
+       "Coeficiente de ponderação das ações (NBR 6118:2014, 11.7): informado, Nd, Mx e My "
+       "digitados são característicos e o cálculo usa γf vezes eles; vazio, já são de cálculo",
+       3, 0},
   };
   for (const FieldEntry& entry : fields) {
     auto* edit = new QLineEdit(FromUtf8(initial.of(entry.field)), box);
@@ -198,7 +227,18 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     }
     place(edit, QString::fromUtf8(entry.caption), QString::fromUtf8(entry.tip), entry.row,
           entry.column);
+    if (entry.field == DesignField::My) {
+      // The moments' unit closes their row.
+      cboMomentUnit_ = MomentUnitCombo(box);
+      Select(*cboMomentUnit_, static_cast<int>(initial.momentUnit));
+      connect(cboMomentUnit_, &QComboBox::currentIndexChanged, this, [this] {
+        enableChoices();
+        recompute();
+      });
+      place(cboMomentUnit_, QStringLiteral("Momentos em"), cboMomentUnit_->toolTip(), 2, 2);
+    }
   }
+  txtGammaF_->setPlaceholderText(QStringLiteral("1"));
 
   struct ComboEntry {
     QComboBox* DesignDialog::*member;
@@ -232,7 +272,7 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
        FromUtf8(initial.diagram)},
   };
   // Read left to right, top to bottom: the materials after the moments, then the bars.
-  const std::pair<int, int> comboPlaces[] = {{2, 2}, {3, 0}, {3, 1}};
+  const std::pair<int, int> comboPlaces[] = {{3, 1}, {3, 2}, {4, 0}};
   int next = 0;
   for (const ComboEntry& entry : combos) {
     auto* combo = new QComboBox(box);
@@ -250,19 +290,27 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
   place(bars_.mode, QStringLiteral("Barras"),
         QStringLiteral("Automáticas: o dimensionamento escolhe o arranjo e a bitola de menor "
                        "custo; dadas: verifica o arranjo nx × ny e a bitola escolhidos"),
-        3, 2);
+        4, 1);
   place(bars_.nx, QStringLiteral("nx"),
-        QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 4, 0);
+        QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 5, 0);
   place(bars_.ny, QStringLiteral("ny"),
-        QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 4, 1);
+        QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 5, 1);
   place(bars_.diameter, QStringLiteral("φ (mm)"),
-        QStringLiteral("Bitola comercial das barras dadas (NBR 7480)"), 4, 2);
+        QStringLiteral("Bitola comercial das barras dadas (NBR 7480)"), 5, 2);
+  lblLoads_ = LoadsLabel(box);
+  grid->addWidget(lblLoads_, 6, 0, 1, 6);
   connect(bars_.mode, &QComboBox::currentIndexChanged, this, [this] {
     EnableBars(bars_);
     recompute();
   });
   for (QSpinBox* spin : {bars_.nx, bars_.ny}) {
     connect(spin, &QSpinBox::valueChanged, this, &DesignDialog::recompute);
+  }
+  auto* wheel = new WheelGuard(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{cboPlacement_, cboMomentUnit_, cboConcrete_,
+                                                    cboSteel_, cboDiagram_, bars_.mode, bars_.nx,
+                                                    bars_.ny, bars_.diameter}) {
+    wheel->attach(*w);
   }
   connect(bars_.diameter, &QComboBox::currentIndexChanged, this, &DesignDialog::recompute);
   for (const int stretched : {1, 3, 5}) grid->setColumnStretch(stretched, 1);
@@ -275,7 +323,11 @@ QWidget* DesignDialog::createResults() {
   lblVerdict_ = ValueLabel("lblVerdict", box);
   lblVerdict_->setToolTip(QStringLiteral("Se as barras atendem a todas as regras"));
   lblVerdict_->setAccessibleName(QStringLiteral("Veredito"));
-  layout->addWidget(lblVerdict_);
+  lblBusy_ = BusyLabel(box);
+  auto* verdict = new QHBoxLayout;
+  verdict->addWidget(lblVerdict_, 1);
+  verdict->addWidget(lblBusy_);
+  layout->addLayout(verdict);
 
   auto* grid = new QGridLayout;
   struct ValueEntry {
@@ -447,6 +499,21 @@ void DesignDialog::enableChoices() {
     txtCover_->setPlaceholderText({});
   }
   EnableBars(bars_);
+  if (!cboMomentUnit_) return;
+  const QString unit = MomentUnitText(MomentUnitOf(*cboMomentUnit_));
+  for (QLineEdit* edit : {txtMx_, txtMy_}) {
+    const QString caption = (edit == txtMx_ ? QStringLiteral("Mx (") : QStringLiteral("My (")) +
+                            unit + QStringLiteral(")");
+    edit->setAccessibleName(caption);
+    if (auto* label = captionOf(edit)) label->setText(caption);
+  }
+}
+
+QLabel* DesignDialog::captionOf(const QWidget* field) const {
+  for (auto* label : findChildren<QLabel*>()) {
+    if (label->buddy() == field) return label;
+  }
+  return nullptr;
 }
 
 QLineEdit* DesignDialog::editOf(DesignField field) const {
@@ -465,6 +532,8 @@ QLineEdit* DesignDialog::editOf(DesignField field) const {
       return txtMx_;
     case DesignField::My:
       return txtMy_;
+    case DesignField::gammaF:
+      return txtGammaF_;
   }
   return txtMy_;
 }
@@ -474,6 +543,7 @@ DesignTexts DesignDialog::texts() const {
   for (const DesignField field : kDesignFields) {
     texts.of(field) = editOf(field)->text().toStdString();
   }
+  texts.momentUnit = MomentUnitOf(*cboMomentUnit_);
   texts.placement = PlacementOf(*cboPlacement_);
   texts.environmentalClass = std::max(1, EnvironmentalClassOf(*cboPlacement_));
   texts.fckMPa = cboConcrete_->currentData().toInt();
@@ -495,45 +565,56 @@ void DesignDialog::recompute() {
   const auto read = ReadColumn(texts(), format_);
   const auto* problems = std::get_if<std::vector<FieldProblem>>(&read);
   showProblems(problems ? *problems : std::vector<FieldProblem>{});
+  ShowLoads(*lblLoads_,
+            problems ? std::string() : DesignLoadsLine(std::get<DesignRequest>(read), format_));
   if (problems) {
+    job_->cancel();
     column_.reset();
     answer_.reset();
     clearResults();
   } else {
-    const DesignRequest& request = std::get<DesignRequest>(read);
-    column_ = request.input;
-    if (request.bars) {
-      const auto checked = nbr::Check(*column_, *request.bars);
-      if (const auto* refusal = std::get_if<nbr::Refusal>(&checked)) {
-        answer_ = *refusal;
-      } else {
-        answer_ = std::get<nbr::CheckResult>(checked);
+    job_->schedule([this, request = std::get<DesignRequest>(read),
+                    format = format_]() -> BackgroundJob::Apply {
+      // The charts cost as much as a small design: they are drawn up here too.
+      Shown shown{AnswerOf(request), std::nullopt, std::nullopt};
+      if (const auto* check = std::get_if<nbr::CheckResult>(&shown.answer)) {
+        shown.plot = CheckChart(*check, format);
+        shown.contour = plot::SectionContourChart(*check, format);
+      } else if (const auto* design = std::get_if<nbr::DesignResult>(&shown.answer)) {
+        shown.plot = DesignChart(*design, format);
+        if (design->bars) shown.contour = plot::SectionContourChart(design->bars->check, format);
       }
-    } else {
-      const auto designed = nbr::Design(*column_);
-      if (const auto* refusal = std::get_if<nbr::Refusal>(&designed)) {
-        answer_ = *refusal;
-      } else {
-        answer_ = std::get<nbr::DesignResult>(designed);
-      }
-    }
-    if (const auto* refusal = std::get_if<nbr::Refusal>(&*answer_)) {
-      showRefusal(*refusal);
-      clearResults();
-    } else if (const auto* check = std::get_if<nbr::CheckResult>(&*answer_)) {
-      showSummary(SummaryOf(*check, format_));
-      plot_->setChart(CheckChart(*check, format_), format_);
-      showPictures(check, check->column);
-    } else {
-      const auto& design = std::get<nbr::DesignResult>(*answer_);
-      showSummary(SummaryOf(design, format_));
-      plot_->setChart(DesignChart(design, format_), format_);
-      showPictures(design.bars ? &design.bars->check : nullptr, design.column);
-    }
+      return
+          [this, column = request.input, shown = std::move(shown)] { showAnswer(column, shown); };
+    });
   }
-  actCopy_->setEnabled(answer_.has_value());
+  enableActions();
+}
+
+void DesignDialog::enableActions() {
+  // While a design runs, the answer shown is of the inputs before: nothing takes it away.
+  const bool current = answer_.has_value() && !job_->busy();
+  actCopy_->setEnabled(current);
   // As the tool, no memorial for a section refused before any calculation.
-  actExport_->setEnabled(answer_ && !std::holds_alternative<nbr::Refusal>(*answer_));
+  actExport_->setEnabled(current && !std::holds_alternative<nbr::Refusal>(*answer_));
+}
+
+void DesignDialog::showAnswer(const nbr::ColumnInput& column, const Shown& shown) {
+  column_ = column;
+  answer_ = shown.answer;
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&*answer_)) {
+    showRefusal(*refusal);
+    clearResults();
+  } else if (const auto* check = std::get_if<nbr::CheckResult>(&*answer_)) {
+    showSummary(SummaryOf(*check, format_));
+    plot_->setChart(shown.plot.value_or(plot::Chart{}), format_);
+    showPictures(check, check->column, shown.contour);
+  } else {
+    const auto& design = std::get<nbr::DesignResult>(*answer_);
+    showSummary(SummaryOf(design, format_));
+    plot_->setChart(shown.plot.value_or(plot::Chart{}), format_);
+    showPictures(design.bars ? &design.bars->check : nullptr, design.column, shown.contour);
+  }
 }
 
 // Frames every field that is not a number and names the first one under the fields.
@@ -574,13 +655,14 @@ void DesignDialog::showSummary(const DesignSummary& summary) {
 
 // The section with the bars of `check` (its outline alone without), the contour with the
 // demand, and the N–M page.
-void DesignDialog::showPictures(const nbr::CheckResult* check, const nbr::PreparedColumn& column) {
+void DesignDialog::showPictures(const nbr::CheckResult* check, const nbr::PreparedColumn& column,
+                                std::optional<plot::ContourChart> contour) {
   section_->setFigure(
       check ? memorial::SectionFigureOf(*check, memorial::BarsGiven::ByDiameter, false, format_)
             : memorial::OutlineFigureOf(column, format_));
-  if (check) {
+  if (check && contour) {
     // The notes under the chart go to its tooltip: the window's plot is small.
-    plot::ContourChart chart = plot::SectionContourChart(*check, format_);
+    plot::ContourChart chart = std::move(*contour);
     QString tip = kContourTip;
     for (const std::string& line : chart.caption) tip += QStringLiteral("\n") + FromUtf8(line);
     chart.caption.clear();
@@ -615,7 +697,9 @@ void DesignDialog::copyResults() {
 // --author … for these inputs, written whole or not at all. The title, the engineer and
 // the column are asked for first, as they were given last time.
 void DesignDialog::exportMemorial() {
-  if (!column_ || !answer_ || std::holds_alternative<nbr::Refusal>(*answer_)) return;
+  if (!column_ || !answer_ || job_->busy() || std::holds_alternative<nbr::Refusal>(*answer_)) {
+    return;
+  }
   const std::optional<MemorialDetails> details = askDetails_(this, RememberedMemorialDetails());
   if (!details) return;
   RememberMemorialDetails(*details);
@@ -627,6 +711,14 @@ void DesignDialog::exportMemorial() {
   }
   const QString path = askFileName_(this, suggested);
   if (path.isEmpty()) return;
+  // A FIFO or a device in the PDF's place would block the window on a reader that may
+  // never come.
+  if (const auto kind = NotRegularFile(path.toStdString())) {
+    presenter_({QStringLiteral("Não foi possível escrever o memorial: ") + FromUtf8(*kind) +
+                    QStringLiteral("; escolha outro nome."),
+                MessageIcon::Critical});
+    return;
+  }
   // The column names its pages after the document's title, as a table's rows do.
   QString title = details->column;
   if (!title.isEmpty() && !details->title.isEmpty()) {

@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "calc/numberformat.h"
+#include "plot/chart.h"
+#include "plot/contourchart.h"
+#include "ui/backgroundjob.h"
 #include "ui/designinputs.h"
 #include "ui/designsummary.h"
 #include "ui/formparts.h"
@@ -25,6 +28,10 @@ class PlotView;
 class SectionView;
 class UtilisationBar;
 
+// The core's answer to a request: the check of the bars given, else their design. It may
+// take seconds, so the dialog runs it off the window's thread.
+DesignAnswer AnswerOf(const DesignRequest& request);
+
 // The NBR 6118 design of a section's bars, or the check of bars given, following the
 // typing: the texts and choices are read (ReadColumn), designed (nbr::Design) or checked
 // (nbr::Check) and shown (SummaryOf, the section drawn, the Mx–My contour, the N–M curve)
@@ -41,8 +48,11 @@ class DesignDialog : public QDialog {
   // moments, the materials and the bars stay as the user left them.
   void takeSection(const DesignTexts& texts);
 
-  // The answer to the current inputs; none while a field is not a number.
+  // The answer last shown; none while a field is not a number; while busy() it is of the
+  // inputs before the latest.
   const std::optional<DesignAnswer>& answer() const { return answer_; }
+  // A design of the latest inputs waits or runs.
+  bool busy() const;
 
   // Replace how the memorial's details and file are asked for and how a failure is shown
   // (tests).
@@ -63,18 +73,29 @@ class DesignDialog : public QDialog {
   void enableChoices();
 
   QLineEdit* editOf(DesignField field) const;
+  QLabel* captionOf(const QWidget* field) const;
   DesignTexts texts() const;
   void recompute();
+  void enableActions();
+  // An answer with the charts drawn up beside it.
+  struct Shown {
+    DesignAnswer answer;
+    std::optional<plot::Chart> plot;
+    std::optional<plot::ContourChart> contour;
+  };
+  void showAnswer(const nbr::ColumnInput& column, const Shown& shown);
   void showProblems(const std::vector<FieldProblem>& problems);
   void showRefusal(const nbr::Refusal& refusal);
   void showSummary(const DesignSummary& summary);
-  void showPictures(const nbr::CheckResult* check, const nbr::PreparedColumn& column);
+  void showPictures(const nbr::CheckResult* check, const nbr::PreparedColumn& column,
+                    std::optional<plot::ContourChart> contour);
   void clearResults();
   void copyResults();
   void exportMemorial();
 
   modRun::NumberFormat format_;
-  std::optional<nbr::ColumnInput> column_;
+  std::optional<nbr::ColumnInput> column_;  // of the answer shown
+  BackgroundJob* job_ = nullptr;
   std::optional<DesignAnswer> answer_;
   MemorialDetailsProvider askDetails_;
   FileNameProvider askFileName_;
@@ -90,6 +111,9 @@ class DesignDialog : public QDialog {
   QLineEdit* txtNd_ = nullptr;
   QLineEdit* txtMx_ = nullptr;
   QLineEdit* txtMy_ = nullptr;
+  QLineEdit* txtGammaF_ = nullptr;
+  QComboBox* cboMomentUnit_ = nullptr;
+  QLabel* lblLoads_ = nullptr;
   QComboBox* cboPlacement_ = nullptr;
   QComboBox* cboConcrete_ = nullptr;
   QComboBox* cboSteel_ = nullptr;
@@ -98,6 +122,7 @@ class DesignDialog : public QDialog {
   QLabel* lblProblem_ = nullptr;
 
   QLabel* lblVerdict_ = nullptr;
+  QLabel* lblBusy_ = nullptr;
   QLabel* lblBars_ = nullptr;
   QLabel* lblRho_ = nullptr;
   QLabel* lblDl_ = nullptr;

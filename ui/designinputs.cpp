@@ -2,9 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
+#include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
 
 namespace ui {
@@ -47,8 +50,11 @@ bool IsRead(DesignField field, Placement placement) {
   return true;
 }
 
-// Fields that may stay empty: Mx (read as 0) and My (direction y not checked).
-bool MayBeEmpty(DesignField field) { return field == DesignField::Mx || field == DesignField::My; }
+// Fields that may stay empty: Mx (read as 0), My (direction y not checked)
+// and γf (1).
+bool MayBeEmpty(DesignField field) {
+  return field == DesignField::Mx || field == DesignField::My || field == DesignField::gammaF;
+}
 
 }  // namespace
 
@@ -68,6 +74,8 @@ std::string_view SymbolOf(DesignField field) {
       return "Mx";
     case DesignField::My:
       return "My";
+    case DesignField::gammaF:
+      return "γf";
   }
   return "";
 }
@@ -92,21 +100,37 @@ const std::string& DesignTexts::of(DesignField field) const {
       return Mx;
     case DesignField::My:
       return My;
+    case DesignField::gammaF:
+      return gammaF;
   }
   return My;
 }
 
-std::string ProblemLine(std::string_view symbol, const std::string& text,
-                        modRun::ParseError error) {
+std::string ProblemLine(std::string_view symbol, const std::string& text, modRun::ParseError error,
+                        const std::string& why) {
   std::string line(symbol);
   line += ": ";
+  if (!why.empty()) return line + "“" + Capped(text) + "” " + why;
   if (error != modRun::ParseError::Empty) line += "“" + Capped(text) + "” ";
   line += modRun::ParseErrorText(error);
   return line;
 }
 
 std::string ProblemText(const FieldProblem& problem) {
-  return ProblemLine(SymbolOf(problem.field), problem.text, problem.error);
+  return ProblemLine(SymbolOf(problem.field), problem.text, problem.error, problem.why);
+}
+
+double MomentScale(MomentUnit unit) { return unit == MomentUnit::kNm ? 100 : 1; }
+
+std::string DesignLoadsLine(const DesignRequest& request, const modRun::NumberFormat& format) {
+  if (request.gammaF == 1 && request.momentUnit == MomentUnit::kNcm) return {};
+  const auto number = [&format](double value) { return modRun::FormatReadable(value, format); };
+  const nbr::ColumnInput& in = request.input;
+  std::string line = "De cálculo";
+  if (request.gammaF != 1) line += ", γf = " + number(request.gammaF);
+  line += ": Nd = " + number(in.Nd) + " kN; Mx = " + number(in.Mx);
+  if (in.My) line += "; My = " + number(*in.My);
+  return line + " kN·cm";
 }
 
 void ApplyChoices(nbr::ColumnInput& input, Placement placement, int environmentalClass,
@@ -132,20 +156,38 @@ std::variant<DesignRequest, std::vector<FieldProblem>> ReadColumn(
     }
     const auto error = std::get<modRun::ParseError>(read);
     if (MayBeEmpty(field) && error == modRun::ParseError::Empty) continue;
-    problems.push_back({field, text, error});
+    problems.push_back({field, text, error, {}});
+  }
+  const auto [hx, hy, dl, cover, Nd, Mx, My, gammaF] = values;
+  if (gammaF && !(*gammaF >= 1)) {
+    problems.push_back(
+        {DesignField::gammaF, texts.gammaF, modRun::ParseError::NotANumber, kGammaFBelowOne});
+  }
+  if (!problems.empty()) return problems;
+  // A force that γf or kN·m carries past a double is as unreadable as one typed so.
+  const double factor = gammaF.value_or(1);
+  const double momentFactor = factor * MomentScale(texts.momentUnit);
+  for (const auto& [field, value, scale] :
+       {std::tuple{DesignField::Nd, Nd, factor}, std::tuple{DesignField::Mx, Mx, momentFactor},
+        std::tuple{DesignField::My, My, momentFactor}}) {
+    if (value && !std::isfinite(*value * scale)) {
+      problems.push_back({field, texts.of(field), modRun::ParseError::TooLarge, {}});
+    }
   }
   if (!problems.empty()) return problems;
 
-  const auto [hx, hy, dl, cover, Nd, Mx, My] = values;
   DesignRequest request;
   nbr::ColumnInput& input = request.input;
   input.hx = *hx;
   input.hy = *hy;
   input.dl = dl;
   input.cover = cover;
-  input.Nd = *Nd;
-  input.Mx = Mx.value_or(0);
-  input.My = My;
+  request.gammaF = gammaF.value_or(1);
+  request.momentUnit = texts.momentUnit;
+  const double scale = request.gammaF * MomentScale(texts.momentUnit);
+  input.Nd = *Nd * request.gammaF;
+  input.Mx = Mx.value_or(0) * scale;
+  if (My) input.My = *My * scale;
   input.materials.fckMPa = texts.fckMPa;
   input.materials.steel = texts.steel;
   input.materials.diagram = texts.diagram;

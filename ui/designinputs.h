@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,18 +15,34 @@
 namespace ui {
 
 // The design dialog's number fields, in tab order.
-enum class DesignField { hx, hy, dl, cover, Nd, Mx, My };
+enum class DesignField { hx, hy, dl, cover, Nd, Mx, My, gammaF };
 
 inline constexpr DesignField kDesignFields[] = {
     DesignField::hx, DesignField::hy, DesignField::dl, DesignField::cover,
-    DesignField::Nd, DesignField::Mx, DesignField::My};
+    DesignField::Nd, DesignField::Mx, DesignField::My, DesignField::gammaF};
 
 // The symbol the dialog's label and its messages give a field.
 std::string_view SymbolOf(DesignField field);
 
+// The unit the moments are typed in; the answers are always in kN·cm.
+enum class MomentUnit { kNcm, kNm };
+
+// What a typed moment is multiplied by to be in kN·cm.
+double MomentScale(MomentUnit unit);
+
+// γf as typed: empty is 1 (the loads typed are design values already); else a number of at
+// least 1, as the tool's --gamma-f. The problem's reason, when it is a number below 1.
+inline constexpr char kGammaFBelowOne[] = "deve ser ao menos 1";
+
 // Where the bars' axes lie: at the d' typed, from the cover c typed (d' = c + φt + φ/2),
 // or from the cover of an environmental class.
 enum class Placement { Dl, Cover, Caa };
+
+// The bars per face the dialogs' spin boxes offer.
+inline constexpr int kFewestBarsPerFace = 2;
+inline constexpr int kMostBarsPerFace = 40;
+// The longest column name the dialogs' field holds (QLineEdit's own limit).
+inline constexpr std::size_t kLongestName = 32767;
 
 // The bars: searched by the design, or given (a layout and a diameter) and checked.
 struct BarsChoice {
@@ -43,6 +60,8 @@ struct DesignTexts {
   std::string Nd;
   std::string Mx;
   std::string My;
+  std::string gammaF;  // the loads typed are characteristic when given: times γf
+  MomentUnit momentUnit = MomentUnit::kNcm;
   Placement placement = Placement::Dl;
   int environmentalClass = 2;  // I to IV, with Placement::Caa
   int fckMPa = 25;
@@ -59,18 +78,27 @@ struct FieldProblem {
   DesignField field = DesignField::hx;
   std::string text;
   modRun::ParseError error = modRun::ParseError::Empty;
+  std::string why;  // a number out of its range: why, instead of the error
 };
 
 // One line for the user, e.g. hy: “0.8” tem um separador de milhar fora do lugar.
 std::string ProblemText(const FieldProblem& problem);
 // The same for any field by its symbol.
-std::string ProblemLine(std::string_view symbol, const std::string& text, modRun::ParseError error);
+std::string ProblemLine(std::string_view symbol, const std::string& text, modRun::ParseError error,
+                        const std::string& why = {});
 
-// The column the texts describe, and the bars when they are given (a check).
+// The column the texts describe, and the bars when they are given (a check). Its forces
+// are design values in kN and kN·cm: the typed ones times γf, the moments converted.
 struct DesignRequest {
   nbr::ColumnInput input;
   std::optional<nbr::BarSize> bars;
+  double gammaF = 1;
+  MomentUnit momentUnit = MomentUnit::kNcm;
 };
+
+// The design forces of a request in one line, when they differ from those typed (a γf or
+// kN·m): "De cálculo, γf = 1,4: Nd = 1400 kN; Mx = 2800 kN·cm"; else empty.
+std::string DesignLoadsLine(const DesignRequest& request, const modRun::NumberFormat& format);
 
 // Fills where the bars lie and which bars, from the choices (d' or c already read).
 void ApplyChoices(nbr::ColumnInput& input, Placement placement, int environmentalClass,

@@ -39,6 +39,21 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
   return label;
 }
 
+QLabel* BusyLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QStringLiteral("lblBusy"));
+  label->setTextFormat(Qt::PlainText);
+  label->setToolTip(QStringLiteral("O dimensionamento dos dados novos ainda corre"));
+  label->setAccessibleName(QStringLiteral("Cálculo em andamento"));
+  // As wide when empty as when it speaks, so the verdict beside it does not move.
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("calculando…")));
+  return label;
+}
+
+void ShowBusy(QLabel& label, bool busy) {
+  label.setText(busy ? QStringLiteral("calculando…") : QString());
+}
+
 void SetColour(QLabel& label, const QColor& colour) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -98,6 +113,45 @@ void SelectPlacement(QComboBox& combo, Placement placement, int environmentalCla
   if (index >= 0) combo.setCurrentIndex(index);
 }
 
+QComboBox* MomentUnitCombo(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QStringLiteral("cboMomentUnit"));
+  combo->addItem(MomentUnitText(MomentUnit::kNcm), static_cast<int>(MomentUnit::kNcm));
+  combo->addItem(MomentUnitText(MomentUnit::kNm), static_cast<int>(MomentUnit::kNm));
+  combo->setToolTip(
+      QStringLiteral("A unidade dos momentos digitados; os resultados saem sempre em kN·cm"));
+  combo->setAccessibleName(QStringLiteral("Unidade dos momentos"));
+  combo->setAccessibleDescription(combo->toolTip());
+  return combo;
+}
+
+MomentUnit MomentUnitOf(const QComboBox& combo) {
+  return combo.currentData().toInt() == static_cast<int>(MomentUnit::kNm) ? MomentUnit::kNm
+                                                                          : MomentUnit::kNcm;
+}
+
+QString MomentUnitText(MomentUnit unit) {
+  return unit == MomentUnit::kNm ? QStringLiteral("kN·m") : QStringLiteral("kN·cm");
+}
+
+QLabel* LoadsLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QStringLiteral("lblLoads"));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setToolTip(
+      QStringLiteral("As forças de cálculo: as digitadas vezes γf, os momentos em kN·cm"));
+  label->setAccessibleName(QStringLiteral("Forças de cálculo"));
+  label->setVisible(false);
+  return label;
+}
+
+void ShowLoads(QLabel& label, const std::string& line) {
+  label.setText(QString::fromStdString(line));
+  label.setVisible(!line.empty());
+}
+
 BarsWidgets MakeBarsWidgets(const modRun::NumberFormat& format, QWidget* parent) {
   BarsWidgets w;
   w.mode = new QComboBox(parent);
@@ -106,7 +160,7 @@ BarsWidgets MakeBarsWidgets(const modRun::NumberFormat& format, QWidget* parent)
   w.mode->addItem(QStringLiteral("dadas"), true);
   for (QSpinBox** spin : {&w.nx, &w.ny}) {
     *spin = new QSpinBox(parent);
-    (*spin)->setRange(2, 40);
+    (*spin)->setRange(kFewestBarsPerFace, kMostBarsPerFace);
     (*spin)->setValue(2);
     (*spin)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "calc/numberformat.h"
 #include "ui/designinputs.h"
@@ -32,6 +33,14 @@ QLabel* ValueLabel(const char* name, QWidget* parent);
 
 void SetColour(QLabel& label, const QColor& colour);
 
+// How long a dialog waits after the last change before it designs: a typed number is
+// designed once, not once a key.
+inline constexpr int kDesignDelayMs = 200;
+
+// The place that says "calculando…" while a design runs, empty otherwise.
+QLabel* BusyLabel(QWidget* parent);
+void ShowBusy(QLabel& label, bool busy);
+
 // The style sheet that draws the red frame, in a red that reads on the palette.
 QString InvalidFieldSheet(const QPalette& palette);
 
@@ -47,6 +56,15 @@ QComboBox* PlacementCombo(const modRun::NumberFormat& format, QWidget* parent);
 Placement PlacementOf(const QComboBox& combo);
 int EnvironmentalClassOf(const QComboBox& combo);  // 1 to 4; 0 when none is chosen
 void SelectPlacement(QComboBox& combo, Placement placement, int environmentalClass);
+
+// The unit the moments are typed in: "kN·cm" or "kN·m".
+QComboBox* MomentUnitCombo(QWidget* parent);
+MomentUnit MomentUnitOf(const QComboBox& combo);
+QString MomentUnitText(MomentUnit unit);
+
+// The line of the design forces, shown when they differ from those typed.
+QLabel* LoadsLabel(QWidget* parent);
+void ShowLoads(QLabel& label, const std::string& line);
 
 // The bars: automatic or given, the layout nx × ny and the diameter.
 struct BarsWidgets {

@@ -21,11 +21,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "calc/formatshortest.h"
 #include "memorial/memorial.h"
 #include "memorial/sectionfigure.h"
+#include "nbr/code/rules.h"
 #include "nbr/code/texts.h"
 #include "nbr/member/membertexts.h"
 #include "nbr/member/situations.h"
@@ -36,14 +38,20 @@
 #include "ui/contourview.h"
 #include "ui/designsummary.h"
 #include "ui/fieldbehaviour.h"
+#include "ui/regularfile.h"
 #include "ui/sectionview.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
+#include "ui/wheelguard.h"
 
 namespace ui {
 namespace {
 
 constexpr int kRecentFiles = 8;
+constexpr int kConcreteClasses[] = {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90};
+// A stirrup or an aggregate past this is no setting the dialog wrote.
+constexpr double kLongestDetailMm = 100;
+constexpr std::size_t kLargestColumnFile = std::size_t{1} << 20;
 const QString kTitle = QStringLiteral("Pilar NBR 6118");
 const QString kGroup = QStringLiteral("pilar");
 const QString kContourTip = QStringLiteral(
@@ -79,6 +87,11 @@ FieldText TextOf(MemberField field) {
       return {"txtLey", "le,y (cm)", "Comprimento de flambagem na direção y, em cm"};
     case MemberField::Nd:
       return {"txtNd", "Nd (kN)", "Força normal de cálculo de compressão, em kN"};
+    case MemberField::gammaF:
+      return {"txtGammaF", "γf",
+              "Coeficiente de ponderação das ações (NBR 6118:2014, 11.7): informado, Nd e os "
+              "momentos digitados são característicos e o cálculo usa γf vezes eles; vazio, "
+              "já são de cálculo"};
     case MemberField::MxTop:
       return {"txtMxTop", "Mx,topo (kN·cm)",
               "Momento de 1ª ordem de cálculo no topo, direção x; o mesmo sinal na base "
@@ -119,11 +132,35 @@ void Select(QComboBox& combo, const QVariant& data) {
   if (index >= 0) combo.setCurrentIndex(index);
 }
 
+// The recent files a menu can list: absolute paths, each once, at most kRecentFiles, and
+// none that is there but is not a regular file (a FIFO would block the window).
+QStringList KeptRecent(const QStringList& stored) {
+  QStringList kept;
+  for (const QString& path : stored) {
+    if (kept.size() == kRecentFiles) break;
+    if (path.isEmpty() || QDir::isRelativePath(path) || kept.contains(path)) continue;
+    if (NotRegularFile(path.toStdString())) continue;
+    kept.push_back(path);
+  }
+  return kept;
+}
+
 std::string Pair(double x, double y, const nbr::NumberFormatter& number) {
   return "(" + number(x) + "; " + number(y) + ") kN·cm";
 }
 
 }  // namespace
+
+MemberAnswer AnswerOf(const MemberRequest& request) {
+  if (request.bars) {
+    auto checked = nbr::CheckMemberColumn(request.input, *request.bars);
+    if (auto* answer = std::get_if<nbr::MemberCheckResult>(&checked)) return std::move(*answer);
+    return std::get<nbr::MemberRefusals>(std::move(checked));
+  }
+  auto designed = nbr::DesignMemberColumn(request.input, request.barCost);
+  if (auto* design = std::get_if<nbr::MemberDesignResult>(&designed)) return std::move(*design);
+  return std::get<nbr::MemberRefusals>(std::move(designed));
+}
 
 std::string AnswerTextOf(const MemberAnswer& answer, const modRun::NumberFormat& format) {
   if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&answer)) {
@@ -146,6 +183,7 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
           settingsPath.isEmpty()
               ? std::make_unique<QSettings>(QStringLiteral("talpex24"), QStringLiteral("talpex24"))
               : std::make_unique<QSettings>(settingsPath, QSettings::IniFormat)),
+      askDetails_(AskMemorialDetails),
       askMemorial_(AskMemorialFileName),
       askSave_(AskColumnFileToSave),
       askOpen_(AskColumnFileToOpen),
@@ -153,7 +191,8 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
   setModal(false);
-  recent_ = settings_->value(kGroup + QStringLiteral("/recent")).toStringList();
+  job_ = new BackgroundJob(kDesignDelayMs, this);
+  recent_ = KeptRecent(settings_->value(kGroup + QStringLiteral("/recent")).toStringList());
   const MemberTexts start = storedTexts().value_or(initial);
   kept_ = start;
 
@@ -184,6 +223,10 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
   outer->addLayout(columns, 1);
   outer->addWidget(createButtons());
 
+  connect(job_, &BackgroundJob::busyChanged, this, [this](bool busy) {
+    ShowBusy(*lblBusy_, busy);
+    enableActions();
+  });
   applyFieldStyle();
   setTexts(start);
   loading_ = false;
@@ -196,6 +239,8 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
 }
 
 MemberDialog::~MemberDialog() { storeSettings(); }
+
+bool MemberDialog::busy() const { return job_->busy(); }
 
 void MemberDialog::createActions() {
   const auto make = [this](const char* name, const QString& text, const QString& tip,
@@ -225,6 +270,10 @@ void MemberDialog::createActions() {
   actExport_ = make("actExport", QStringLiteral("Exportar memorial (PDF)…"),
                     QStringLiteral("Escreve o memorial de cálculo do pilar em PDF"),
                     QKeySequence(Qt::CTRL | Qt::Key_E), &MemberDialog::exportMemorial);
+}
+
+void MemberDialog::setMemorialDetailsProvider(MemorialDetailsProvider provider) {
+  askDetails_ = std::move(provider);
 }
 
 void MemberDialog::setFileNameProvider(FileNameProvider provider) {
@@ -283,7 +332,8 @@ QWidget* MemberDialog::createInputs() {
       0, 0);
   sectionGrid->addWidget(txtName_, 0, 1, 1, 5);
   chain(txtName_);
-  connect(txtName_, &QLineEdit::textChanged, this, &MemberDialog::recompute);
+  // The name changes no number: it is remembered, never designed.
+  connect(txtName_, &QLineEdit::textChanged, this, [this] { storeSettings(); });
   const auto place = [&](QWidget* widget, int row, int column) {
     sectionGrid->addWidget(caption(widget, sectionBox), row, 2 * column);
     sectionGrid->addWidget(widget, row, 2 * column + 1);
@@ -326,16 +376,30 @@ QWidget* MemberDialog::createInputs() {
   QLineEdit* nd = makeEdit(MemberField::Nd, directionBox);
   row(2, QStringLiteral("Nd (kN)"), nd, nullptr);
   chain(nd);
+  // The loads as they arrive: characteristic ones times γf, moments in kN·m.
+  QLineEdit* gammaF = makeEdit(MemberField::gammaF, directionBox);
+  gammaF->setPlaceholderText(QStringLiteral("1"));
+  cboMomentUnit_ = MomentUnitCombo(directionBox);
+  row(3, QStringLiteral("γf; momentos em"), gammaF, cboMomentUnit_);
+  chain(gammaF);
+  chain(cboMomentUnit_);
   QLineEdit* mxTop = makeEdit(MemberField::MxTop, directionBox);
   QLineEdit* mxBase = makeEdit(MemberField::MxBase, directionBox);
   QLineEdit* myTop = makeEdit(MemberField::MyTop, directionBox);
   QLineEdit* myBase = makeEdit(MemberField::MyBase, directionBox);
   QLineEdit* mxMid = makeEdit(MemberField::MxMid, directionBox);
   QLineEdit* myMid = makeEdit(MemberField::MyMid, directionBox);
-  row(3, QStringLiteral("M topo (kN·cm)"), mxTop, myTop);
-  row(4, QStringLiteral("M base (kN·cm)"), mxBase, myBase);
-  row(5, QStringLiteral("M meio (kN·cm)"), mxMid, myMid);
-  for (QWidget* w : {mxTop, mxBase, myTop, myBase, mxMid, myMid}) chain(w);
+  row(4, QStringLiteral("M topo (kN·cm)"), mxTop, myTop);
+  row(5, QStringLiteral("M base (kN·cm)"), mxBase, myBase);
+  row(6, QStringLiteral("M meio (kN·cm)"), mxMid, myMid);
+  for (const auto& [r, name] : {std::pair{4, "lblMomentTop"}, std::pair{5, "lblMomentBase"},
+                                std::pair{6, "lblMomentMid"}}) {
+    auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(r, 0)->widget());
+    label->setObjectName(QLatin1String(name));
+    momentLabels_.push_back(label);
+  }
+  // Row by row, x before y, as the eye reads the grid.
+  for (QWidget* w : {mxTop, myTop, mxBase, myBase, mxMid, myMid}) chain(w);
   cboSupportX_ = SupportCombo("cboSupportX", directionBox);
   cboSupportY_ = SupportCombo("cboSupportY", directionBox);
   cboSupportX_->setAccessibleName(QStringLiteral("Apoio na direção x"));
@@ -345,7 +409,7 @@ QWidget* MemberDialog::createInputs() {
         QStringLiteral("Biapoiado; balanço (engastado na base, livre no topo); ou biapoiado "
                        "com cargas transversais significativas (NBR 6118:2014, 15.8.2)"));
   }
-  row(6, QStringLiteral("Apoio"), cboSupportX_, cboSupportY_);
+  row(7, QStringLiteral("Apoio"), cboSupportX_, cboSupportY_);
   chain(cboSupportX_);
   chain(cboSupportY_);
   cboMethod_ = new QComboBox(directionBox);
@@ -360,9 +424,11 @@ QWidget* MemberDialog::createInputs() {
   cboMethod_->setAccessibleName(QStringLiteral("Método de 2ª ordem"));
   auto* methodLabel = new QLabel(QStringLiteral("2ª ordem"), directionBox);
   methodLabel->setBuddy(cboMethod_);
-  grid->addWidget(methodLabel, 7, 0);
-  grid->addWidget(cboMethod_, 7, 1, 1, 2);
+  grid->addWidget(methodLabel, 8, 0);
+  grid->addWidget(cboMethod_, 8, 1, 1, 2);
   chain(cboMethod_);
+  lblLoads_ = LoadsLabel(directionBox);
+  grid->addWidget(lblLoads_, 9, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
   layout->addWidget(directionBox);
@@ -372,7 +438,7 @@ QWidget* MemberDialog::createInputs() {
   auto* materialGrid = new QGridLayout(materialBox);
   cboConcrete_ = new QComboBox(materialBox);
   cboConcrete_->setObjectName(QStringLiteral("cboConcrete"));
-  for (const int fck : {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90}) {
+  for (const int fck : kConcreteClasses) {
     cboConcrete_->addItem(QStringLiteral("C%1").arg(fck), fck);
   }
   cboSteel_ = new QComboBox(materialBox);
@@ -422,8 +488,8 @@ QWidget* MemberDialog::createInputs() {
   lblKept_->setAccessibleName(QStringLiteral("Dados do arquivo"));
   layout->addWidget(lblKept_);
 
-  for (QComboBox* combo : {cboPlacement_, cboSupportX_, cboSupportY_, cboMethod_, cboConcrete_,
-                           cboSteel_, cboDiagram_, bars_.mode, bars_.diameter}) {
+  for (QComboBox* combo : {cboPlacement_, cboSupportX_, cboSupportY_, cboMethod_, cboMomentUnit_,
+                           cboConcrete_, cboSteel_, cboDiagram_, bars_.mode, bars_.diameter}) {
     connect(combo, &QComboBox::currentIndexChanged, this, [this] {
       enableChoices();
       recompute();
@@ -431,6 +497,12 @@ QWidget* MemberDialog::createInputs() {
   }
   for (QSpinBox* spin : {bars_.nx, bars_.ny}) {
     connect(spin, &QSpinBox::valueChanged, this, &MemberDialog::recompute);
+  }
+  auto* wheel = new WheelGuard(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           cboPlacement_, cboSupportX_, cboSupportY_, cboMethod_, cboMomentUnit_, cboConcrete_,
+           cboSteel_, cboDiagram_, bars_.mode, bars_.nx, bars_.ny, bars_.diameter}) {
+    wheel->attach(*w);
   }
   return box;
 }
@@ -441,7 +513,11 @@ QWidget* MemberDialog::createResults() {
   lblVerdict_ = ValueLabel("lblVerdict", box);
   lblVerdict_->setToolTip(QStringLiteral("Se o pilar atende a todas as regras"));
   lblVerdict_->setAccessibleName(QStringLiteral("Veredito"));
-  layout->addWidget(lblVerdict_);
+  lblBusy_ = BusyLabel(box);
+  auto* verdict = new QHBoxLayout;
+  verdict->addWidget(lblVerdict_, 1);
+  verdict->addWidget(lblBusy_);
+  layout->addLayout(verdict);
 
   auto* values = new QGridLayout;
   struct Entry {
@@ -652,6 +728,17 @@ void MemberDialog::enableChoices() {
     editOf(MemberField::cover)->setPlaceholderText({});
   }
   EnableBars(bars_);
+  const QString unit = MomentUnitText(t.momentUnit);
+  const QString rows[] = {QStringLiteral("M topo"), QStringLiteral("M base"),
+                          QStringLiteral("M meio")};
+  for (std::size_t i = 0; i < momentLabels_.size(); ++i) {
+    momentLabels_[i]->setText(rows[i] + QStringLiteral(" (") + unit + QStringLiteral(")"));
+  }
+  for (const MemberField field : {MemberField::MxTop, MemberField::MyTop, MemberField::MxBase,
+                                  MemberField::MyBase, MemberField::MxMid, MemberField::MyMid}) {
+    editOf(field)->setAccessibleName(FromUtf8(std::string(SymbolOf(field))) + QStringLiteral(" (") +
+                                     unit + QStringLiteral(")"));
+  }
 }
 
 QLineEdit* MemberDialog::editOf(MemberField field) const { return edits_[IndexOf(field)]; }
@@ -665,6 +752,7 @@ MemberTexts MemberDialog::texts() const {
   t.supportX = static_cast<nbr::Support>(cboSupportX_->currentData().toInt());
   t.supportY = static_cast<nbr::Support>(cboSupportY_->currentData().toInt());
   t.method = static_cast<nbr::SecondOrderMethod>(cboMethod_->currentData().toInt());
+  t.momentUnit = MomentUnitOf(*cboMomentUnit_);
   t.fckMPa = cboConcrete_->currentData().toInt();
   t.steel = cboSteel_->currentData().toString().toStdString();
   t.diagram = cboDiagram_->currentData().toString().toStdString();
@@ -682,6 +770,7 @@ void MemberDialog::setTexts(const MemberTexts& t) {
   Select(*cboSupportX_, static_cast<int>(t.supportX));
   Select(*cboSupportY_, static_cast<int>(t.supportY));
   Select(*cboMethod_, static_cast<int>(t.method));
+  Select(*cboMomentUnit_, static_cast<int>(t.momentUnit));
   // A class the list lacks (from a file) is added, so that the file's concrete is used.
   if (cboConcrete_->findData(t.fckMPa) < 0) {
     cboConcrete_->addItem(QStringLiteral("C%1").arg(t.fckMPa), t.fckMPa);
@@ -704,60 +793,74 @@ void MemberDialog::recompute() {
   const auto read = ReadMember(t, format_);
   const auto* problems = std::get_if<std::vector<MemberProblem>>(&read);
   showProblems(problems ? *problems : std::vector<MemberProblem>{});
-  answer_.reset();
   request_.reset();
   if (problems) {
+    job_->cancel();
+    ShowLoads(*lblLoads_, {});
+    answer_.reset();
+    answered_.reset();
     clearResults();
   } else {
     request_ = std::get<MemberRequest>(read);
-    const MemberRequest& request = *request_;
-    if (request.bars) {
-      const auto checked = nbr::CheckMemberColumn(request.input, *request.bars);
-      if (const auto* answer = std::get_if<nbr::MemberCheckResult>(&checked)) {
-        answer_ = *answer;
-      } else {
-        answer_ = std::get<nbr::MemberRefusals>(checked);
+    ShowLoads(*lblLoads_, DesignLoadsLine(*request_, format_));
+    job_->schedule([this, request = *request_, format = format_]() -> BackgroundJob::Apply {
+      MemberAnswer answer = AnswerOf(request);
+      // The contour costs as much as a small design: it is drawn up here too.
+      std::optional<plot::ContourChart> contour;
+      if (const auto* check = std::get_if<nbr::MemberCheckResult>(&answer)) {
+        contour = plot::MemberContourChart(*check, format);
+      } else if (const auto* design = std::get_if<nbr::MemberDesignResult>(&answer);
+                 design && design->answer) {
+        contour = plot::MemberContourChart(*design->answer, format);
       }
-    } else {
-      const auto designed = nbr::DesignMemberColumn(request.input, request.barCost);
-      if (const auto* design = std::get_if<nbr::MemberDesignResult>(&designed)) {
-        answer_ = *design;
-      } else {
-        answer_ = std::get<nbr::MemberRefusals>(designed);
-      }
-    }
-    const nbr::NumberFormatter number = modPrint::ReadableNumbers(format_);
-    if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&*answer_)) {
-      lblProblem_->setText(QStringLiteral("✗ ") +
-                           FromUtf8(modPrint::MemberRefusalLine(*refusal, format_)));
-      clearResults();
-    } else if (const auto* check = std::get_if<nbr::MemberCheckResult>(&*answer_)) {
-      showAnswer(*check, false);
-    } else {
-      const auto& design = std::get<nbr::MemberDesignResult>(*answer_);
-      if (design.answer) {
-        showAnswer(*design.answer, true);
-      } else {
-        clearResults();
-        lblVerdict_->setText(QStringLiteral("✗ sem solução"));
-        SetColour(*lblVerdict_, MarkColour(Mark::Failed, palette()));
-        std::vector<MarkedLine> lines;
-        if (design.shortfall) {
-          lines.push_back(
-              {Mark::Failed, "sem solução: " + nbr::ShortfallText(*design.shortfall, number)});
-        }
-        for (const std::string& note : modPrint::MemberDesignNotes(design, format_)) {
-          if (!note.starts_with("sem solução")) lines.push_back({Mark::Warning, note});
-        }
-        checks_->setLines(lines);
-        section_->setFigure(memorial::OutlineFigureOf(design.column, format_));
-      }
-    }
+      return [this, request, answer = std::move(answer), contour = std::move(contour)] {
+        showAnswer(request, answer, contour);
+      };
+    });
   }
-  actCopy_->setEnabled(answer_.has_value());
-  actExport_->setEnabled(answer_ && !std::holds_alternative<nbr::MemberRefusals>(*answer_));
+  enableActions();
+}
+
+void MemberDialog::enableActions() {
+  // While a design runs, the answer shown is of the inputs before: nothing takes it away.
+  const bool current = answer_.has_value() && !job_->busy();
+  actCopy_->setEnabled(current);
+  actExport_->setEnabled(current && !std::holds_alternative<nbr::MemberRefusals>(*answer_));
   actSave_->setEnabled(request_.has_value());
   actSaveAs_->setEnabled(request_.has_value());
+}
+
+void MemberDialog::showAnswer(const MemberRequest& request, const MemberAnswer& answer,
+                              const std::optional<plot::ContourChart>& contour) {
+  answered_ = request;
+  answer_ = answer;
+  const nbr::NumberFormatter number = modPrint::ReadableNumbers(format_);
+  if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&*answer_)) {
+    lblProblem_->setText(QStringLiteral("✗ ") +
+                         FromUtf8(modPrint::MemberRefusalLine(*refusal, format_)));
+    clearResults();
+  } else if (const auto* check = std::get_if<nbr::MemberCheckResult>(&*answer_)) {
+    showAnswer(*check, false, contour);
+  } else {
+    const auto& design = std::get<nbr::MemberDesignResult>(*answer_);
+    if (design.answer) {
+      showAnswer(*design.answer, true, contour);
+    } else {
+      clearResults();
+      lblVerdict_->setText(QStringLiteral("✗ sem solução"));
+      SetColour(*lblVerdict_, MarkColour(Mark::Failed, palette()));
+      std::vector<MarkedLine> lines;
+      if (design.shortfall) {
+        lines.push_back(
+            {Mark::Failed, "sem solução: " + nbr::ShortfallText(*design.shortfall, number)});
+      }
+      for (const std::string& note : modPrint::MemberDesignNotes(design, format_)) {
+        if (!note.starts_with("sem solução")) lines.push_back({Mark::Warning, note});
+      }
+      checks_->setLines(lines);
+      section_->setFigure(memorial::OutlineFigureOf(design.column, format_));
+    }
+  }
 }
 
 void MemberDialog::showProblems(const std::vector<MemberProblem>& problems) {
@@ -772,7 +875,8 @@ void MemberDialog::showProblems(const std::vector<MemberProblem>& problems) {
   SetColour(*lblProblem_, MarkColour(Mark::Failed, palette()));
 }
 
-void MemberDialog::showAnswer(const nbr::MemberCheckResult& answer, bool designed) {
+void MemberDialog::showAnswer(const nbr::MemberCheckResult& answer, bool designed,
+                              const std::optional<plot::ContourChart>& contour) {
   const nbr::NumberFormatter number = modPrint::ReadableNumbers(format_);
   const nbr::CheckResult& check = answer.section;
   const nbr::MemberResult& result = answer.member;
@@ -799,7 +903,7 @@ void MemberDialog::showAnswer(const nbr::MemberCheckResult& answer, bool designe
   barUtilisation_->setUtilisation(result.utilisation);
 
   // Per direction.
-  const bool stiffness = request_ && request_->input.method == nbr::SecondOrderMethod::Stiffness;
+  const bool stiffness = answered_ && answered_->input.method == nbr::SecondOrderMethod::Stiffness;
   lblMethodRow_->setText(stiffness ? QStringLiteral("κ") : QStringLiteral("1/r (1/cm)"));
   for (std::size_t a = 0; a < 2; ++a) {
     const nbr::DirectionResult& d = a == 0 ? member.x : member.y;
@@ -859,7 +963,7 @@ void MemberDialog::showAnswer(const nbr::MemberCheckResult& answer, bool designe
 
   section_->setFigure(
       memorial::SectionFigureOf(check, memorial::BarsGiven::ByDiameter, false, format_));
-  plot::ContourChart chart = plot::MemberContourChart(answer, format_);
+  plot::ContourChart chart = contour.value_or(plot::ContourChart{});
   QString tip = kContourTip;
   for (const std::string& line : chart.caption) tip += QStringLiteral("\n") + FromUtf8(line);
   chart.caption.clear();
@@ -895,12 +999,35 @@ void MemberDialog::copyResults() {
 
 // The member's memorial, written whole or not at all.
 void MemberDialog::exportMemorial() {
-  if (!request_ || !answer_ || std::holds_alternative<nbr::MemberRefusals>(*answer_)) return;
-  const std::string name = txtName_->text().trimmed().toStdString();
+  if (!answered_ || !answer_ || job_->busy() ||
+      std::holds_alternative<nbr::MemberRefusals>(*answer_)) {
+    return;
+  }
+  // The title, the engineer and the column, as given last time; the column is the one
+  // named here when it has a name.
+  MemorialDetails suggested = RememberedMemorialDetails();
+  if (!txtName_->text().trimmed().isEmpty()) suggested.column = txtName_->text().trimmed();
+  const std::optional<MemorialDetails> details = askDetails_(this, suggested);
+  if (!details) return;
+  RememberMemorialDetails(*details);
+  // The column names its pages after the document's title, as in the design dialog.
+  QString title = details->column;
+  if (!title.isEmpty() && !details->title.isEmpty()) {
+    title = details->title + QStringLiteral(" – ") + title;
+  }
+  const std::string name = title.toStdString();
+  QString file = details->column;
+  file.replace(QLatin1Char('/'), QLatin1Char('-'));
   const QString path = askMemorial_(
-      this, (name.empty() ? QStringLiteral("memorial") : FromUtf8(name)) + QStringLiteral(".pdf"));
+      this, (file.isEmpty() ? QStringLiteral("memorial") : file) + QStringLiteral(".pdf"));
   if (path.isEmpty()) return;
-  const nbr::MemberColumnInput& input = request_->input;
+  if (const auto kind = NotRegularFile(path.toStdString())) {
+    presenter_({QStringLiteral("Não foi possível escrever o memorial: ") + FromUtf8(*kind) +
+                    QStringLiteral("; escolha outro nome."),
+                MessageIcon::Critical});
+    return;
+  }
+  const nbr::MemberColumnInput& input = answered_->input;
   const memorial::MemorialSection section =
       std::holds_alternative<nbr::MemberCheckResult>(*answer_)
           ? memorial::MemberSection(name, input,
@@ -911,7 +1038,9 @@ void MemberDialog::exportMemorial() {
                                         std::get<nbr::MemberDesignResult>(*answer_)));
   const auto problem = memorial::WriteMemorial(
       path.toStdString(), {section},
-      memorial::TodaysHeader(std::string(memorial::kDefaultTitle), "", format_));
+      memorial::TodaysHeader(details->title.isEmpty() ? std::string(memorial::kDefaultTitle)
+                                                      : details->title.toStdString(),
+                             details->author.toStdString(), format_));
   if (problem) presenter_({FromUtf8(*problem), MessageIcon::Critical});
 }
 
@@ -923,13 +1052,25 @@ void MemberDialog::openChosen() {
 }
 
 bool MemberDialog::openFile(const QString& path) {
-  const auto read = modPrint::ReadColumnFile(path.toStdString());
+  const auto bytes = ReadRegularFile(path.toStdString(), kLargestColumnFile);
+  if (const auto* problem = std::get_if<std::string>(&bytes)) {
+    presenter_({FromUtf8(*problem), MessageIcon::Critical});
+    if (!QFileInfo::exists(path) || NotRegularFile(path.toStdString())) forget(path);
+    return false;
+  }
+  const auto read = modPrint::ParseColumnFile(std::get<FileBytes>(bytes).bytes, path.toStdString());
   if (const auto* problem = std::get_if<std::string>(&read)) {
     presenter_({FromUtf8(*problem), MessageIcon::Critical});
-    if (!QFileInfo::exists(path)) forget(path);
     return false;
   }
   const modPrint::ColumnFileData& data = std::get<modPrint::ColumnFileData>(read);
+  if (const auto why = UnshowableIn(data, format_)) {
+    presenter_({QStringLiteral("O arquivo \u201c%1\u201d não foi aberto: %2. Abri-lo aqui o "
+                               "mudaria sem aviso; use talpex24-cli --column.")
+                    .arg(QDir::toNativeSeparators(path), FromUtf8(*why)),
+                MessageIcon::Critical});
+    return false;
+  }
   setTexts(TextsOf(data, format_));
   currentFile_ = path;
   setWindowTitle(kTitle + QStringLiteral(" — ") + QFileInfo(path).fileName());
@@ -977,6 +1118,14 @@ void MemberDialog::saveAs() {
 bool MemberDialog::saveTo(const QString& path) {
   if (!request_) {
     presenter_({QStringLiteral("Corrija os dados antes de salvar: ") + lblProblem_->text(),
+                MessageIcon::Critical});
+    return false;
+  }
+  // A column file is opened again later: a FIFO or a device in its place would block the
+  // window on a reader that may never come, and then be taken for the column's file.
+  if (const auto kind = NotRegularFile(path.toStdString())) {
+    presenter_({QStringLiteral("Não foi possível salvar: ") + FromUtf8(*kind) +
+                    QStringLiteral("; escolha outro nome."),
                 MessageIcon::Critical});
     return false;
   }
@@ -1037,6 +1186,7 @@ void MemberDialog::storeSettings() const {
   s.setValue(QStringLiteral("support-x"), static_cast<int>(t.supportX));
   s.setValue(QStringLiteral("support-y"), static_cast<int>(t.supportY));
   s.setValue(QStringLiteral("second-order"), static_cast<int>(t.method));
+  s.setValue(QStringLiteral("moment-unit"), static_cast<int>(t.momentUnit));
   s.setValue(QStringLiteral("fck"), t.fckMPa);
   s.setValue(QStringLiteral("steel"), FromUtf8(t.steel));
   s.setValue(QStringLiteral("diagram"), FromUtf8(t.diagram));
@@ -1044,14 +1194,18 @@ void MemberDialog::storeSettings() const {
   s.setValue(QStringLiteral("nx"), t.bars.layout.nx);
   s.setValue(QStringLiteral("ny"), t.bars.layout.ny);
   s.setValue(QStringLiteral("phi"), t.bars.diameterMm);
-  s.setValue(QStringLiteral("stirrup"), t.stirrupMm);
-  s.setValue(QStringLiteral("agg"), t.aggregateMm);
+  // Never a number that would not read back (nan, inf).
+  const auto finite = [&s](const QString& key, double value) {
+    if (std::isfinite(value)) {
+      s.setValue(key, value);
+    } else {
+      s.remove(key);
+    }
+  };
+  finite(QStringLiteral("stirrup"), t.stirrupMm);
+  finite(QStringLiteral("agg"), t.aggregateMm);
   s.setValue(QStringLiteral("interaction"), static_cast<int>(t.interaction));
-  if (t.barCost) {
-    s.setValue(QStringLiteral("bar-cost"), *t.barCost);
-  } else {
-    s.remove(QStringLiteral("bar-cost"));
-  }
+  finite(QStringLiteral("bar-cost"), t.barCost.value_or(std::nan("")));
   s.endGroup();
 }
 
@@ -1068,7 +1222,10 @@ std::optional<MemberTexts> MemberDialog::storedTexts() const {
     typedWith = decimal == "," ? modRun::NumberFormat{",", "."} : modRun::NumberFormat{".", ","};
   }
   MemberTexts t;
-  t.name = s.value(QStringLiteral("name")).toString().toStdString();
+  t.name = s.value(QStringLiteral("name"))
+               .toString()
+               .left(static_cast<qsizetype>(kLongestName))
+               .toStdString();
   for (const MemberField field : kMemberFields) {
     std::string text = s.value(QStringLiteral("fields/") + FromUtf8(std::string(KeyOf(field))))
                            .toString()
@@ -1089,18 +1246,42 @@ std::optional<MemberTexts> MemberDialog::storedTexts() const {
   t.supportX = static_cast<nbr::Support>(std::clamp(integer("support-x", 0), 0, 2));
   t.supportY = static_cast<nbr::Support>(std::clamp(integer("support-y", 0), 0, 2));
   t.method = static_cast<nbr::SecondOrderMethod>(std::clamp(integer("second-order", 0), 0, 1));
-  t.fckMPa = integer("fck", 25);
-  t.steel = s.value(QStringLiteral("steel"), QStringLiteral("CA-50")).toString().toStdString();
-  t.diagram =
-      s.value(QStringLiteral("diagram"), QStringLiteral("retangular")).toString().toStdString();
+  t.momentUnit = static_cast<MomentUnit>(std::clamp(integer("moment-unit", 0), 0, 1));
+  // What the settings hold is taken only where the dialog can show it; anything else (an
+  // edited or damaged file) falls back to the default, never to a number the core or a
+  // column file would refuse.
+  const int fck = integer("fck", 25);
+  t.fckMPa = std::find(std::begin(kConcreteClasses), std::end(kConcreteClasses), fck) !=
+                     std::end(kConcreteClasses)
+                 ? fck
+                 : 25;
+  const auto listed = [&](const char* key, std::initializer_list<const char*> names) {
+    const std::string value = s.value(QLatin1String(key)).toString().toStdString();
+    for (const char* name : names) {
+      if (value == name) return value;
+    }
+    return std::string(*names.begin());
+  };
+  t.steel = listed("steel", {"CA-50", "CA-25", "CA-60"});
+  t.diagram = listed("diagram", {"retangular", "parábola-retângulo"});
   t.bars.given = s.value(QStringLiteral("bars-given"), false).toBool();
-  t.bars.layout = {std::max(2, integer("nx", 2)), std::max(2, integer("ny", 2))};
-  t.bars.diameterMm = s.value(QStringLiteral("phi"), 16.0).toDouble();
-  t.stirrupMm = s.value(QStringLiteral("stirrup"), nbr::kDefaultStirrup).toDouble();
-  t.aggregateMm = s.value(QStringLiteral("agg"), nbr::kDefaultAggregate).toDouble();
+  t.bars.layout = {std::clamp(integer("nx", 2), kFewestBarsPerFace, kMostBarsPerFace),
+                   std::clamp(integer("ny", 2), kFewestBarsPerFace, kMostBarsPerFace)};
+  const double phi = s.value(QStringLiteral("phi"), 16.0).toDouble();
+  t.bars.diameterMm = std::find(nbr::kCommercialDiameters.begin(), nbr::kCommercialDiameters.end(),
+                                phi) != nbr::kCommercialDiameters.end()
+                          ? phi
+                          : 16.0;
+  const auto length = [&](const char* key, double fallback) {
+    const double value = s.value(QLatin1String(key), fallback).toDouble();
+    return std::isfinite(value) && value > 0 && value <= kLongestDetailMm ? value : fallback;
+  };
+  t.stirrupMm = length("stirrup", nbr::kDefaultStirrup);
+  t.aggregateMm = length("agg", nbr::kDefaultAggregate);
   t.interaction = static_cast<nbr::Interaction>(std::clamp(integer("interaction", 0), 0, 1));
   if (s.contains(QStringLiteral("bar-cost"))) {
-    t.barCost = s.value(QStringLiteral("bar-cost")).toDouble();
+    const double cost = s.value(QStringLiteral("bar-cost")).toDouble();
+    if (std::isfinite(cost) && cost > 0) t.barCost = cost;
   }
   return t;
 }

@@ -6,11 +6,15 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "calc/numberformat.h"
 #include "nbr/member/membercolumn.h"
+#include "plot/contourchart.h"
+#include "ui/backgroundjob.h"
 #include "ui/formparts.h"
 #include "ui/memberinputs.h"
+#include "ui/memorialdetails.h"
 #include "ui/messagebox.h"
 #include "ui/savefiledialog.h"
 
@@ -31,6 +35,10 @@ class UtilisationBar;
 
 using MemberAnswer =
     std::variant<nbr::MemberCheckResult, nbr::MemberDesignResult, nbr::MemberRefusals>;
+
+// The core's answer to a request: the check of the bars given, else their design. It may
+// take seconds, so the dialog runs it off the window's thread.
+MemberAnswer AnswerOf(const MemberRequest& request);
 
 // The text `talpex24-cli check` or `design` prints for the same column as a member.
 std::string AnswerTextOf(const MemberAnswer& answer, const modRun::NumberFormat& format);
@@ -53,7 +61,10 @@ class MemberDialog : public QDialog {
                const QString& settingsPath = {}, QWidget* parent = nullptr);
   ~MemberDialog() override;
 
+  // The answer last shown; while busy() it is of the inputs before the latest.
   const std::optional<MemberAnswer>& answer() const { return answer_; }
+  // A design of the latest inputs waits or runs.
+  bool busy() const;
   MemberTexts texts() const;
   const QStringList& recentFiles() const { return recent_; }
 
@@ -61,6 +72,7 @@ class MemberDialog : public QDialog {
   bool openFile(const QString& path);
 
   // Replace the file choosers and how a message is shown (tests).
+  void setMemorialDetailsProvider(MemorialDetailsProvider provider);
   void setFileNameProvider(FileNameProvider provider);  // the memorial's PDF
   void setColumnFileProviders(FileNameProvider toSave, FileNameProvider toOpen);
   void setMessagePresenter(MessagePresenter presenter);
@@ -81,7 +93,11 @@ class MemberDialog : public QDialog {
   QLineEdit* editOf(MemberField field) const;
   void recompute();
   void showProblems(const std::vector<MemberProblem>& problems);
-  void showAnswer(const nbr::MemberCheckResult& answer, bool designed);
+  void enableActions();
+  void showAnswer(const MemberRequest& request, const MemberAnswer& answer,
+                  const std::optional<plot::ContourChart>& contour);
+  void showAnswer(const nbr::MemberCheckResult& answer, bool designed,
+                  const std::optional<plot::ContourChart>& contour);
   void clearResults();
 
   void copyResults();
@@ -98,10 +114,13 @@ class MemberDialog : public QDialog {
 
   modRun::NumberFormat format_;
   std::unique_ptr<QSettings> settings_;
-  std::optional<MemberRequest> request_;
+  std::optional<MemberRequest> request_;   // of the inputs as they are
+  std::optional<MemberRequest> answered_;  // of the answer shown
   std::optional<MemberAnswer> answer_;
+  BackgroundJob* job_ = nullptr;
   QString currentFile_;
   QStringList recent_;
+  MemorialDetailsProvider askDetails_;
   FileNameProvider askMemorial_;
   FileNameProvider askSave_;
   FileNameProvider askOpen_;
@@ -123,6 +142,9 @@ class MemberDialog : public QDialog {
   QComboBox* cboSupportX_ = nullptr;
   QComboBox* cboSupportY_ = nullptr;
   QComboBox* cboMethod_ = nullptr;
+  QComboBox* cboMomentUnit_ = nullptr;
+  std::vector<QLabel*> momentLabels_;  // the rows' captions, which name the unit
+  QLabel* lblLoads_ = nullptr;
   QComboBox* cboConcrete_ = nullptr;
   QComboBox* cboSteel_ = nullptr;
   QComboBox* cboDiagram_ = nullptr;
@@ -131,6 +153,7 @@ class MemberDialog : public QDialog {
   QLabel* lblProblem_ = nullptr;
 
   QLabel* lblVerdict_ = nullptr;
+  QLabel* lblBusy_ = nullptr;
   QLabel* lblBars_ = nullptr;
   QLabel* lblRho_ = nullptr;
   QLabel* lblDl_ = nullptr;

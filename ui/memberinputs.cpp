@@ -1,9 +1,13 @@
 #include "ui/memberinputs.h"
 
+#include <QString>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
+#include "nbr/code/rules.h"
 #include "nbr/material/materials.h"
 
 namespace ui {
@@ -22,6 +26,7 @@ bool MayBeEmpty(MemberField field) {
     case MemberField::MyBase:
     case MemberField::MxMid:
     case MemberField::MyMid:
+    case MemberField::gammaF:
       return true;
     default:
       return false;
@@ -46,6 +51,8 @@ std::string_view SymbolOf(MemberField field) {
       return "le,y";
     case MemberField::Nd:
       return "Nd";
+    case MemberField::gammaF:
+      return "γf";
     case MemberField::MxTop:
       return "Mx,topo";
     case MemberField::MxBase:
@@ -78,6 +85,8 @@ std::string_view KeyOf(MemberField field) {
       return "ley";
     case MemberField::Nd:
       return "nd";
+    case MemberField::gammaF:
+      return "gamma-f";
     case MemberField::MxTop:
       return "mx-top";
     case MemberField::MxBase:
@@ -99,7 +108,7 @@ std::string& MemberTexts::of(MemberField field) { return fields[IndexOf(field)];
 const std::string& MemberTexts::of(MemberField field) const { return fields[IndexOf(field)]; }
 
 std::string ProblemText(const MemberProblem& problem) {
-  return ProblemLine(SymbolOf(problem.field), problem.text, problem.error);
+  return ProblemLine(SymbolOf(problem.field), problem.text, problem.error, problem.why);
 }
 
 bool IsRead(MemberField field, const MemberTexts& texts) {
@@ -131,11 +140,27 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
     }
     const auto error = std::get<modRun::ParseError>(read);
     if (MayBeEmpty(field) && error == modRun::ParseError::Empty) continue;
-    problems.push_back({field, text, error});
+    problems.push_back({field, text, error, {}});
+  }
+  const auto at = [&](MemberField field) { return values[IndexOf(field)]; };
+  if (const auto gammaF = at(MemberField::gammaF); gammaF && !(*gammaF >= 1)) {
+    problems.push_back({MemberField::gammaF, texts.of(MemberField::gammaF),
+                        modRun::ParseError::NotANumber, kGammaFBelowOne});
+  }
+  if (!problems.empty()) return problems;
+  // A force that γf or kN·m carries past a double is as unreadable as one typed so.
+  const double factor = at(MemberField::gammaF).value_or(1);
+  for (const MemberField field : kMemberFields) {
+    const bool force = field == MemberField::Nd;
+    const bool moment = field != MemberField::gammaF && MayBeEmpty(field);
+    if (!at(field) || !(force || moment)) continue;
+    const double scale = force ? factor : factor * MomentScale(texts.momentUnit);
+    if (!std::isfinite(*at(field) * scale)) {
+      problems.push_back({field, texts.of(field), modRun::ParseError::TooLarge, {}});
+    }
   }
   if (!problems.empty()) return problems;
 
-  const auto at = [&](MemberField field) { return values[IndexOf(field)]; };
   MemberRequest request;
   nbr::MemberColumnInput& in = request.input;
   nbr::ColumnInput& column = in.column;
@@ -143,15 +168,21 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
   column.hy = *at(MemberField::hy);
   column.dl = at(MemberField::dl);
   column.cover = at(MemberField::cover);
-  column.Nd = *at(MemberField::Nd);
+  request.gammaF = at(MemberField::gammaF).value_or(1);
+  request.momentUnit = texts.momentUnit;
+  const double scale = request.gammaF * MomentScale(texts.momentUnit);
+  const auto moment = [&](MemberField field) {
+    return at(field) ? std::optional(*at(field) * scale) : std::nullopt;
+  };
+  column.Nd = *at(MemberField::Nd) * request.gammaF;
   column.materials.fckMPa = texts.fckMPa;
   column.materials.steel = texts.steel;
   column.materials.diagram = texts.diagram;
   ApplyChoices(column, texts.placement, texts.environmentalClass, texts.bars);
-  in.x = {*at(MemberField::lex), at(MemberField::MxTop).value_or(0),
-          at(MemberField::MxBase).value_or(0), at(MemberField::MxMid), texts.supportX};
-  in.y = {*at(MemberField::ley), at(MemberField::MyTop).value_or(0),
-          at(MemberField::MyBase).value_or(0), at(MemberField::MyMid), texts.supportY};
+  in.x = {*at(MemberField::lex), moment(MemberField::MxTop).value_or(0),
+          moment(MemberField::MxBase).value_or(0), moment(MemberField::MxMid), texts.supportX};
+  in.y = {*at(MemberField::ley), moment(MemberField::MyTop).value_or(0),
+          moment(MemberField::MyBase).value_or(0), moment(MemberField::MyMid), texts.supportY};
   in.method = texts.method;
   column.stirrupMm = texts.stirrupMm;
   column.aggregateMm = texts.aggregateMm;
@@ -168,7 +199,59 @@ modPrint::ColumnFileData FileDataOf(const MemberRequest& request, const MemberTe
   data.member = true;
   data.bars = request.bars;
   data.barCost = texts.barCost;
+  data.comment = texts.comment;
   return data;
+}
+
+std::string DesignLoadsLine(const MemberRequest& request, const modRun::NumberFormat& format) {
+  if (request.gammaF == 1 && request.momentUnit == MomentUnit::kNcm) return {};
+  const auto number = [&format](double value) { return modRun::FormatReadable(value, format); };
+  const nbr::MemberColumnInput& in = request.input;
+  std::string line = "De cálculo";
+  if (request.gammaF != 1) line += ", γf = " + number(request.gammaF);
+  line += ": Nd = " + number(in.column.Nd) + " kN";
+  for (const auto& [axis, d] : {std::pair{"x", &in.x}, std::pair{"y", &in.y}}) {
+    line += std::string("; M") + axis + " topo " + number(d->top) + ", base " + number(d->base);
+    if (d->mid) line += ", meio " + number(*d->mid);
+  }
+  return line + " kN·cm";
+}
+
+std::optional<std::string> UnshowableIn(const modPrint::ColumnFileData& data,
+                                        const modRun::NumberFormat& format) {
+  const nbr::ColumnInput& c = data.input.column;
+  if (const auto length = static_cast<std::size_t>(QString::fromStdString(data.name).size());
+      length > kLongestName) {
+    return "o nome tem " + std::to_string(length) + " caracteres, e o campo, " +
+           std::to_string(kLongestName);
+  }
+  if (const auto fck = c.materials.fckMPa;
+      fck && !(*fck >= 1 && *fck <= 1000 && *fck == std::floor(*fck))) {
+    return "\"fck\" = " + modRun::FormatShortest(*fck, format) +
+           " MPa não é uma classe de concreto que o diálogo mostre (C20 a C90)";
+  }
+  if (!c.materials.steel.empty() && !nbr::SteelGradeFyk(c.materials.steel)) {
+    return "o aço \"" + c.materials.steel + "\" não é CA-25, CA-50 nem CA-60";
+  }
+  if (!c.materials.diagram.empty() && !nbr::StressBlockNamed(c.materials.diagram)) {
+    return "o diagrama \"" + c.materials.diagram + "\" não é retangular nem parábola-retângulo";
+  }
+  if (data.bars) {
+    for (const int n : {c.layout.nx, c.layout.ny}) {
+      if (n < kFewestBarsPerFace || n > kMostBarsPerFace) {
+        return "o arranjo " + std::to_string(c.layout.nx) + "x" + std::to_string(c.layout.ny) +
+               " passa das " + std::to_string(kMostBarsPerFace) +
+               " barras por face que o diálogo mostra";
+      }
+    }
+    if (const auto phi = data.bars->diameterMm;
+        phi && std::find(nbr::kCommercialDiameters.begin(), nbr::kCommercialDiameters.end(),
+                         *phi) == nbr::kCommercialDiameters.end()) {
+      return "a bitola " + modRun::FormatShortest(*phi, format) +
+             " mm não é uma bitola comercial (NBR 7480)";
+    }
+  }
+  return std::nullopt;
 }
 
 MemberTexts PrefillMemberTexts(const modRun::InputTexts& window,
@@ -250,6 +333,7 @@ MemberTexts TextsOf(const modPrint::ColumnFileData& data, const modRun::NumberFo
   texts.aggregateMm = c.aggregateMm;
   texts.interaction = c.interaction;
   texts.barCost = data.barCost;
+  texts.comment = data.comment;
   return texts;
 }
 

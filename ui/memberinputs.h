@@ -19,7 +19,7 @@
 
 namespace ui {
 
-// The column dialog's number fields, in tab order.
+// The column dialog's number fields, in tab order: row by row, x before y.
 enum class MemberField {
   hx,
   hy,
@@ -28,19 +28,20 @@ enum class MemberField {
   lex,
   ley,
   Nd,
+  gammaF,
   MxTop,
-  MxBase,
   MyTop,
+  MxBase,
   MyBase,
   MxMid,
   MyMid,
 };
 
 inline constexpr MemberField kMemberFields[] = {
-    MemberField::hx,     MemberField::hy,    MemberField::dl,     MemberField::cover,
-    MemberField::lex,    MemberField::ley,   MemberField::Nd,     MemberField::MxTop,
-    MemberField::MxBase, MemberField::MyTop, MemberField::MyBase, MemberField::MxMid,
-    MemberField::MyMid};
+    MemberField::hx,    MemberField::hy,    MemberField::dl,     MemberField::cover,
+    MemberField::lex,   MemberField::ley,   MemberField::Nd,     MemberField::gammaF,
+    MemberField::MxTop, MemberField::MyTop, MemberField::MxBase, MemberField::MyBase,
+    MemberField::MxMid, MemberField::MyMid};
 
 // The symbol the dialog's label and its messages give a field: "le,x", "Mx,topo" …
 std::string_view SymbolOf(MemberField field);
@@ -57,6 +58,7 @@ struct MemberTexts {
   nbr::Support supportX = nbr::Support::Pinned;
   nbr::Support supportY = nbr::Support::Pinned;
   nbr::SecondOrderMethod method = nbr::SecondOrderMethod::Curvature;
+  MomentUnit momentUnit = MomentUnit::kNcm;
   int fckMPa = 25;
   std::string steel = "CA-50";
   std::string diagram = "retangular";
@@ -66,6 +68,7 @@ struct MemberTexts {
   double aggregateMm = nbr::kDefaultAggregate;
   nbr::Interaction interaction = nbr::Interaction::Exact;
   std::optional<double> barCost;
+  std::string comment;
 
   std::string& of(MemberField field);
   const std::string& of(MemberField field) const;
@@ -76,6 +79,7 @@ struct MemberProblem {
   MemberField field = MemberField::hx;
   std::string text;
   modRun::ParseError error = modRun::ParseError::Empty;
+  std::string why;  // a number out of its range: why, instead of the error
 };
 
 std::string ProblemText(const MemberProblem& problem);
@@ -84,12 +88,19 @@ std::string ProblemText(const MemberProblem& problem);
 // direction's mid-height moment only for a cantilever or transverse loads.
 bool IsRead(MemberField field, const MemberTexts& texts);
 
-// The column and, when given, its bars (a check; else a design).
+// The column and, when given, its bars (a check; else a design). Its forces are design
+// values in kN and kN·cm: the typed ones times γf, the moments converted.
 struct MemberRequest {
   nbr::MemberColumnInput input;
   std::optional<nbr::BarSize> bars;
   double barCost = nbr::kDefaultBarCost;
+  double gammaF = 1;
+  MomentUnit momentUnit = MomentUnit::kNcm;
 };
+
+// The design forces in one line, when they differ from those typed (a γf or kN·m); else
+// empty.
+std::string DesignLoadsLine(const MemberRequest& request, const modRun::NumberFormat& format);
 
 // The request the texts describe, or every field read that is not a number. Empty end
 // moments read as 0; an empty mid-height moment is left out (a cantilever then takes the
@@ -100,6 +111,13 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
 // The column file of a request, and the texts of a file in the user's notation.
 modPrint::ColumnFileData FileDataOf(const MemberRequest& request, const MemberTexts& texts);
 MemberTexts TextsOf(const modPrint::ColumnFileData& data, const modRun::NumberFormat& format);
+
+// Why the dialog cannot show the file's column as it is (a layout beyond its spin boxes, a
+// diameter, steel or diagram it does not list, a class that is no whole number of MPa, a
+// name longer than its field); none when it can. A column shown otherwise would be saved
+// otherwise, so the dialog refuses it instead.
+std::optional<std::string> UnshowableIn(const modPrint::ColumnFileData& data,
+                                        const modRun::NumberFormat& format);
 
 // The dialog's first texts from the main window's fields: hy = b, hx = d + d', d' and Nd
 // where they are numbers; the lengths and moments empty.

@@ -189,6 +189,11 @@ TEST(ColumnFile, ReadsTheDocumentedExample) {
   EXPECT_EQ(data.input.y.base, 2000);
   EXPECT_EQ(data.input.y.top, 0);
   EXPECT_FALSE(data.bars);
+  // Kept for whoever saves the column again.
+  EXPECT_EQ(data.comment, "um pilar de canto");
+  const auto again = modPrint::ParseColumnFile(modPrint::ColumnFileText(data), "P3.json");
+  ASSERT_TRUE(std::holds_alternative<ColumnFileData>(again));
+  EXPECT_EQ(std::get<ColumnFileData>(again).comment, "um pilar de canto");
 }
 
 struct BadCase {

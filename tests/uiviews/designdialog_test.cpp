@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +31,7 @@
 #include "ui/checklist.h"
 #include "ui/contourview.h"
 #include "ui/designsummary.h"
+#include "ui/formparts.h"
 #include "ui/memorialdetails.h"
 #include "ui/plotview.h"
 #include "ui/sectionview.h"
@@ -133,7 +137,7 @@ class DesignDialogTest : public QObject {
   }
 
   static QString value(const DesignDialog& dialog, const char* name) {
-    return dialog.findChild<QLabel*>(QLatin1String(name))->text();
+    return viewstest::Settled(dialog).findChild<QLabel*>(QLatin1String(name))->text();
   }
 
   static void choose(const DesignDialog& dialog, const char* combo, const QString& text) {
@@ -209,12 +213,12 @@ class DesignDialogTest : public QObject {
     const auto* bar = dialog.findChild<UtilisationBar*>();
     const auto* checks = dialog.findChild<ui::CheckList*>();
     QVERIFY(bar && checks);
-    QVERIFY(dialog.answer().has_value());
+    QVERIFY(viewstest::Settled(dialog).answer().has_value());
     QVERIFY(fixture_->boxes().empty());
 
     if (const auto* refusal = std::get_if<nbr::Refusal>(&core)) {
       QCOMPARE(expect, Expect::Refused);
-      QVERIFY(std::holds_alternative<nbr::Refusal>(*dialog.answer()));
+      QVERIFY(std::holds_alternative<nbr::Refusal>(*viewstest::Settled(dialog).answer()));
       QCOMPARE(
           value(dialog, "lblProblem"),
           QStringLiteral("✗ ") + Q(nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format))));
@@ -295,6 +299,159 @@ class DesignDialogTest : public QObject {
     QCOMPARE(plot->chart().curves.size(), std::size_t{1});
   }
 
+  // A large column is designed off the window's thread: while the user types into it, the
+  // window keeps turning and says "calculando…", and what it shows at the end is the core's
+  // answer to the last inputs typed.
+  void keepsTurningWhileDesigning() {
+    DesignDialog& dialog = openDialog(kComma);
+    const auto* busy = dialog.findChild<QLabel*>(QStringLiteral("lblBusy"));
+    QVERIFY(busy);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      const qint64 now = clock.elapsed();
+      longest = std::max(longest, now - last);
+      last = now;
+    });
+    tick.start();
+    bool saidBusy = false;
+    const auto type = [&](const char* name, const QString& text) {
+      QLineEdit* field = edit(dialog, name);
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, text, Qt::NoModifier, 20);
+      saidBusy = saidBusy || busy->text() == QStringLiteral("calculando…");
+      // A rest past the delay: a design starts, and the next field is typed while it runs.
+      QTest::qWait(300);
+    };
+    // Oblique bending of 200 × 200 with a small force: thousands of layouts to try.
+    const Column column{200, 200, 5, 1000, 1000000, 1000000};
+    type("txthx", QStringLiteral("200"));
+    type("txthy", QStringLiteral("200"));
+    type("txtdl", QStringLiteral("5"));
+    type("txtNd", QStringLiteral("1000"));
+    type("txtMy", QStringLiteral("1000000"));
+    type("txtMx", QStringLiteral("1000000"));
+    const qint64 typed = clock.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.busy(), 120000);
+    const qint64 designed = clock.elapsed() - typed;
+    tick.stop();
+    QVERIFY(saidBusy);
+    QCOMPARE(busy->text(), QString());
+    // The last design took long enough for a window on its thread to have stood still.
+    QVERIFY2(designed > 250, qPrintable(QStringLiteral("%1 ms").arg(designed)));
+    qInfo("the window's longest pause: %lld ms; the last design: %lld ms", longest, designed);
+    QVERIFY2(longest < 250, qPrintable(QStringLiteral("the window stood still for %1 ms "
+                                                      "(the last design took %2 ms)")
+                                           .arg(longest)
+                                           .arg(designed)));
+
+    const auto core = nbr::Design(InputOf(column, 25, "CA-50", "retangular"));
+    QVERIFY(dialog.answer().has_value());
+    const auto* shown = std::get_if<nbr::DesignResult>(&*dialog.answer());
+    const auto* expected = std::get_if<nbr::DesignResult>(&core);
+    QVERIFY(shown && expected);
+    QCOMPARE(shown->column.Nd, expected->column.Nd);
+    QCOMPARE(shown->bars.has_value(), expected->bars.has_value());
+    if (expected->bars) {
+      QCOMPARE(shown->bars->layout.nx, expected->bars->layout.nx);
+      QCOMPARE(shown->bars->layout.ny, expected->bars->layout.ny);
+      QCOMPARE(shown->bars->diameterMm, expected->bars->diameterMm);
+      QCOMPARE(shown->bars->As, expected->bars->As);
+    }
+    QCOMPARE(shown->ok, expected->ok);
+  }
+
+  // The answer shown is always of the inputs as they are: an answer that arrives after a
+  // field changed is dropped, and a field that is not a number clears it at once.
+  void dropsTheAnswersOfOldInputs() {
+    DesignDialog& dialog = openDialog(kComma);
+    typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
+    viewstest::Settled(dialog);
+    edit(dialog, "txtNd")->setText(QStringLiteral("1400"));
+    QVERIFY(dialog.busy());
+    // Meanwhile nothing takes away the answer of the inputs before.
+    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
+    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
+    edit(dialog, "txtNd")->setText(QStringLiteral("x"));
+    QVERIFY(!dialog.busy());
+    QVERIFY(!dialog.answer().has_value());
+    QTest::qWait(2 * ui::kDesignDelayMs);
+    QVERIFY(!dialog.answer().has_value());
+    edit(dialog, "txtNd")->setText(QStringLiteral("1400"));
+    QCOMPARE(std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer()).column.Nd, 1400.0);
+    QVERIFY(dialog.findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
+  }
+
+  // Loads as they arrive: characteristic, times γf, and moments in kN·m; the design uses,
+  // and the dialog shows, the design values. 1,4 × 700 = 980 kN; 1,4 × 90 kN·m × 100 =
+  // 12600 kN·cm; 1,4 × 30 × 100 = 4200 kN·cm.
+  void takesCharacteristicLoadsAndKilonewtonMetres() {
+    DesignDialog& dialog = openDialog(kComma);
+    typeColumn(dialog, {20, 50, 5, 700, 90, 30}, kComma);
+    choose(dialog, "cboMomentUnit", QStringLiteral("kN·m"));
+    edit(dialog, "txtGammaF")->setText(QStringLiteral("1,4"));
+    const auto& design = std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer());
+    const auto core =
+        nbr::Design(InputOf({20, 50, 5, 980, 12600, 4200}, 25, "CA-50", "retangular"));
+    const auto& expected = std::get<nbr::DesignResult>(core);
+    QCOMPARE(design.column.Nd, expected.column.Nd);
+    QCOMPARE(design.column.Mx, expected.column.Mx);
+    QVERIFY(design.bars && expected.bars);
+    QCOMPARE(design.bars->As, expected.bars->As);
+    QCOMPARE(value(dialog, "lblLoads"),
+             QStringLiteral("De cálculo, γf = 1,4: Nd = 980 kN; Mx = 12600; My = 4200 kN·cm"));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblLoads"))->isVisible());
+    QCOMPARE(edit(dialog, "txtMx")->accessibleName(), QStringLiteral("Mx (kN·m)"));
+    // γf below 1 is refused, as the tool refuses it.
+    edit(dialog, "txtGammaF")->setText(QStringLiteral("0,9"));
+    QVERIFY(invalid(edit(dialog, "txtGammaF")));
+    QCOMPARE(value(dialog, "lblProblem"), QStringLiteral("γf: “0,9” deve ser ao menos 1"));
+    // Empty, the loads typed are design values already.
+    edit(dialog, "txtGammaF")->clear();
+    choose(dialog, "cboMomentUnit", QStringLiteral("kN·cm"));
+    QCOMPARE(std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer()).column.Nd, 700.0);
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("lblLoads"))->isVisible());
+  }
+
+  // The wheel over a combo box or a spin box passes it by until it has the focus.
+  void wheelTurnsOnlyWhatHasTheFocus_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("concrete") << QStringLiteral("cboConcrete");
+    QTest::newRow("steel") << QStringLiteral("cboSteel");
+    QTest::newRow("nx") << QStringLiteral("spnNx");
+  }
+
+  void wheelTurnsOnlyWhatHasTheFocus() {
+    QFETCH(QString, name);
+    DesignDialog& dialog = openDialog(kComma);
+    choose(dialog, "cboBars", QStringLiteral("dadas"));
+    auto* widget = dialog.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    const auto current = [widget] {
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentIndex();
+      return qobject_cast<QSpinBox*>(widget)->value();
+    };
+    const auto wheel = [widget] {
+      const QPointF at = QRectF(widget->rect()).center();
+      QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(widget, &event);
+    };
+    edit(dialog, "txthx")->setFocus();
+    const int before = current();
+    wheel();
+    QCOMPARE(current(), before);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    wheel();
+    QVERIFY(current() != before);
+  }
+
   void marksUnreadableFields_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("field");
@@ -333,7 +490,7 @@ class DesignDialogTest : public QObject {
     QFETCH(QString, reason);
     DesignDialog& dialog = openDialog(locale);
     typeColumn(dialog, {20, 50, 5, 700, 9000}, locale);
-    QVERIFY(dialog.answer().has_value());
+    QVERIFY(viewstest::Settled(dialog).answer().has_value());
     QLineEdit* bad = edit(dialog, field.toLatin1().constData());
     bad->clear();
     bad->setFocus();
@@ -344,9 +501,10 @@ class DesignDialogTest : public QObject {
       QCOMPARE(invalid(edit(dialog, name)), field == QLatin1String(name));
     }
     QCOMPARE(bad->accessibleDescription(), reason);
-    QVERIFY(!dialog.answer().has_value());
+    QVERIFY(!viewstest::Settled(dialog).answer().has_value());
     QCOMPARE(value(dialog, "lblBars"), QStringLiteral("—"));
-    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
+    QVERIFY(
+        !viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
     QVERIFY(fixture_->boxes().empty());
     QVERIFY(!QApplication::activeModalWidget());
     // No stale curve: a line in its place.
@@ -359,7 +517,7 @@ class DesignDialogTest : public QObject {
     bad->setText(Typed(mended, locale));
     QVERIFY(!invalid(bad));
     QCOMPARE(value(dialog, "lblProblem"), QString());
-    QVERIFY(dialog.answer().has_value());
+    QVERIFY(viewstest::Settled(dialog).answer().has_value());
     QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("lblNoPlot"))->isVisible());
   }
 
@@ -405,8 +563,8 @@ class DesignDialogTest : public QObject {
     typeColumn(dialog, {20, 50, 5, 700, 0}, kComma);
     edit(dialog, "txtMx")->clear();
     QVERIFY(!invalid(edit(dialog, "txtMx")));
-    QVERIFY(dialog.answer().has_value());
-    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    QVERIFY(viewstest::Settled(dialog).answer().has_value());
+    const auto& design = std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer());
     // M1d,min = 700·(1.5 + 0.03·50) = 2100 kN·cm
     QCOMPARE(design.column.MdDesign, 2100.0);
     QCOMPARE(value(dialog, "lblM1dMin"), QStringLiteral("2100 kN·cm"));
@@ -445,7 +603,8 @@ class DesignDialogTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     edit(dialog, "txtNd")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtNd"));
-    QTest::keySequence(edit(dialog, "txtNd"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(edit(viewstest::Settled(dialog), "txtNd"),
+                       QKeySequence(QStringLiteral("Ctrl+Shift+C")));
 
     const auto core = nbr::Design(InputOf(column, fck, QStringLiteral("CA-50"), diagram));
     std::string expected;
@@ -476,13 +635,13 @@ class DesignDialogTest : public QObject {
     const Column column{20, 55, 4, 700, 9000};
     typeColumn(dialog, column, kComma);
     QVERIFY(!dialog.findChild<QSpinBox*>(QStringLiteral("spnNx"))->isEnabled());
-    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    const auto& design = std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer());
     QVERIFY(design.bars);
     QVERIFY(design.bars->layout.nx >= 3);
 
     giveBars(dialog, 2, 2, QStringLiteral("16"));
     QVERIFY(dialog.findChild<QSpinBox*>(QStringLiteral("spnNx"))->isEnabled());
-    QVERIFY(std::holds_alternative<nbr::CheckResult>(*dialog.answer()));
+    QVERIFY(std::holds_alternative<nbr::CheckResult>(*viewstest::Settled(dialog).answer()));
     nbr::ColumnInput input = InputOf(column, 25, "CA-50", "retangular");
     input.layout = {2, 2};
     const auto core = nbr::Check(input, nbr::BarSize{std::nullopt, 16.0});
@@ -511,7 +670,8 @@ class DesignDialogTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     edit(dialog, "txtNd")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtNd"));
-    QTest::keySequence(edit(dialog, "txtNd"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(edit(viewstest::Settled(dialog), "txtNd"),
+                       QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->text(),
              Q(modPrint::AnswerText(modPrint::CheckValues(check, format),
                                     modPrint::CheckNotes(check, format))));
@@ -523,8 +683,8 @@ class DesignDialogTest : public QObject {
   void cornerColumnShowsItsSectionAndContour() {
     DesignDialog& dialog = openDialog(kComma);
     typeColumn(dialog, {20, 40, 4, 600, 4000, 3000.0}, kComma);
-    QVERIFY(dialog.answer());
-    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    QVERIFY(viewstest::Settled(dialog).answer());
+    const auto& design = std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer());
     QVERIFY(design.bars);
     QCOMPARE(value(dialog, "lblM1dMin"), QStringLiteral("x 1620; y 1260 kN·cm"));
     const auto* contour = dynamic_cast<const ui::ContourView*>(
@@ -557,7 +717,7 @@ class DesignDialogTest : public QObject {
     QVERIFY(!edit(dialog, "txtCover")->isEnabled());
     edit(dialog, "txtdl")->setText(QStringLiteral("?"));
     QVERIFY(!invalid(edit(dialog, "txtdl")));
-    const auto& design = std::get<nbr::DesignResult>(*dialog.answer());
+    const auto& design = std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer());
     QVERIFY(design.bars);
     const auto& check = design.bars->check;
     QCOMPARE(check.column.environmentalClass, std::optional(2));
@@ -570,7 +730,8 @@ class DesignDialogTest : public QObject {
     QCOMPARE(value(dialog, "lblProblem"), QStringLiteral("c: está vazio"));
     edit(dialog, "txtCover")->setText(QStringLiteral("2,5"));
     QCOMPARE(value(dialog, "lblProblem"), QString());
-    QCOMPARE(std::get<nbr::DesignResult>(*dialog.answer()).column.cover, std::optional(2.5));
+    QCOMPARE(std::get<nbr::DesignResult>(*viewstest::Settled(dialog).answer()).column.cover,
+             std::optional(2.5));
   }
 
   void copiesNothingWithoutAnAnswer() {
@@ -579,7 +740,8 @@ class DesignDialogTest : public QObject {
     edit(dialog, "txthy")->setText(QStringLiteral("x"));
     QApplication::clipboard()->setText(QStringLiteral("before"));
     edit(dialog, "txthy")->setFocus();
-    QTest::keySequence(edit(dialog, "txthy"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(edit(viewstest::Settled(dialog), "txthy"),
+                       QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
   }
 
@@ -604,7 +766,8 @@ class DesignDialogTest : public QObject {
       return fromWindow;
     });
     edit(dialog, "txtMx")->setFocus();
-    QTest::keySequence(edit(dialog, "txtMx"), QKeySequence(QStringLiteral("Ctrl+E")));
+    QTest::keySequence(edit(viewstest::Settled(dialog), "txtMx"),
+                       QKeySequence(QStringLiteral("Ctrl+E")));
     QCOMPARE(offered, QStringLiteral("memorial.pdf"));
     QVERIFY(QFile::exists(fromWindow));
 
@@ -637,7 +800,7 @@ class DesignDialogTest : public QObject {
     dialog.setMemorialDetailsProvider(
         [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
     dialog.setFileNameProvider([&](QWidget*, const QString&) { return path; });
-    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     QCOMPARE(boxes.size(), std::size_t{1});
     QCOMPARE(boxes[0].icon, ui::MessageIcon::Critical);
     QVERIFY2(
@@ -669,7 +832,7 @@ class DesignDialogTest : public QObject {
       offeredName = name;
       return path;
     });
-    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     QCOMPARE(suggested.size(), std::size_t{1});
     QCOMPARE(suggested[0].title, QString());
     QCOMPARE(offeredName, QStringLiteral("memorial P7.pdf"));
@@ -681,7 +844,7 @@ class DesignDialogTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("Responsável: Eng. Joana Silva")));
 
     // Offered again, from the settings.
-    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     QCOMPARE(suggested.size(), std::size_t{2});
     QCOMPARE(suggested[1].title, given.title);
     QCOMPARE(suggested[1].author, given.author);
@@ -708,7 +871,7 @@ class DesignDialogTest : public QObject {
     dialog.setMemorialDetailsProvider(
         [](QWidget*, const ui::MemorialDetails&) { return ui::MemorialDetails{}; });
     dialog.setFileNameProvider([&](QWidget*, const QString&) { return path; });
-    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     QCOMPARE(boxes.size(), std::size_t{1});
     QCOMPARE(boxes[0].icon, ui::MessageIcon::Critical);
     QVERIFY2(boxes[0].text.endsWith(QStringLiteral("memorial.pdf: o disco está cheio")),
@@ -729,7 +892,7 @@ class DesignDialogTest : public QObject {
       asked = true;
       return QString();
     });
-    dialog.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+    viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     QVERIFY(!asked);
     QVERIFY(fixture_->boxes().empty());
   }
@@ -738,9 +901,11 @@ class DesignDialogTest : public QObject {
   void exportsNothingForARefusedSection() {
     DesignDialog& dialog = openDialog();
     typeColumn(dialog, {12, 40, 5, 300, 5000}, kComma);
-    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
+    QVERIFY(
+        !viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
     typeColumn(dialog, {20, 50, 5, 700, 9000}, kComma);
-    QVERIFY(dialog.findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
+    QVERIFY(
+        viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
   }
 
   void prefillsFromTheMainWindow_data() {
@@ -829,14 +994,15 @@ class DesignDialogTest : public QObject {
     QCOMPARE(edit(dialog, "txtNd")->text(), QStringLiteral("800"));
     QCOMPARE(edit(dialog, "txtMx")->text(), QStringLiteral("9000"));
     QCOMPARE(concrete->currentText(), QStringLiteral("C30"));
-    QVERIFY(dialog.answer().has_value());
+    QVERIFY(viewstest::Settled(dialog).answer().has_value());
   }
 
   void inputsInTabOrderWithTheirChoices() {
     DesignDialog& dialog = openDialog();
     // With d' typed and the bars automatic, c and the given bars are passed by.
-    const QStringList order{"txthx", "txthy",       "cboPlacement", "txtdl",      "txtNd",  "txtMx",
-                            "txtMy", "cboConcrete", "cboSteel",     "cboDiagram", "cboBars"};
+    const QStringList order{"txthx",    "txthy",      "cboPlacement",  "txtdl",     "txtNd",
+                            "txtMx",    "txtMy",      "cboMomentUnit", "txtGammaF", "cboConcrete",
+                            "cboSteel", "cboDiagram", "cboBars"};
     edit(dialog, "txthx")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txthx"));
     for (int i = 1; i < order.size(); ++i) {
@@ -879,10 +1045,11 @@ class DesignDialogTest : public QObject {
       ++named;
     }
     QVERIFY(named >= 12);
-    const auto* copy = dialog.findChild<QAction*>(QStringLiteral("actCopy"));
+    const auto* copy = viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actCopy"));
     QCOMPARE(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QVERIFY(!copy->toolTip().isEmpty());
-    const auto* exporting = dialog.findChild<QAction*>(QStringLiteral("actExport"));
+    const auto* exporting =
+        viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"));
     QCOMPARE(exporting->text(), QStringLiteral("Exportar memorial (PDF)…"));
     QCOMPARE(exporting->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     QVERIFY(!exporting->toolTip().isEmpty());

@@ -190,6 +190,33 @@ class DesignInputsTest : public QObject {
                        "My: “x” não é um número"};
   }
 
+  // γf and kN·m multiply what is typed: a product past a double is refused on its field,
+  // never designed nor written as inf; γf below 1 is refused as the tool refuses it.
+  void refusesScaledLoadsItCannotUse_data() {
+    QTest::addColumn<ui::DesignTexts>("texts");
+    QTest::addColumn<QStringList>("lines");
+    ui::DesignTexts force = Texts("50", "20", "5", "", "1e308", "1", "");
+    force.gammaF = "10";
+    QTest::newRow("γf 10 × Nd 1e308") << force << QStringList{"Nd: “1e308” é grande demais"};
+    ui::DesignTexts moment = Texts("50", "20", "5", "", "700", "1e307", "");
+    moment.momentUnit = ui::MomentUnit::kNm;
+    QTest::newRow("100 × Mx 1e307 kN·m") << moment << QStringList{"Mx: “1e307” é grande demais"};
+    ui::DesignTexts below = Texts("50", "20", "5", "", "700", "1", "");
+    below.gammaF = "0.9";
+    QTest::newRow("γf 0.9") << below << QStringList{"γf: “0.9” deve ser ao menos 1"};
+  }
+
+  void refusesScaledLoadsItCannotUse() {
+    QFETCH(ui::DesignTexts, texts);
+    QFETCH(QStringList, lines);
+    const auto read = ui::ReadColumn(texts, kPoint);
+    const auto* problems = std::get_if<std::vector<ui::FieldProblem>>(&read);
+    QVERIFY(problems);
+    QStringList got;
+    for (const auto& problem : *problems) got << QString::fromStdString(ui::ProblemText(problem));
+    QCOMPARE(got, lines);
+  }
+
   void namesEveryUnreadableField() {
     QFETCH(modRun::NumberFormat, format);
     QFETCH(ui::DesignTexts, texts);

@@ -1,19 +1,24 @@
 #include "ui/memberdialog.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +33,7 @@
 #include "tests/uiviews/viewsfixture.h"
 #include "ui/checklist.h"
 #include "ui/contourview.h"
+#include "ui/memorialdetails.h"
 #include "ui/sectionview.h"
 #include "ui/utilisationbar.h"
 
@@ -107,6 +113,9 @@ class MemberDialogTest : public QObject {
     return dialog.findChild<QLineEdit*>(QLatin1String(name));
   }
   static QString value(const QWidget& dialog, const char* name) {
+    if (const auto* member = qobject_cast<const MemberDialog*>(&dialog)) {
+      viewstest::Settled(*member);
+    }
     return dialog.findChild<QLabel*>(QLatin1String(name))->text();
   }
   static void choose(const QWidget& dialog, const char* combo, const QString& text) {
@@ -174,11 +183,11 @@ class MemberDialogTest : public QObject {
     const auto readable = [&](double v) { return Q(modRun::FormatReadable(v, format)); };
     MemberDialog& dialog = openDialog(kComma);
     typeMember(dialog, member, kComma);
-    QVERIFY(dialog.answer());
+    QVERIFY(viewstest::Settled(dialog).answer());
     QCOMPARE(value(dialog, "lblProblem"), QString());
     const auto core = nbr::DesignMemberColumn(InputOf(member));
     const auto& design = std::get<nbr::MemberDesignResult>(core);
-    QVERIFY(std::holds_alternative<nbr::MemberDesignResult>(*dialog.answer()));
+    QVERIFY(std::holds_alternative<nbr::MemberDesignResult>(*viewstest::Settled(dialog).answer()));
     QVERIFY(design.answer);
     const nbr::MemberResult& result = design.answer->member;
     QCOMPARE(value(dialog, "lblLambdaX"), readable(result.member.x.lambda));
@@ -265,7 +274,7 @@ class MemberDialogTest : public QObject {
     QFETCH(QString, reason);
     MemberDialog& dialog = openDialog(locale);
     typeMember(dialog, Member{50, 20, 4, 280, 280, 1000}, locale);
-    QVERIFY(dialog.answer());
+    QVERIFY(viewstest::Settled(dialog).answer());
     QLineEdit* bad = edit(dialog, field.toLatin1().constData());
     const QString before = bad->text();
     bad->clear();
@@ -274,14 +283,16 @@ class MemberDialogTest : public QObject {
     QCOMPARE(value(dialog, "lblProblem"), reason);
     QVERIFY(invalid(bad));
     QCOMPARE(bad->accessibleDescription(), reason);
-    QVERIFY(!dialog.answer());
-    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
-    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actSave"))->isEnabled());
+    QVERIFY(!viewstest::Settled(dialog).answer());
+    QVERIFY(
+        !viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actCopy"))->isEnabled());
+    QVERIFY(
+        !viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actSave"))->isEnabled());
     QCOMPARE(value(dialog, "lblLambdaX"), QStringLiteral("—"));
     QVERIFY(fixture_->boxes().empty());
     bad->setText(before);
     QVERIFY(!invalid(bad));
-    QVERIFY(dialog.answer());
+    QVERIFY(viewstest::Settled(dialog).answer());
   }
 
   // A mid-height moment is read only where the support uses it.
@@ -292,7 +303,7 @@ class MemberDialogTest : public QObject {
     QVERIFY(!mid->isEnabled());
     mid->setText(QStringLiteral("x"));
     QVERIFY(!invalid(mid));
-    QVERIFY(dialog.answer());
+    QVERIFY(viewstest::Settled(dialog).answer());
     choose(dialog, "cboSupportY", QStringLiteral("balanço"));
     QVERIFY(mid->isEnabled());
     QVERIFY(invalid(mid));
@@ -305,12 +316,13 @@ class MemberDialogTest : public QObject {
     const modRun::NumberFormat format = modPrint::NumberFormatOf(kComma);
     MemberDialog& dialog = openDialog(kComma);
     typeMember(dialog, Member{50, 20, 4, 280, 600, 1000}, kComma);
-    QVERIFY(dialog.answer());
-    const auto* refusal = std::get_if<nbr::MemberRefusals>(&*dialog.answer());
+    QVERIFY(viewstest::Settled(dialog).answer());
+    const auto* refusal = std::get_if<nbr::MemberRefusals>(&*viewstest::Settled(dialog).answer());
     QVERIFY(refusal);
     QCOMPARE(value(dialog, "lblProblem"),
              QStringLiteral("✗ ") + Q(modPrint::MemberRefusalLine(*refusal, format)));
-    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
+    QVERIFY(
+        !viewstest::Settled(dialog).findChild<QAction*>(QStringLiteral("actExport"))->isEnabled());
   }
 
   void copiesTheToolsText_data() {
@@ -348,7 +360,8 @@ class MemberDialogTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     edit(dialog, "txtNd")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtNd"));
-    QTest::keySequence(edit(dialog, "txtNd"), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(edit(viewstest::Settled(dialog), "txtNd"),
+                       QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->text(), Q(expected));
   }
 
@@ -386,7 +399,7 @@ class MemberDialogTest : public QObject {
     // Saved again under another name, then the first opened back.
     target = second;
     edit(*dialog, "txtNd")->setText(QStringLiteral("777"));
-    dialog->findChild<QAction*>(QStringLiteral("actSaveAs"))->trigger();
+    viewstest::Settled(*dialog).findChild<QAction*>(QStringLiteral("actSaveAs"))->trigger();
     QVERIFY(QFile::exists(second));
     QCOMPARE(dialog->recentFiles(), (QStringList{QFileInfo(second).absoluteFilePath(),
                                                  QFileInfo(first).absoluteFilePath()}));
@@ -428,6 +441,197 @@ class MemberDialogTest : public QObject {
              qPrintable(boxes_[0].text));
     QCOMPARE(edit(*dialog, "txthx")->text(), QStringLiteral("50"));
     QVERIFY(dialog->recentFiles().isEmpty());
+  }
+
+  // The name changes no number: typing it starts no design.
+  void nameStartsNoDesign() {
+    auto dialog = ownDialog(kComma);
+    typeMember(*dialog, Member{50, 20, 4, 280, 280, 1000}, kComma);
+    viewstest::Settled(*dialog);
+    QTest::keyClicks(edit(*dialog, "txtName"), QStringLiteral("P12 pavimento tipo"));
+    QVERIFY(!dialog->busy());
+    QVERIFY(dialog->answer().has_value());
+  }
+
+  // A file the dialog cannot show as it is would be saved otherwise: it is refused, saying
+  // why, and the fields stay as they were.
+  void refusesAFileItCannotShow_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("why");
+    // 45 bars a face is a layout the tool takes; the spin boxes stop at 40.
+    QTest::newRow("45x3 bars") << QByteArray(R"("bars": "45x3", "phi": 16)")
+                               << QStringLiteral("o arranjo 45x3 passa das 40 barras por face");
+    QTest::newRow("a diameter not listed")
+        << QByteArray(R"("bars": "3x2", "phi": 14)") << QStringLiteral("a bitola 14 mm");
+    QTest::newRow("a steel not listed")
+        << QByteArray(R"("steel": "CA-999")") << QStringLiteral("o aço \"CA-999\"");
+    QTest::newRow("a class between classes")
+        << QByteArray(R"("fck": 27.5)") << QStringLiteral("\"fck\" = 27,5 MPa");
+  }
+
+  void refusesAFileItCannotShow() {
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, why);
+    auto dialog = ownDialog(kComma);
+    typeMember(*dialog, Member{50, 20, 4, 280, 280, 1000}, kComma);
+    const QString path = folder_->filePath(QStringLiteral("p.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "talpex24-pilar", "version": 1, "hx": 60, "hy": 30, "nd": 900, )"
+               R"("lex": 300, "ley": 300, )" +
+               keys + "}");
+    file.close();
+    QVERIFY(!dialog->openFile(path));
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QVERIFY2(boxes_[0].text.contains(why), qPrintable(boxes_[0].text));
+    QCOMPARE(edit(*dialog, "txthx")->text(), QStringLiteral("50"));
+    QVERIFY(dialog->windowTitle().indexOf(QStringLiteral("p.json")) < 0);
+  }
+
+  // A key the dialog has no field for (a comment) goes back to the file when it is saved.
+  void keepsTheCommentWhenSaving() {
+    auto dialog = ownDialog(kComma);
+    const QString path = folder_->filePath(QStringLiteral("canto.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "talpex24-pilar", "version": 1, "hx": 60, "hy": 30, "nd": 900,
+      "lex": 300, "ley": 300, "bars": "5x3", "phi": 16, "comment": "um pilar de canto"})");
+    file.close();
+    QVERIFY(dialog->openFile(path));
+    QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("spnNx"))->value(), 5);
+    edit(*dialog, "txtNd")->setText(QStringLiteral("950"));
+    viewstest::Settled(*dialog).findChild<QAction*>(QStringLiteral("actSave"))->trigger();
+    const auto read = modPrint::ReadColumnFile(path.toStdString());
+    QVERIFY(std::holds_alternative<modPrint::ColumnFileData>(read));
+    const auto& data = std::get<modPrint::ColumnFileData>(read);
+    QCOMPARE(data.comment, std::string("um pilar de canto"));
+    QCOMPARE(data.input.column.Nd, 950.0);
+    QCOMPARE(data.input.column.layout.nx, 5);
+    QCOMPARE(data.input.column.layout.ny, 3);
+  }
+
+  // What is not a regular file neither freezes the window nor becomes its file: a FIFO
+  // nobody writes to, /dev/zero, and a FIFO nobody reads as the target of Save As.
+  void neverBlocksOnWhatIsNotAFile() {
+    const QString fifo = folder_->filePath(QStringLiteral("fila.json"));
+    QVERIFY(::mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+    auto dialog = ownDialog(kComma);
+    typeMember(*dialog, Member{50, 20, 4, 280, 280, 1000}, kComma);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!dialog->openFile(fifo));
+    QVERIFY(!dialog->openFile(QStringLiteral("/dev/zero")));
+    QCOMPARE(boxes_.size(), std::size_t{2});
+    QVERIFY2(boxes_[0].text.contains(QStringLiteral("FIFO")), qPrintable(boxes_[0].text));
+    QVERIFY2(boxes_[1].text.contains(QStringLiteral("dispositivo")), qPrintable(boxes_[1].text));
+    dialog->setColumnFileProviders([&](QWidget*, const QString&) { return fifo; },
+                                   [&](QWidget*, const QString&) { return fifo; });
+    dialog->findChild<QAction*>(QStringLiteral("actSaveAs"))->trigger();
+    QCOMPARE(boxes_.size(), std::size_t{3});
+    QVERIFY2(boxes_[2].text.contains(QStringLiteral("FIFO")), qPrintable(boxes_[2].text));
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(dialog->recentFiles().isEmpty());
+    QVERIFY(!dialog->windowTitle().contains(QStringLiteral("fila.json")));
+    QCOMPARE(edit(*dialog, "txthx")->text(), QStringLiteral("50"));
+  }
+
+  // Settings edited by hand or damaged are taken only where the dialog can show them, and
+  // what it writes back reads back: no nan, no inf, no class or steel it does not list, a
+  // recent list of at most 8 regular files.
+  void takesOnlySoundSettings() {
+    const QString fifo = folder_->filePath(QStringLiteral("fila.json"));
+    QVERIFY(::mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+    const QString real = folder_->filePath(QStringLiteral("real.json"));
+    {
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+      QSettings s(settingsPath(), QSettings::IniFormat);
+      s.setValue(QStringLiteral("pilar/fields/hx"), QStringLiteral("50"));
+      for (const auto& [key, value] : {std::pair{"stirrup", "nan"},
+                                       {"agg", "-inf"},
+                                       {"fck", "2147483647"},
+                                       {"steel", "CA-999"},
+                                       {"diagram", "qualquer"},
+                                       {"nx", "1000"},
+                                       {"ny", "-3"},
+                                       {"phi", "13"},
+                                       {"bar-cost", "inf"},
+                                       {"caa", "9"},
+                                       {"placement", "7"}}) {
+        s.setValue(QStringLiteral("pilar/") + QLatin1String(key), QLatin1String(value));
+      }
+      QStringList recent{QStringLiteral("/dev/zero"), fifo, QStringLiteral("relativo.json")};
+      for (int i = 0; i < 10000; ++i) recent << real;
+      s.setValue(QStringLiteral("pilar/recent"), recent);
+    }
+    {
+      auto dialog = ownDialog(kComma);
+      QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("cboConcrete"))->currentText(),
+               QStringLiteral("C25"));
+      QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("cboSteel"))->currentText(),
+               QStringLiteral("CA-50"));
+      QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("spnNx"))->value(), 40);
+      QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("spnNy"))->value(), 2);
+      QCOMPARE(dialog->recentFiles(), QStringList{real});
+      const ui::MemberTexts texts = dialog->texts();
+      QCOMPARE(texts.stirrupMm, nbr::kDefaultStirrup);
+      QCOMPARE(texts.aggregateMm, nbr::kDefaultAggregate);
+      QVERIFY(!texts.barCost);
+      QCOMPARE(texts.bars.diameterMm, 16.0);
+    }
+    QFile ini(settingsPath());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(ini.readAll());
+    const QRegularExpression notFinite(QStringLiteral("=\\s*[-+]?(nan|inf)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!written.contains(notFinite), qPrintable(written));
+  }
+
+  // Loads as they arrive: γf 1,4 and kN·m give the member the design values, as the tool's
+  // --gamma-f 1,4 --moment-unit kNm: Nd 1,4 × 1000 = 1400 kN; Mx,topo 1,4 × 20 × 100 =
+  // 2800 kN·cm; Mx,base 1,4 × 10 × 100 = 1400 kN·cm.
+  void takesCharacteristicLoadsAndKilonewtonMetres() {
+    const modRun::NumberFormat format = modPrint::NumberFormatOf(kComma);
+    auto dialog = ownDialog(kComma);
+    typeMember(*dialog, Member{50, 20, 4, 280, 280, 1000, 20, 10, 0, 0}, kComma);
+    choose(*dialog, "cboMomentUnit", QStringLiteral("kN·m"));
+    edit(*dialog, "txtGammaF")->setText(QStringLiteral("1,4"));
+    ui::MemberRequest design;
+    design.input = InputOf(Member{50, 20, 4, 280, 280, 1400, 2800, 1400, 0, 0});
+    QCOMPARE(Q(ui::AnswerTextOf(*viewstest::Settled(*dialog).answer(), format)),
+             Q(ui::AnswerTextOf(ui::AnswerOf(design), format)));
+    QCOMPARE(value(*dialog, "lblLoads"),
+             QStringLiteral("De cálculo, γf = 1,4: Nd = 1400 kN; Mx topo 2800, base 1400; "
+                            "My topo 0, base 0 kN·cm"));
+    QCOMPARE(value(*dialog, "lblMomentTop"), QStringLiteral("M topo (kN·m)"));
+    edit(*dialog, "txtGammaF")->setText(QStringLiteral("0,9"));
+    QVERIFY(invalid(edit(*dialog, "txtGammaF")));
+    QCOMPARE(value(*dialog, "lblProblem"), QStringLiteral("γf: “0,9” deve ser ao menos 1"));
+  }
+
+  // The wheel over the form scrolls it: a combo box or a spin box it passes over keeps its
+  // value until it has the focus.
+  void wheelTurnsOnlyWhatHasTheFocus() {
+    auto dialog = ownDialog(kComma);
+    dialog->show();
+    viewstest::ViewsFixture::activate(*dialog);
+    auto* concrete = dialog->findChild<QComboBox*>(QStringLiteral("cboConcrete"));
+    const auto wheel = [concrete] {
+      const QPointF at = QRectF(concrete->rect()).center();
+      QWheelEvent event(at, concrete->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(concrete, &event);
+    };
+    edit(*dialog, "txthx")->setFocus();
+    QCOMPARE(concrete->currentText(), QStringLiteral("C25"));
+    wheel();
+    QCOMPARE(concrete->currentText(), QStringLiteral("C25"));
+    concrete->setFocus();
+    QTRY_VERIFY(concrete->hasFocus());
+    wheel();
+    QCOMPARE(concrete->currentText(), QStringLiteral("C20"));
   }
 
   // What the user typed and chose is there the next time, even a field being typed.
@@ -472,9 +676,24 @@ class MemberDialogTest : public QObject {
       offered = suggested;
       return path;
     });
+    // The column's name comes to the question as the column; the title and the engineer
+    // are the user's.
+    std::optional<ui::MemorialDetails> asked;
+    dialog.setMemorialDetailsProvider(
+        [&](QWidget*, const ui::MemorialDetails& suggested) -> std::optional<ui::MemorialDetails> {
+          asked = suggested;
+          return ui::MemorialDetails{QStringLiteral("Edifício Aurora"),
+                                     QStringLiteral("Eng.ª Ana Lima"), suggested.column};
+        });
     edit(dialog, "txtNd")->setFocus();
-    QTest::keySequence(edit(dialog, "txtNd"), QKeySequence(QStringLiteral("Ctrl+E")));
+    viewstest::Settled(dialog);
+    QTest::keySequence(edit(viewstest::Settled(dialog), "txtNd"),
+                       QKeySequence(QStringLiteral("Ctrl+E")));
+    QVERIFY(asked);
+    QCOMPARE(asked->column, QStringLiteral("P6"));
     QCOMPARE(offered, QStringLiteral("P6.pdf"));
+    // Remembered for the next memorial, of this dialog or the design dialog.
+    QCOMPARE(ui::RememberedMemorialDetails().author, QStringLiteral("Eng.ª Ana Lima"));
     QVERIFY(QFile::exists(path));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
@@ -483,16 +702,20 @@ class MemberDialogTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("Memorial de cálculo – dimensionamento do pilar")));
     QVERIFY(text.contains(QStringLiteral("Efeitos de segunda ordem – direção y")));
     QVERIFY(text.contains(QStringLiteral("P6")));
+    QVERIFY2(text.contains(QStringLiteral("Edifício Aurora – P6")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Responsável: Eng.ª Ana Lima")));
   }
 
   void inputsInTabOrder() {
     MemberDialog& dialog = openDialog();
     // With d' typed, both directions pinned and the bars automatic: c, the mid-height
     // moments and the given bars are passed by.
-    const QStringList order{"txtName",     "txthx",     "txthy",       "cboPlacement", "txtdl",
-                            "txtLex",      "txtLey",    "txtNd",       "txtMxTop",     "txtMxBase",
-                            "txtMyTop",    "txtMyBase", "cboSupportX", "cboSupportY",  "cboMethod",
-                            "cboConcrete", "cboSteel",  "cboDiagram",  "cboBars"};
+    // The grid of the directions is read row by row, x before y: le, then each moment.
+    const QStringList order{
+        "txtName",   "txthx",      "txthy",       "cboPlacement",  "txtdl",     "txtLex",
+        "txtLey",    "txtNd",      "txtGammaF",   "cboMomentUnit", "txtMxTop",  "txtMyTop",
+        "txtMxBase", "txtMyBase",  "cboSupportX", "cboSupportY",   "cboMethod", "cboConcrete",
+        "cboSteel",  "cboDiagram", "cboBars"};
     // It opens ready for typing, at the first field.
     QTRY_COMPARE(QApplication::focusWidget(), edit(dialog, "txtName"));
     for (int i = 1; i < order.size(); ++i) {
@@ -521,7 +744,7 @@ class MemberDialogTest : public QObject {
     for (const auto& [name, keys] :
          {std::pair{"actOpen", "Ctrl+O"}, std::pair{"actSave", "Ctrl+S"},
           std::pair{"actCopy", "Ctrl+Shift+C"}, std::pair{"actExport", "Ctrl+E"}}) {
-      const auto* action = dialog.findChild<QAction*>(QLatin1String(name));
+      const auto* action = viewstest::Settled(dialog).findChild<QAction*>(QLatin1String(name));
       QVERIFY(action);
       QCOMPARE(action->shortcut(), QKeySequence(QLatin1String(keys)));
     }

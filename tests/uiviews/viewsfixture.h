@@ -17,6 +17,16 @@ namespace viewstest {
 inline const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
 inline const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
 
+// Waits until a dialog shows the answer to its latest inputs: it designs off the window's
+// thread, some time after the last change.
+template <typename Dialog>
+const Dialog& Settled(const Dialog& dialog) {
+  if (!QTest::qWaitFor([&dialog] { return !dialog.busy(); }, 120000)) {
+    qFatal("a dialog's design never ended");
+  }
+  return dialog;
+}
+
 // The main window, shown and active, with its message boxes captured, and a guard that
 // fails a test instead of letting a real modal box block it.
 class ViewsFixture {
