@@ -45,11 +45,14 @@ std::optional<nbr::Layout> ReadLayout(const std::string& text) {
   const auto x = t.find('x');
   if (x == std::string::npos || x == 0 || x + 1 >= t.size()) return std::nullopt;
   const auto number = [](const std::string& part) -> std::optional<int> {
+    // A few digits at most, so that no count overflows before it is compared.
     if (part.empty() || part.size() > 3) return std::nullopt;
     for (const char c : part) {
       if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     }
-    return std::stoi(part);
+    const int count = std::stoi(part);
+    if (count > nbr::kMostBarsPerFace) return std::nullopt;
+    return count;
   };
   const auto nx = number(t.substr(0, x));
   const auto ny = number(t.substr(x + 1));
@@ -218,7 +221,9 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   }
   if (!problem && texts.bars) {
     const auto layout = ReadLayout(*texts.bars);
-    if (!layout) refuse("barras = “" + *texts.bars + "”: escreva nx x ny, como 3x2 (ao menos 2)");
+    if (!layout)
+      refuse("barras = “" + *texts.bars + "”: escreva nx x ny, como 3x2 (de 2 a " +
+             std::to_string(nbr::kMostBarsPerFace) + " por face)");
     if (layout) in.layout = *layout;
   }
   if (withBars) {

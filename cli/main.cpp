@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "cli/nbrcommands.h"
 #include "cli/usage.h"
 #include "report/fileproblems.h"
+#include "report/temporaryfiles.h"
 
 namespace {
 
@@ -104,4 +106,10 @@ int Run(int argc, char* argv[]) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) { return CheckedStandardOutput(Run(argc, argv)); }
+int main(int argc, char* argv[]) {
+  // A reader that closes the pipe early makes the write fail with EPIPE, which the tool
+  // reports like any failed write, instead of ending it silently.
+  std::signal(SIGPIPE, SIG_IGN);
+  modPrint::RemoveTemporariesOnSignals();
+  return CheckedStandardOutput(Run(argc, argv));
+}

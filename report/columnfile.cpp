@@ -1,13 +1,14 @@
 #include "report/columnfile.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,14 +20,12 @@
 #include "calc/fields.h"
 #include "calc/formatshortest.h"
 #include "nbr/code/detailing.h"
-#include "report/fileproblems.h"
+#include "nbr/material/materials.h"
+#include "report/boundedfile.h"
 #include "report/savefile.h"
 
 namespace modPrint {
 namespace {
-
-// Larger than any column file by far: a bigger one is not ours, and is not read whole.
-constexpr qint64 kLargestFile = 1 << 20;
 
 const char* const kClassNames[] = {"I", "II", "III", "IV"};
 
@@ -177,10 +176,49 @@ std::optional<nbr::Layout> LayoutOf(const std::string& text) {
   const auto first = std::from_chars(begin, begin + x, nx);
   const auto second = std::from_chars(begin + x + 1, end, ny);
   if (first.ec != std::errc() || first.ptr != begin + x || second.ec != std::errc() ||
-      second.ptr != end || nx < 2 || ny < 2) {
+      second.ptr != end || nx < 2 || ny < 2 || nx > nbr::kMostBarsPerFace ||
+      ny > nbr::kMostBarsPerFace) {
     return std::nullopt;
   }
   return nbr::Layout{nx, ny};
+}
+
+// The text a JSON string token stands for (the token with its quotes); escapes go through
+// the JSON reader itself, so "n\u0064" is "nd" as the document reads it.
+std::string KeyText(std::string_view token) {
+  if (token.find('\\') == std::string_view::npos) {
+    return std::string(token.substr(1, token.size() - 2));
+  }
+  const QByteArray array =
+      "[" + QByteArray(token.data(), static_cast<qsizetype>(token.size())) + "]";
+  return QJsonDocument::fromJson(array).array().at(0).toString().toStdString();
+}
+
+// The first key the top-level object of a well-formed document holds twice.
+std::optional<std::string> RepeatedKey(std::string_view json) {
+  std::vector<std::string> keys;
+  int depth = 0;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == '"') {
+      const std::size_t start = i;
+      for (++i; i < json.size() && json[i] != '"'; ++i) {
+        if (json[i] == '\\') ++i;
+      }
+      if (depth != 1) continue;
+      std::size_t next = i + 1;
+      while (next < json.size() && std::isspace(static_cast<unsigned char>(json[next]))) ++next;
+      if (next >= json.size() || json[next] != ':') continue;
+      std::string key = KeyText(json.substr(start, i + 1 - start));
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) return key;
+      keys.push_back(std::move(key));
+    }
+  }
+  return std::nullopt;
 }
 
 void ReadDirection(Reader& read, nbr::DirectionInput& direction, std::string_view axis) {
@@ -211,6 +249,18 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
     const std::string k = key.key().toStdString();
     if (std::find(kKeys.begin(), kKeys.end(), k) == kKeys.end()) {
       return prefix + "chave desconhecida " + Quoted(k);
+    }
+  }
+  // The document keeps only the last of a repeated key: the bytes say whether one was.
+  // Every key is known by now, so the scan meets a repeat within a few dozen keys.
+  if (const auto repeated = RepeatedKey(bytes)) {
+    return prefix + "a chave " + Quoted(*repeated) + " aparece mais de uma vez";
+  }
+  for (auto key = object.begin(); key != object.end(); ++key) {
+    // null is no value: a key left out says "not given", null would say it twice.
+    if (key.value().isNull()) {
+      return prefix + "a chave " + Quoted(key.key().toStdString()) +
+             " é null: dê um valor ou tire a chave";
     }
   }
   Reader read(object, name);
@@ -246,7 +296,14 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
   column.Nd = read.number("nd", true).value_or(0);
   column.materials.fckMPa = read.number("fck");
   column.materials.steel = read.text("steel").value_or("");
+  if (!column.materials.steel.empty() && !nbr::SteelGradeFyk(column.materials.steel)) {
+    read.fail("\"steel\" = " + Quoted(column.materials.steel) + ": use CA-25, CA-50 ou CA-60");
+  }
   column.materials.diagram = read.text("diagram").value_or("");
+  if (!column.materials.diagram.empty() && !nbr::StressBlockNamed(column.materials.diagram)) {
+    read.fail("\"diagram\" = " + Quoted(column.materials.diagram) +
+              ": use retangular ou parábola-retângulo");
+  }
   column.stirrupMm = read.number("stirrup").value_or(nbr::kDefaultStirrup);
   column.aggregateMm = read.number("agg").value_or(nbr::kDefaultAggregate);
   if (const auto interaction = read.choice("interaction", kInteractions)) {
@@ -257,7 +314,10 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
 
   if (const auto bars = read.text("bars")) {
     const auto layout = LayoutOf(*bars);
-    if (!layout) read.fail("\"bars\" = " + Quoted(*bars) + ": escreva nx x ny, como \"3x2\"");
+    if (!layout) {
+      read.fail("\"bars\" = " + Quoted(*bars) + ": escreva nx x ny, como \"3x2\", de 2 a " +
+                std::to_string(nbr::kMostBarsPerFace) + " barras por face");
+    }
     if (layout) column.layout = *layout;
     const auto phi = read.number("phi");
     const auto as1 = read.number("as1");
@@ -292,17 +352,11 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
 }
 
 std::variant<ColumnFileData, std::string> ReadColumnFile(const std::string& path) {
-  if (auto problem = ReadProblemOf(path)) return "Não foi possível ler: " + *problem;
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return "Não foi possível ler o arquivo " + Quoted(path) + ": " +
-           file.errorString().toStdString();
+  auto read = ReadBoundedFile(path, kLargestColumnFile);
+  if (const auto* refusal = std::get_if<ReadRefusal>(&read)) {
+    return "Não foi possível ler: " + refusal->reason;
   }
-  if (file.size() > kLargestFile) {
-    return "o arquivo " + Quoted(path) + " é grande demais para um pilar (mais de 1 MB)";
-  }
-  const QByteArray bytes = file.readAll();
-  return ParseColumnFile(bytes.toStdString(), path);
+  return ParseColumnFile(std::get<std::string>(read), path);
 }
 
 std::string ColumnFileText(const ColumnFileData& data) {

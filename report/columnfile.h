@@ -5,6 +5,7 @@
 // option names; numbers are JSON numbers (a point for the decimals, whatever the locale),
 // in cm, kN and kN·cm, design values.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,6 +17,8 @@ namespace modPrint {
 
 inline constexpr std::string_view kColumnFileFormat = "talpex24-pilar";
 inline constexpr int kColumnFileVersion = 1;
+// Larger than any column file by far: a bigger one is not ours, and is not read.
+inline constexpr std::size_t kLargestColumnFile = 1 << 20;
 
 // What a column file holds. `input.column` is the section, where its bars lie, Nd, the
 // materials and the options of the check; with `member`, `input.x`, `input.y` and

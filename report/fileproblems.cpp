@@ -85,6 +85,10 @@ std::string WriteProblemOf(const std::string& path, int errorNumber) {
   if (!error && !fs::is_directory(folderStatus)) return Quoted(folder) + " não é uma pasta";
   if (fs::is_directory(target, error)) return "já existe uma pasta com esse nome";
   if (::access(folder.c_str(), W_OK) != 0) {
+    // A read-only mount refuses root too: permissions would not help there.
+    if (errno == EROFS || errorNumber == EROFS) {
+      return "a pasta " + Quoted(folder) + " está num sistema de arquivos somente de leitura";
+    }
     return "sem permissão de escrita na pasta " + Quoted(folder);
   }
   return SystemErrorText(errorNumber);

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "report/fileproblems.h"
+#include "report/temporaryfiles.h"
 
 namespace modPrint {
 namespace {
@@ -120,6 +121,8 @@ void SaveFile::discard() {
   if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  LetGoTemporary(held_);
+  held_ = -1;
   temporary_.clear();
 }
 
@@ -133,9 +136,19 @@ std::optional<std::string> SaveFile::open() {
   if (error) target_ = path_;
   if (exists && !S_ISREG(existing.st_mode)) {
     // A FIFO or a device (/dev/stdout too): what it does with the bytes is its own, and
-    // its node stays.
-    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (descriptor_ < 0) return failure(WriteProblemOf(path_, errno));
+    // its node stays. Opened without waiting: a FIFO nobody reads would hold the program
+    // for ever.
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor_ < 0) {
+      const int error = errno;
+      if (error == ENXIO && S_ISFIFO(existing.st_mode)) {
+        return failure("é um FIFO que ninguém está lendo");
+      }
+      return failure(WriteProblemOf(path_, error));
+    }
+    // Once open, the writes wait for a slow reader as a stream's do.
+    const int flags = ::fcntl(descriptor_, F_GETFL);
+    if (flags >= 0) ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK);
     buffer_->attach(descriptor_);
     return std::nullopt;
   }
@@ -145,6 +158,7 @@ std::optional<std::string> SaveFile::open() {
     temporary_.clear();
     return failure(WriteProblemOf(path_, error));
   }
+  held_ = HoldTemporary(temporary_);
   if (exists) {
     // The new file keeps the earlier one's permissions and, where allowed, its owner.
     ::fchmod(descriptor_, existing.st_mode & 07777);
@@ -184,6 +198,8 @@ std::optional<std::string> SaveFile::commit() {
     discard();
     return failure(WriteProblemOf(path_, error));
   }
+  LetGoTemporary(held_);
+  held_ = -1;
   temporary_.clear();
   SyncFolderOf(target_);
   return std::nullopt;

@@ -12,7 +12,8 @@ namespace modPrint {
 // the flush and the close are checked and the data synced to the disk before the rename,
 // so a failure midway (a full disk, say) leaves any earlier file as it was. A target that
 // is not a regular file (a FIFO, a device such as /dev/null) is written into directly, as
-// a stream, and never replaced. Failures come back as one Portuguese message that names
+// a stream, and never replaced; one that nobody reads (a FIFO without a reader) is refused
+// at once instead of waiting for a reader. Failures come back as one Portuguese message that names
 // the file and the reason.
 class SaveFile {
  public:
@@ -36,6 +37,7 @@ class SaveFile {
   std::string path_;       // as the user gave it, for the messages
   std::string target_;     // where the bytes go: the path with its links followed
   std::string temporary_;  // beside the target; empty when writing straight into it
+  int held_ = -1;          // the temporary file's place among those a signal removes
   int descriptor_ = -1;
   std::unique_ptr<Buffer> buffer_;
   std::ostream stream_;

@@ -49,6 +49,13 @@ std::optional<Refusal> RefuseNumbers(const ColumnInput& in) {
                    2,
                    {}};
   }
+  if (in.layout.nx > kMostBarsPerFace || in.layout.ny > kMostBarsPerFace) {
+    return Refusal{RefusalReason::TooManyBars,
+                   Field::Bars,
+                   double(std::max(in.layout.nx, in.layout.ny)),
+                   double(kMostBarsPerFace),
+                   {}};
+  }
   return std::nullopt;
 }
 

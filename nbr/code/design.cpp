@@ -91,6 +91,11 @@ Walked WalkCandidates(const PreparedColumn& column, double barCost,
                                       envelope->second)) {
       continue;
     }
+    if (walked.checked == kCandidateBudget) {
+      walked.shortfall = DesignShortfall{ShortfallReason::SearchTooLong, kCandidateBudget, 0,
+                                         column.AsMax, gammaN};
+      return walked;
+    }
     ++walked.checked;
     if (!passes(trial, candidate, section, least)) continue;
     walked.chosen = candidate;

@@ -16,7 +16,13 @@ enum class ShortfallReason {
   MinimumAboveMaximum,  // value As,min (from a large Nd), limit As,max: no area meets both
   NoLayoutFits,         // no layout and diameter meets the detailing rules within As,max
   NoCandidatePasses,    // value the least utilisation found, limit 1; area As,max
+  SearchTooLong,        // value kCandidateBudget: so many were checked and none passed
 };
+
+// The most candidates one design checks, so that none takes more than about a second
+// (a large member's check takes about a millisecond); past it the design stops and asks
+// for the bars instead of searching on.
+inline constexpr int kCandidateBudget = 750;
 
 struct DesignShortfall {
   ShortfallReason reason = ShortfallReason::NoCandidatePasses;

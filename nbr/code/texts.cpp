@@ -94,6 +94,12 @@ int DigitsApart(double a, double b, const NumberFormatter& number) {
   return number.digits;
 }
 
+std::string_view ForceSymbol(double gammaN) { return gammaN > 1 ? "γn·Nd" : "Nd"; }
+
+constexpr std::string_view kMoment = "Md,cálc";
+
+}  // namespace
+
 // The formatter that writes a value and its limit apart, for every number of a sentence
 // that compares them.
 NumberFormatter ApartFormatter(double value, double limit, const NumberFormatter& number) {
@@ -101,12 +107,6 @@ NumberFormatter ApartFormatter(double value, double limit, const NumberFormatter
   apart.digits = DigitsApart(value, limit, number);
   return apart;
 }
-
-std::string_view ForceSymbol(double gammaN) { return gammaN > 1 ? "γn·Nd" : "Nd"; }
-
-constexpr std::string_view kMoment = "Md,cálc";
-
-}  // namespace
 
 std::pair<std::string, std::string> Apart(double value, double limit,
                                           const NumberFormatter& number) {
@@ -174,6 +174,9 @@ std::string RefusalText(const Refusal& r, const NumberFormatter& sentence) {
              ": é um pilar-parede (NBR 6118:2014, 14.4.2.4), fora deste modelo (15.9 e 18.5)";
     case RefusalReason::BelowTwoBars:
       return "cada face precisa de ao menos 2 barras (as dos cantos)";
+    case RefusalReason::TooManyBars:
+      return number(r.value) + " barras numa face passam de " + number(r.limit) +
+             ", o máximo por face";
     case RefusalReason::NoCommercialBar:
       return Quantity("φ", r.value, "mm", number) +
              " não é uma bitola comercial: use 10; 12,5; 16; 20; 22; 25; 32 ou 40 mm";
@@ -386,6 +389,9 @@ std::string ShortfallText(const DesignShortfall& s, const NumberFormatter& sente
       }
       return "nenhuma armadura até " + Quantity("As,max", s.area, "cm²", number) +
              " resiste aos esforços: a menor utilização obtida é " + number(s.value);
+    case ShortfallReason::SearchTooLong:
+      return "a busca passou de " + std::to_string(static_cast<int>(s.value)) +
+             " candidatos: informe o arranjo ou a bitola";
   }
   return {};
 }

@@ -26,6 +26,8 @@ struct NumberFormatter {
 // A value and the limit it is compared with, with as many digits as it takes for them to
 // read differently when they differ: "13,999999 cm é menor que 14 cm", never "14 cm é
 // menor que 14 cm".
+// The sentence's formatter with as many digits as write `value` and `limit` apart.
+NumberFormatter ApartFormatter(double value, double limit, const NumberFormatter& number);
 std::pair<std::string, std::string> Apart(double value, double limit,
                                           const NumberFormatter& number);
 

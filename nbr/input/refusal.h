@@ -47,6 +47,7 @@ enum class RefusalReason {
   SteelGivenTwice,         // more than one of grade, fyk and fyd
   WallLike,                // value the sides' ratio, limit 5 (14.4.2.4)
   BelowTwoBars,            // a face with fewer than two bars
+  TooManyBars,             // a face with more than kMostBarsPerFace; value the most given
   NoCommercialBar,         // φ not among the commercial diameters; value φ
 };
 

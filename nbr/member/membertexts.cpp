@@ -91,14 +91,20 @@ std::string MemberRefusalText(const MemberRefusal& r, const NumberFormatter& num
     case MemberRefusalReason::MidMomentMissing:
       return "com cargas transversais na direção " + std::string(AxisName(r.direction)) +
              " falta " + name.symbol + ", o maior momento de primeira ordem ao longo da altura";
-    case MemberRefusalReason::BeyondApproximateMethods:
-      return Slenderness(r, number) + " passa de " + number(r.limit) +
-             ": os métodos aproximados de segunda ordem valem até λ = " + number(r.limit) +
+    case MemberRefusalReason::BeyondApproximateMethods: {
+      // λ is refused when it passes the limit at all, so it is written with the digits
+      // that show it passes.
+      const NumberFormatter apart = ApartFormatter(r.value, r.limit, number);
+      return Slenderness(r, apart) + " passa de " + apart(r.limit) +
+             ": os métodos aproximados de segunda ordem valem até λ = " + apart(r.limit) +
              "; acima disso a NBR 6118:2014 exige as relações momento–curvatura (M–N–1/r) e a "
              "fluência (15.8.3.3, 15.8.4), que este cálculo não faz";
-    case MemberRefusalReason::BeyondSlendernessLimit:
-      return Slenderness(r, number) + " passa de " + number(r.limit) +
+    }
+    case MemberRefusalReason::BeyondSlendernessLimit: {
+      const NumberFormatter apart = ApartFormatter(r.value, r.limit, number);
+      return Slenderness(r, apart) + " passa de " + apart(r.limit) +
              ", o limite de esbeltez dos pilares (NBR 6118:2014, 15.8.1)";
+    }
   }
   return name.symbol;
 }

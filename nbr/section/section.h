@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace nbr {
@@ -12,7 +13,16 @@ struct Layout {
   int ny = 2;
 };
 
-inline int BarCount(const Layout& layout) { return 2 * layout.nx + 2 * layout.ny - 4; }
+// The most bars a face may take: far past any column's (spacing rules allow a few dozen),
+// and small enough that a check's work stays bounded.
+inline constexpr int kMostBarsPerFace = 999;
+
+// Counted in 64 bits, so that a layout not yet refused cannot overflow; past int the
+// count is held at its largest value, which no check ever reaches.
+inline int BarCount(const Layout& layout) {
+  const long long count = 2LL * layout.nx + 2LL * layout.ny - 4;
+  return static_cast<int>(std::clamp<long long>(count, 0, std::numeric_limits<int>::max()));
+}
 
 // A rectangle hx × hy (cm) with equal bars of barArea (cm²), their axes at dl from the
 // faces. Direction x runs along hx: the moment Mx compresses a face of length hy and is

@@ -1,7 +1,9 @@
 // check --column and design --column: a column file gives the same answer as its keys
 // typed as options, and a file that cannot be used stops the command with its reason.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,7 +123,57 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"not_json", false, "{\"hx\": 50,", {}, ".json"},
         ProblemCase{
             "unknown_key", false, kHead + R"("hx": 50, "hy": 20, "nd": 700, "hz": 3})", {}, "hz"},
-        ProblemCase{"no_such_file", false, "", {}, "absent.json"}),
+        ProblemCase{"no_such_file", false, "", {}, "absent.json"},
+        // A count past int used to abort the tool, a million bars to run for minutes.
+        ProblemCase{"bars_past_int",
+                    true,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "bars": "2147483647x2",
+                              "phi": 16})",
+                    {},
+                    "de 2 a 999 barras por face"},
+        ProblemCase{"a_million_bars",
+                    true,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "bars": "1000000x2",
+                              "phi": 16})",
+                    {},
+                    "de 2 a 999 barras por face"},
+        ProblemCase{"repeated_nd",
+                    false,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 5000, "mx": 9000, "nd": 1000})",
+                    {},
+                    "\"nd\" aparece mais de uma vez"},
+        ProblemCase{"null_moment",
+                    false,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "lex": 280, "ley": 280,
+                              "mx-top": null})",
+                    {},
+                    "\"mx-top\" é null"},
+        // Refusals of the materials name the file too.
+        ProblemCase{"unknown_steel",
+                    false,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "steel": "CA-999"})",
+                    {},
+                    "unknown_steel.json\" não é um pilar válido: \"steel\""},
+        ProblemCase{"unknown_diagram",
+                    false,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "diagram": "cubic"})",
+                    {},
+                    "unknown_diagram.json\" não é um pilar válido: \"diagram\""}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+// A name that is not a regular file is refused at once: /dev/zero used to be read without
+// end, a FIFO without a writer to be waited on for ever.
+TEST(ColumnFileNodes, AreRefusedAtOnceAndNamed) {
+  const std::string fifo = clitest::TempPath("writerless.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+    const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "C", "--column", path});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("\"" + path + "\" não é um arquivo comum"), std::string::npos)
+        << run.err;
+  }
+  std::filesystem::remove(fifo);
+}
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "nbr/code/design.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
@@ -729,6 +731,27 @@ TEST(Loads, GammaFAndMomentsInKilonewtonMetres) {
   const auto v = Values(run.out);
   EXPECT_EQ(v.at("Md_design"), "5600");
   EXPECT_EQ(v.at("M1d_min"), "2100");
+}
+
+// The slowest design found, typed as a user would: it checked 19,487 candidates in 25 s of
+// processor time and ended in "sem solução"; it now stops at the budget, says so and
+// ends with 1 (no solution) in about 0,6 s.
+TEST(Design, TheSlowestColumnStopsAtTheBudget) {
+  const std::clock_t start = std::clock();
+  const clitest::Run run =
+      RunIn(cli::RunDesign,
+            {"--locale",  "C",         "--hx",           "1000",       "--hy",      "200",
+             "--nd",      "212500",    "--lex",          "12000",      "--ley",     "2400",
+             "--mx-top",  "6.375e+07", "--mx-base",      "-6.375e+07", "--my-top",  "8.925e+06",
+             "--my-base", "8.925e+06", "--second-order", "rigidez",    "--diagram", "parabola"});
+  const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_EQ(run.code, 1) << run.err;
+  const std::string said = "sem solução: a busca passou de " +
+                           std::to_string(nbr::kCandidateBudget) +
+                           " candidatos: informe o arranjo ou a bitola";
+  EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
+  // Processor time, which a busy machine does not stretch; generous for the sanitizers.
+  EXPECT_LT(took, 10.0);
 }
 
 }  // namespace

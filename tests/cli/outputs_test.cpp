@@ -2,8 +2,11 @@
 // disk, a FIFO, a device, a standard output that cannot be written.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,8 +15,8 @@
 #include <thread>
 
 #include "tests/cli/runcommand.h"
-#include "tests/common/smalldisk.h"
 #include "tests/common/devicetargets.h"
+#include "tests/common/smalldisk.h"
 
 namespace {
 
@@ -121,7 +124,8 @@ TEST_P(FifoOutput, GetsTheBytesAFileWouldAndStaysAFifo) {
   const fs::path fifo = folder / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string received;
-  std::thread reader([&] { received = testdata::ReadFifo(fifo); });
+  const int end = testdata::OpenFifoToRead(fifo);
+  std::thread reader([&] { received = testdata::ReadFifo(end); });
   const clitest::Run run = RunTool("", WithTarget(row.arguments, fifo));
   reader.join();
   EXPECT_EQ(run.code, 0) << run.err;
@@ -141,6 +145,63 @@ TEST_P(FifoOutput, GetsTheBytesAFileWouldAndStaysAFifo) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FifoOutput, testing::ValuesIn(kOutputs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class ReaderlessFifoOutput : public testing::TestWithParam<OutputRow> {};
+
+// A FIFO nobody reads is refused at once (it used to be waited on for ever): exit 2, the
+// file named, and the FIFO stays.
+TEST_P(ReaderlessFifoOutput, EndsWithTwoAtOnce) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const fs::path folder = temp.path().toStdString();
+  const fs::path fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // `timeout` turns a hang back into a failure.
+  const clitest::Run run = RunTool("timeout 60", WithTarget(GetParam().arguments, fifo));
+  EXPECT_EQ(run.code, 2) << run.err;
+  EXPECT_TRUE(Has(run.err, fifo.string() + ": é um FIFO que ninguém está lendo")) << run.err;
+  EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
+  EXPECT_EQ(NamesIn(folder), std::set<std::string>{"fifo"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ReaderlessFifoOutput, testing::ValuesIn(kOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runs the tool with its standard output into a pipe whose reader is already closed.
+clitest::Run IntoClosedPipe(const std::string& arguments) {
+  const std::string errPath = clitest::TempPath("closed-pipe-" + std::to_string(getpid()));
+  const std::string command = "'" TALPEX24_CLI_PATH "' " + arguments + " 2>'" + errPath + "'";
+  clitest::Run run;
+  int ends[2];
+  if (::pipe(ends) != 0) return run;
+  ::close(ends[0]);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[1]);
+    // As a shell starts it, whatever this test was started with.
+    std::signal(SIGPIPE, SIG_DFL);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.err = ReadAll(errPath);
+  return run;
+}
+
+// A reader that closed the pipe: the failed write is reported as any other (exit 2 and
+// why), not a silent death by SIGPIPE (141).
+TEST(ClosedPipe, EndsWithTwoAndSaysTheReaderClosedIt) {
+  for (const std::string& arguments : {std::string("--version"), "design " + kColumn,
+                                       "diagram " + kSection, "diagram " + kSection + " --csv -"}) {
+    const clitest::Run run = IntoClosedPipe(arguments);
+    EXPECT_EQ(run.code, 2) << arguments << "\n" << run.err;
+    EXPECT_TRUE(Has(run.err, "quem lia a saída a fechou")) << arguments << "\n" << run.err;
+  }
+}
 
 // /dev/stdout names the standard output, a pipe here: the table goes there, as with "-".
 TEST(DevStdout, GetsWhatTheStandardOutputGets) {

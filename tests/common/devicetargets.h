@@ -13,10 +13,16 @@
 
 namespace testdata {
 
-// What a FIFO delivers until its writer closes it, or what came within ten seconds: a
-// writer that never opens it fails the test instead of hanging it.
-inline std::string ReadFifo(const std::filesystem::path& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// A FIFO's reading end, opened without waiting for a writer. Open it before the writer
+// starts: a writer that finds no reader is refused at once.
+inline int OpenFifoToRead(const std::filesystem::path& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// What a FIFO delivers through `descriptor` (which it closes) until its writer closes it,
+// or what came within ten seconds: a writer that never opens it fails the test instead of
+// hanging it.
+inline std::string ReadFifo(int descriptor) {
   if (descriptor < 0) return {};
   std::string received;
   bool opened = false;  // by a writer
@@ -35,6 +41,11 @@ inline std::string ReadFifo(const std::filesystem::path& path) {
   }
   ::close(descriptor);
   return received;
+}
+
+// The same, opening it first.
+inline std::string ReadFifo(const std::filesystem::path& path) {
+  return ReadFifo(OpenFifoToRead(path));
 }
 
 // A memory device (major 1: /dev/null is minor 3, /dev/full minor 7) for a test to write

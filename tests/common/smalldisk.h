@@ -17,13 +17,15 @@ namespace testdata {
 // mounted() is false and the test skips.
 class SmallDisk {
  public:
-  explicit SmallDisk(int kilobytes = 64) {
+  // `readOnly`: mounted read-only, as a write-protected medium or a read-only mount is.
+  explicit SmallDisk(int kilobytes = 64, bool readOnly = false) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "talpex24-small-disk-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     folder_ = pattern;
     const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0777";
-    mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    mounted_ =
+        ::mount("tmpfs", folder_.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, options.c_str()) == 0;
   }
 
   ~SmallDisk() {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "nbr/code/texts.h"
 
 namespace {
 
@@ -59,6 +62,11 @@ TEST_P(MemberBars, AreRefusedAsTheSectionsCheckRefusesThem) {
   EXPECT_EQ(same->field, refusal->field);
 }
 
+MemberColumnInput WithLayout(MemberColumnInput in, nbr::Layout layout) {
+  in.column.layout = layout;
+  return in;
+}
+
 MemberColumnInput WithCover(MemberColumnInput in, double cover) {
   in.column.environmentalClass.reset();
   in.column.cover = cover;
@@ -76,8 +84,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   RefusalReason::NotFinite},
                     // d' = 6 + 0,5 + 0,8 = 7,3 cm for φ 16 past half of the 14 cm side.
                     BarRefusalRow{"DlFromTheCoverPastHalf", WithCover(Member(30, 14, 300), 6),
-                                  BarSize{std::nullopt, 16.0}, RefusalReason::DepthNotBelowCover}),
+                                  BarSize{std::nullopt, 16.0}, RefusalReason::DepthNotBelowCover},
+                    // The command line takes at most 999 bars a face; so does the core, for
+                    // a layout that came any other way.
+                    BarRefusalRow{"ThousandBarsAFace", WithLayout(Member(50, 20, 1000), {2, 1000}),
+                                  BarSize{std::nullopt, 16.0}, RefusalReason::TooManyBars},
+                    BarRefusalRow{
+                        "BarsPastInt",
+                        WithLayout(Member(50, 20, 1000), {std::numeric_limits<int>::max(), 2}),
+                        BarSize{std::nullopt, 16.0}, RefusalReason::TooManyBars}),
     [](const testing::TestParamInfo<BarRefusalRow>& info) { return info.param.name; });
+
+// The slowest design found: 1000 × 200, slender both ways, every candidate failing. It
+// used to check all 19 487 of them (25 s); it stops at the budget and says so.
+TEST(DesignBudget, TheWorstCaseStopsAtTheBudgetAndSaysSo) {
+  MemberColumnInput in = Member(1000, 200, 212500);
+  in.column.environmentalClass.reset();
+  in.column.dl = 4;
+  in.column.materials.diagram = "parabola";
+  in.x = {12000, 6.375e7, -6.375e7, std::nullopt, Support::Pinned};
+  in.y = {2400, 8.925e6, 8.925e6, std::nullopt, Support::Pinned};
+  in.method = nbr::SecondOrderMethod::Stiffness;
+  // The processor time of this process: a busy machine stretches the wall clock, not this.
+  const std::clock_t start = std::clock();
+  const auto designed = nbr::DesignMemberColumn(in);
+  const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  const auto* design = std::get_if<nbr::MemberDesignResult>(&designed);
+  ASSERT_NE(design, nullptr);
+  EXPECT_FALSE(design->ok);
+  EXPECT_EQ(design->candidatesChecked, nbr::kCandidateBudget);
+  ASSERT_TRUE(design->shortfall);
+  EXPECT_EQ(design->shortfall->reason, nbr::ShortfallReason::SearchTooLong);
+  const nbr::NumberFormatter number{[](double value, int) { return std::to_string(value); }};
+  EXPECT_EQ(nbr::ShortfallText(*design->shortfall, number),
+            "a busca passou de " + std::to_string(nbr::kCandidateBudget) +
+                " candidatos: informe o arranjo ou a bitola");
+  // 0,6 s in a release build; generous for the sanitizers.
+  EXPECT_LT(took, 10.0);
+}
 
 struct ColumnRow {
   std::string name;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -216,6 +217,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {R::MidMomentMissing, F::Mid, Axis::Y, 0, 0, 0, 0},
                 "com cargas transversais na direção y falta My,meio, o maior momento de primeira "
                 "ordem ao longo da altura"}));
+
+// λ is refused as soon as it passes the limit, by however little: the text writes it
+// with the digits that show it passing, never "λ = 90 passa de 90".
+TEST(MemberRefusalTexts, ShowTheSlendernessPassingItsLimit) {
+  const nbr::NumberFormatter number{[](double value, int digits) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    return std::string(buffer);
+  }};
+  const double justOver = std::nextafter(90.0, 100.0);  // 90 + 1,4e-14
+  const std::string approximate = MemberRefusalText(
+      {R::BeyondApproximateMethods, F::Le, Axis::Y, justOver, 90, 400, 15.4}, number);
+  EXPECT_EQ(approximate.rfind("λy = 90.00000000000001 (", 0), 0u) << approximate;
+  EXPECT_NE(approximate.find(") passa de 90: "), std::string::npos) << approximate;
+  const double overTwoHundred = std::nextafter(200.0, 300.0);
+  const std::string limit = MemberRefusalText(
+      {R::BeyondSlendernessLimit, F::Le, Axis::X, overTwoHundred, 200, 1500, 25.98}, number);
+  EXPECT_EQ(limit.rfind("λx = 200.0000000000000", 0), 0u) << limit;
+  EXPECT_NE(limit.find(") passa de 200, "), std::string::npos) << limit;
+}
 
 TEST(MemberRefusalTexts, TakeTheSectionTextsFormatter) {
   // one formatter serves the section's texts and the member's

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {-15, 0},
                  {-15, -5}}}),
     [](const auto& info) { return info.param.name; });
+
+// 2·nx + 2·ny − 4: the corners counted once. Past int (a layout not yet refused) the count
+// holds at int's largest instead of overflowing.
+TEST(BarCount, CornersOnceAndNeverOverflowing) {
+  EXPECT_EQ(nbr::BarCount({2, 2}), 4);
+  EXPECT_EQ(nbr::BarCount({3, 2}), 6);
+  EXPECT_EQ(nbr::BarCount({nbr::kMostBarsPerFace, nbr::kMostBarsPerFace}), 3992);  // 4·999 − 4
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  EXPECT_EQ(nbr::BarCount({kLargest, 2}), kLargest);
+  EXPECT_EQ(nbr::BarCount({kLargest, kLargest}), kLargest);
+}
 
 TEST(RowDepths, EquallySpacedFromDlToTheFarSide) {
   EXPECT_EQ(nbr::RowDepths(40, 5, 2), (std::vector<double>{5, 35}));

@@ -1,12 +1,15 @@
 #include "report/columnfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
 #include <variant>
+
+#include "report/boundedfile.h"
 
 namespace {
 
@@ -256,10 +259,79 @@ const BadCase kBadFiles[] = {
     {"BothSizes",
      File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "2x2", "phi": 16, "as1": 2})"),
      "não os dois"},
+    // Bars per face as the command line's --bars takes them, 2 to 999: a count past int
+    // and one that would take minutes to check are both refused at the file.
+    {"BarsPastInt",
+     File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "2147483647x2", "phi": 16})"),
+     "de 2 a 999 barras por face"},
+    {"AMillionBars",
+     File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "1000000x2", "phi": 16})"),
+     "de 2 a 999 barras por face"},
+    {"AThousandBars",
+     File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "2x1000", "phi": 16})"), "\"2x1000\""},
+    // A repeated key would be read as its last value: refused, whichever key it is.
+    {"RepeatedNd", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 5000, "mx": 100, "nd": 1000})"),
+     "a chave \"nd\" aparece mais de uma vez"},
+    {"RepeatedFormat",
+     R"({"format": "talpex24-pilar", "version": 1, "format": "talpex24-pilar", "hx": 50,
+         "hy": 20, "dl": 4, "nd": 700})",
+     "a chave \"format\" aparece mais de uma vez"},
+    {"RepeatedThroughAnEscape", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "n\u0064": 7})"),
+     "a chave \"nd\" aparece mais de uma vez"},
+    // null is not "left out": refused with the key.
+    {"NullMoment", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "lex": 280, "ley": 280,
+                 "mx-top": null})"),
+     "a chave \"mx-top\" é null"},
+    {"NullClass", File(R"("hx": 50, "hy": 20, "caa": null, "nd": 700})"), "a chave \"caa\" é null"},
+    // Names the core would refuse without the file's name.
+    {"UnknownSteel", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "steel": "CA-999"})"),
+     "\"steel\" = \"CA-999\": use CA-25, CA-50 ou CA-60"},
+    {"UnknownDiagram", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "diagram": "cubic"})"),
+     "\"diagram\" = \"cubic\": use retangular ou parábola-retângulo"},
 };
+
+// The same key inside a string or in another place is no repeat.
+TEST(ColumnFile, KeysInTextAreNotRepeats) {
+  const auto read = modPrint::ParseColumnFile(
+      File(R"("name": "nd: \"nd\": {nd}", "hx": 50, "hy": 20, "dl": 4, "nd": 700})"), "p.json");
+  ASSERT_TRUE(std::holds_alternative<ColumnFileData>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<ColumnFileData>(read).input.column.Nd, 700);
+}
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFiles, testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only a regular file is read, and never more than its cap: a device, a FIFO without a
+// writer and a folder are refused at once, each named.
+TEST(ColumnFile, WhatIsNotARegularFileIsRefusedAtOnce) {
+  QTemporaryDir folder;
+  const std::string fifo = folder.filePath(QStringLiteral("fifo.json")).toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "\"/dev/zero\" não é um arquivo comum: é um dispositivo"},
+      {fifo, "\"" + fifo + "\" não é um arquivo comum: é um FIFO"},
+      {folder.path().toStdString(), "é uma pasta"}};
+  for (const auto& [path, says] : cases) {
+    const auto read = modPrint::ReadColumnFile(path);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << path;
+    EXPECT_NE(std::get<std::string>(read).find(says), std::string::npos)
+        << std::get<std::string>(read);
+  }
+}
+
+TEST(BoundedFile, ReadsUpToItsCapAndRefusesOneByteMore) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("f.json")).toStdString();
+  std::ofstream(path, std::ios::binary) << std::string(100, 'a');
+  const auto whole = modPrint::ReadBoundedFile(path, 100);
+  ASSERT_TRUE(std::holds_alternative<std::string>(whole));
+  EXPECT_EQ(std::get<std::string>(whole), std::string(100, 'a'));
+  const auto over = modPrint::ReadBoundedFile(path, 99);
+  ASSERT_TRUE(std::holds_alternative<modPrint::ReadRefusal>(over));
+  EXPECT_NE(std::get<modPrint::ReadRefusal>(over).reason.find("grande demais (mais de 99 bytes)"),
+            std::string::npos);
+  EXPECT_EQ(modPrint::SizeText(modPrint::kLargestColumnFile), "1 MB");
+}
 
 TEST(ColumnFile, MissingFileIsNamed) {
   QTemporaryDir folder;

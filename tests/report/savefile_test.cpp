@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,8 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "tests/common/smalldisk.h"
+#include "report/temporaryfiles.h"
 #include "tests/common/devicetargets.h"
+#include "tests/common/smalldisk.h"
 
 namespace {
 
@@ -158,13 +162,68 @@ TEST(FifoTarget, IsWrittenAsAStreamAndStaysAFifo) {
   // More than a pipe holds, so the writer waits on the reader.
   const std::string bytes = Numbered(300 * 1024);
   std::string received;
-  std::thread reader([&] { received = testdata::ReadFifo(fifo); });
+  const int end = testdata::OpenFifoToRead(fifo);
+  std::thread reader([&] { received = testdata::ReadFifo(end); });
   const std::optional<std::string> problem = modPrint::SaveBytes(fifo.string(), bytes);
   reader.join();
   EXPECT_EQ(problem, std::nullopt);
   EXPECT_EQ(received, bytes);
   EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
   EXPECT_EQ(NamesIn(fifo.parent_path()), std::set<std::string>{"saida"});
+}
+
+// A FIFO that nobody reads is refused at once, never waited on, and stays a FIFO.
+TEST(FifoTarget, WithoutAReaderIsRefusedAtOnce) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const fs::path fifo = fs::path(temp.path().toStdString()) / "saida";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::optional<std::string> problem = modPrint::SaveBytes(fifo.string(), "bytes");
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->find(fifo.string() + ": é um FIFO que ninguém está lendo"), std::string::npos)
+      << *problem;
+  EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo);
+}
+
+// A read-only mount is named as such: no permission would let even root write there.
+TEST(ReadOnlyMount, IsNamedAsSuchNotAsPermission) {
+  const testdata::SmallDisk disk(64, true);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a file system needs root";
+  const std::optional<std::string> problem =
+      modPrint::SaveBytes((disk.folder() / "pilar.json").string(), "{}");
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->find("está num sistema de arquivos somente de leitura"), std::string::npos)
+      << *problem;
+  EXPECT_EQ(problem->find("permissão"), std::string::npos) << *problem;
+}
+
+// SIGTERM or SIGINT in the middle of a write removes the hidden temporary file, keeps the
+// earlier file, and still ends the program by that signal.
+TEST(Interrupted, WriteLeavesNoTemporaryFile) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const fs::path folder(temp.path().toStdString());
+    WriteAll(folder / "memorial.pdf", "anterior");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // As a program started from a terminal has it, whatever this test was started with.
+      std::signal(signal, SIG_DFL);
+      modPrint::RemoveTemporariesOnSignals();
+      modPrint::SaveFile file((folder / "memorial.pdf").string());
+      if (file.open()) ::_exit(3);
+      file.stream() << Numbered(200 * 1024);
+      ::raise(signal);
+      ::_exit(4);  // not reached: the signal ends the child
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(ReadAll(folder / "memorial.pdf"), "anterior");
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"memorial.pdf"});
+  }
 }
 
 class RegularTarget : public testing::Test {
