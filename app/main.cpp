@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "report/temporaryfiles.h"
 #include "ui/appicon.h"
 #include "ui/frmio.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
     std::cout << "talpex24 " << TALPEX24_VERSION << '\n';
     return 0;
   }
+
+  // A save interrupted by SIGINT or SIGTERM leaves no hidden temporary file behind.
+  modPrint::RemoveTemporariesOnSignals();
 
   QApplication app(argc, argv);
   // No application display name: Qt would append it to every window title.

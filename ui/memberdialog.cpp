@@ -38,6 +38,7 @@
 #include "ui/contourview.h"
 #include "ui/designsummary.h"
 #include "ui/fieldbehaviour.h"
+#include "report/boundedfile.h"
 #include "ui/regularfile.h"
 #include "ui/sectionview.h"
 #include "ui/statuscolours.h"
@@ -51,7 +52,6 @@ constexpr int kRecentFiles = 8;
 constexpr int kConcreteClasses[] = {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90};
 // A stirrup or an aggregate past this is no setting the dialog wrote.
 constexpr double kLongestDetailMm = 100;
-constexpr std::size_t kLargestColumnFile = std::size_t{1} << 20;
 const QString kTitle = QStringLiteral("Pilar NBR 6118");
 const QString kGroup = QStringLiteral("pilar");
 const QString kContourTip = QStringLiteral(
@@ -1052,13 +1052,13 @@ void MemberDialog::openChosen() {
 }
 
 bool MemberDialog::openFile(const QString& path) {
-  const auto bytes = ReadRegularFile(path.toStdString(), kLargestColumnFile);
-  if (const auto* problem = std::get_if<std::string>(&bytes)) {
-    presenter_({FromUtf8(*problem), MessageIcon::Critical});
+  const auto bytes = modPrint::ReadBoundedFile(path.toStdString(), modPrint::kLargestColumnFile);
+  if (const auto* problem = std::get_if<modPrint::ReadRefusal>(&bytes)) {
+    presenter_({FromUtf8(problem->reason), MessageIcon::Critical});
     if (!QFileInfo::exists(path) || NotRegularFile(path.toStdString())) forget(path);
     return false;
   }
-  const auto read = modPrint::ParseColumnFile(std::get<FileBytes>(bytes).bytes, path.toStdString());
+  const auto read = modPrint::ParseColumnFile(std::get<std::string>(bytes), path.toStdString());
   if (const auto* problem = std::get_if<std::string>(&read)) {
     presenter_({FromUtf8(*problem), MessageIcon::Critical});
     return false;

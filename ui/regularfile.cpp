@@ -1,12 +1,6 @@
 #include "ui/regularfile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "report/fileproblems.h"
 
 namespace ui {
 namespace {
@@ -31,45 +25,6 @@ std::optional<std::string> NotRegularFile(const std::string& path) {
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;
   if (auto kind = KindProblem(status)) return Quoted(path) + " " + *kind;
   return std::nullopt;
-}
-
-std::variant<FileBytes, std::string> ReadRegularFile(const std::string& path, std::size_t most) {
-  // Without blocking: a FIFO opens at once whether or not anyone writes to it, and is then
-  // told apart by the descriptor itself, so nothing can swap the file in between.
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor < 0) {
-    return "Não foi possível ler " + Quoted(path) + ": " + modPrint::SystemErrorText(errno);
-  }
-  struct stat status {};
-  std::optional<std::string> problem;
-  if (::fstat(descriptor, &status) != 0) {
-    problem = modPrint::SystemErrorText(errno);
-  } else {
-    problem = KindProblem(status);
-  }
-  FileBytes read;
-  if (!problem) {
-    // One byte past the most tells a file that is too large, whatever its size says.
-    read.bytes.resize(most + 1);
-    std::size_t have = 0;
-    while (have < read.bytes.size()) {
-      const ssize_t got = ::read(descriptor, read.bytes.data() + have, read.bytes.size() - have);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        problem = modPrint::SystemErrorText(errno);
-        break;
-      }
-      if (got == 0) break;
-      have += static_cast<std::size_t>(got);
-    }
-    read.bytes.resize(have);
-    if (!problem && have > most) {
-      problem = "passa de " + std::to_string(most / 1024) + " kB, grande demais para um pilar";
-    }
-  }
-  ::close(descriptor);
-  if (problem) return "Não foi possível ler " + Quoted(path) + ": " + *problem;
-  return read;
 }
 
 }  // namespace ui
