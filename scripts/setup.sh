@@ -54,12 +54,12 @@ cmake --build build-ci -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$jobs"
 
 banner "Build 2 of 3: g++ with AddressSanitizer and UndefinedBehaviorSanitizer, every test"
-# Debug keeps the assertions; -O1 runs the tests several times faster than -O0 and the
-# sanitizers still see every access. Timings under the sanitizers mean nothing, and the
-# installed files do not change with them: the benchmarks and the packaging checks run
-# in build 1 only.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DTALPEX24_WERROR=ON -DTALPEX24_SANITIZE=ON -DTALPEX24_BENCH=OFF -DTALPEX24_PACKAGING=OFF
+# Timings under the sanitizers mean nothing, and the installed files do not change with
+# them: the benchmarks and the packaging checks run in build 1 only. -O0: at -O1 the tests
+# ran twice as fast, but the gtest-heavy test files took twice as long to compile, more
+# than the tests gained.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALPEX24_WERROR=ON \
+  -DTALPEX24_SANITIZE=ON -DTALPEX24_BENCH=OFF -DTALPEX24_PACKAGING=OFF
 cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
