@@ -29,7 +29,14 @@ namespace detailing {
 // under its base slab, and the bars above it stand on starters anchored in its concrete.
 // Anchorages are taken with As,calc/As,ef = 1 (the safe side); the foundation starters'
 // ℓb,nec below the foundation top is taken in the first lance's concrete, for the
-// foundation's designer to confirm.
+// foundation's designer to confirm. Bond is that of the upper lance's steel.
+//
+// Stirrups run the whole height, ⌈L/s⌉ per lance. Ties: one per bar that needs one at every
+// stirrup level, across the section (a tie that hooks two opposite bars is still counted
+// twice: the take-off errs on the heavy side). Stirrups and ties of 5 mm are CA-60.
+//
+// Marks are numbered as met walking the lances bottom to top, in each lance: its starters,
+// the bars that go on, those that stop, stirrups, ties.
 
 // One lance, as the design gives it.
 struct LanceDetailInput {
