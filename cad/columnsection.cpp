@@ -31,8 +31,8 @@ void Dimension(Drawing& d, Point from, Point to, Point objectFrom, Point objectT
     if (length > 0) {
       const double ux = dx / length, uy = dy / length;
       d.primitives.emplace_back(Line{{object.x + ux * th / 4, object.y + uy * th / 4},
-                                  {end.x + ux * th / 4, end.y + uy * th / 4},
-                                  Layer::Cotas});
+                                     {end.x + ux * th / 4, end.y + uy * th / 4},
+                                     Layer::Cotas});
     }
   }
   const bool vertical = from.x == to.x;
@@ -148,12 +148,12 @@ Drawing DrawColumnSection(const ColumnSection& s, double scale) {
         Text{{s.hy / 2, -3.5 * th}, s.title, th, HAlign::Centre, VAlign::Top, 0, Layer::Texto});
   }
   d.primitives.emplace_back(Text{{s.hy / 2, -3.5 * th - step},
-                              "escala 1:" + NumberText(scale, 0),
-                              th,
-                              HAlign::Centre,
-                              VAlign::Top,
-                              0,
-                              Layer::Texto});
+                                 "escala 1:" + NumberText(scale, 0),
+                                 th,
+                                 HAlign::Centre,
+                                 VAlign::Top,
+                                 0,
+                                 Layer::Texto});
   return d;
 }
 
