@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "cad/dimension.h"
 #include "cad/labels.h"
 #include "cad/layers.h"
 
@@ -15,33 +16,6 @@ Point At(const ColumnSection& s, double x, double y) { return {s.hy / 2 + y, s.h
 
 Polyline Rectangle(Point a, Point b, Layer layer) {
   return Polyline{{a, {b.x, a.y}, b, {a.x, b.y}}, true, layer};
-}
-
-// A dimension: the line with slanted ticks, extension lines from the object, the value.
-void Dimension(Drawing& d, Point from, Point to, Point objectFrom, Point objectTo,
-               const std::string& value, double th) {
-  const double tick = th / 3;
-  d.primitives.emplace_back(Line{from, to, Layer::Cotas});
-  for (const auto& [end, object] : {std::pair{from, objectFrom}, std::pair{to, objectTo}}) {
-    d.primitives.emplace_back(
-        Line{{end.x - tick, end.y - tick}, {end.x + tick, end.y + tick}, Layer::Cotas});
-    // From just off the object to just past the dimension line.
-    const double dx = end.x - object.x, dy = end.y - object.y;
-    const double length = std::hypot(dx, dy);
-    if (length > 0) {
-      const double ux = dx / length, uy = dy / length;
-      d.primitives.emplace_back(Line{{object.x + ux * th / 4, object.y + uy * th / 4},
-                                     {end.x + ux * th / 4, end.y + uy * th / 4},
-                                     Layer::Cotas});
-    }
-  }
-  const bool vertical = from.x == to.x;
-  const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
-  // Above a horizontal line; left of a vertical one, reading upwards.
-  const Point at =
-      vertical ? Point{middle.x - th / 4, middle.y} : Point{middle.x, middle.y + th / 4};
-  d.primitives.emplace_back(
-      Text{at, value, th, HAlign::Centre, VAlign::Bottom, vertical ? 90.0 : 0.0, Layer::Cotas});
 }
 
 // The stirrup along its centreline, and its two 135° hooks at the top-left corner, each
@@ -101,8 +75,8 @@ Drawing DrawColumnSection(const ColumnSection& s, double scale) {
   }
 
   // hy below, hx on the left.
-  Dimension(d, {0, -2 * th}, {s.hy, -2 * th}, {0, 0}, {s.hy, 0}, NumberText(s.hy), th);
-  Dimension(d, {-2 * th, 0}, {-2 * th, s.hx}, {0, 0}, {0, s.hx}, NumberText(s.hx), th);
+  AddDimension(d, {0, -2 * th}, {s.hy, -2 * th}, {0, 0}, {s.hy, 0}, NumberText(s.hy), th);
+  AddDimension(d, {-2 * th, 0}, {-2 * th, s.hx}, {0, 0}, {0, s.hx}, NumberText(s.hx), th);
 
   // The labels on the right, from the top down; a leader from each group's label to the
   // bar of the group nearest to it.

@@ -22,6 +22,16 @@ std::string NumberText(double value, int decimals) {
   return s;
 }
 
+std::string FixedText(double value, int decimals) {
+  char text[64];
+  const auto end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+  std::string s(text, end);
+  if (const auto dot = s.find('.'); dot != std::string::npos) s[dot] = ',';
+  if (s.find_first_not_of("-0,") == std::string::npos && s.front() == '-') s.erase(0, 1);
+  return s;
+}
+
 std::string DiameterText(double mm) { return "φ" + NumberText(mm); }
 
 namespace {

@@ -9,6 +9,9 @@ namespace cad {
 // trailing zeros ("16", "6,3", "12,5", "22,5"); at most `decimals` places.
 std::string NumberText(double value, int decimals = 1);
 
+// With exactly `decimals` places and a decimal comma: "8,70", "0,00".
+std::string FixedText(double value, int decimals);
+
 // A bar's diameter in mm, "φ16", "φ6,3".
 std::string DiameterText(double mm);
 

@@ -6,12 +6,11 @@
 #include "cad/checksection.h"
 #include "cad/columnsection.h"
 #include "cad/dxfwriter.h"
+#include "cad/layers.h"
 #include "report/savefile.h"
 
 namespace cli {
 namespace {
-
-constexpr double kSectionScale = 25;
 
 // The check whose bars are drawn; none when the answer has no bars.
 const nbr::CheckResult* CheckOf(const memorial::SectionResult& result) {
@@ -33,7 +32,8 @@ DxfOutcome WriteSectionDxf(const std::string& path, const memorial::SectionResul
   if (!check) {
     return {std::nullopt, "aviso: não há barras para desenhar; \"" + path + "\" não foi escrito"};
   }
-  const cad::Drawing drawing = cad::DrawColumnSection(cad::SectionOfCheck(*check), kSectionScale);
+  const cad::Drawing drawing =
+      cad::DrawColumnSection(cad::SectionOfCheck(*check), cad::kSectionScale);
   const std::optional<std::string> bytes = cad::DxfOf(drawing);
   if (!bytes) return {"não foi possível montar o desenho DXF de \"" + path + "\"", std::nullopt};
   return {modPrint::SaveBytes(path, *bytes), std::nullopt};

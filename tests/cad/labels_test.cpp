@@ -32,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"NoTrailingZero", cad::NumberText(7.0004, 2), "7"},
                     Row{"TwoPlaces", cad::NumberText(0.25, 2), "0,25"},
                     Row{"NegativeZero", cad::NumberText(-0.01), "0"},
-                    Row{"Negative", cad::NumberText(-12.5), "-12,5"}),
+                    Row{"Negative", cad::NumberText(-12.5), "-12,5"},
+                    Row{"FixedKeepsZeros", cad::FixedText(8.7, 2), "8,70"},
+                    Row{"FixedZero", cad::FixedText(-0.001, 2), "0,00"},
+                    Row{"FixedRounds", cad::FixedText(10.405, 1), "10,4"}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 struct TieRow {
