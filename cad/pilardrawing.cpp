@@ -235,26 +235,35 @@ Drawing DrawBarList(const detailing::PilarDetail& detail) {
 
 }  // namespace
 
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail) {
+  PilarParts parts{DrawElevation(input, detail), {}, DrawBarList(detail)};
+  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
+  for (std::size_t i = 0; i < lances; ++i) {
+    parts.sections.push_back(DrawLanceSection(input, detail, i));
+  }
+  return parts;
+}
+
 Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail) {
-  Drawing d = DrawElevation(input, detail);
+  const PilarParts parts = PilarPartsOf(input, detail);
+  Drawing d = parts.elevation;
   const auto elevation = BoundsOf(d);
   const double right = elevation ? elevation->max.x : 0;
   const double top = elevation ? elevation->max.y : 0;
   // Each section level with its lance.
   double sectionsRight = right;
   double z = 0;
-  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
-  for (std::size_t i = 0; i < lances; ++i) {
-    const Drawing section = DrawLanceSection(input, detail, i);
-    if (const auto box = BoundsOf(section)) {
+  for (std::size_t i = 0; i < parts.sections.size(); ++i) {
+    if (const auto box = BoundsOf(parts.sections[i])) {
       const double x = right + 100 - box->min.x;
       const double y = z + (detail.lances[i].L - box->height()) / 2 - box->min.y;
-      Place(d, section, {x, y});
+      Place(d, parts.sections[i], {x, y});
       sectionsRight = std::max(sectionsRight, x + box->max.x);
     }
     z += detail.lances[i].L;
   }
-  Place(d, DrawBarList(detail), {sectionsRight + 100, top});
+  Place(d, parts.barList, {sectionsRight + 100, top});
   return d;
 }
 

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "cad/primitives.h"
 #include "detailing/pilardetail.h"
 
 namespace cad {
+
+// The parts of a pilar's detail, each in model space (cm) with texts for its scale.
+struct PilarParts {
+  Drawing elevation;              // at kElevationScale
+  std::vector<Drawing> sections;  // at kSectionScale, bottom lance first
+  Drawing barList;                // at kElevationScale, its top-left corner at the origin
+};
+
+// `input` is what `detail` was made of (its lances in the same order).
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail);
 
 // One pilar's detail in model space (cm), its three parts side by side, each with texts for
 // the scale it is plotted at:
