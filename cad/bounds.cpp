@@ -22,6 +22,7 @@ int CodePoints(std::string_view utf8) {
 struct Grow {
   std::optional<Box>& box;
   void add(Point p) const {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     if (!box) {
       box = Box{p, p};
       return;

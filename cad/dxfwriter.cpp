@@ -4,6 +4,8 @@
 #include <dl_writer_ascii.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,7 +100,29 @@ void Tables(DL_Dxf& dxf, DL_WriterA& w) {
   w.sectionEnd();
 }
 
+bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// A number that is not finite would be written as "nan" or "inf", which no CAD program
+// reads: such a primitive is left out.
+bool Finite(const Primitive& primitive) {
+  return std::visit(
+      [](const auto& p) {
+        using T = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, Line>) {
+          return Finite(p.from) && Finite(p.to);
+        } else if constexpr (std::is_same_v<T, Polyline>) {
+          return std::all_of(p.points.begin(), p.points.end(), [](Point q) { return Finite(q); });
+        } else if constexpr (std::is_same_v<T, Circle>) {
+          return Finite(p.centre) && std::isfinite(p.radius);
+        } else {
+          return Finite(p.at) && std::isfinite(p.height) && std::isfinite(p.angle);
+        }
+      },
+      primitive);
+}
+
 void Entity(DL_Dxf& dxf, DL_WriterA& w, const Primitive& primitive) {
+  if (!Finite(primitive)) return;
   std::visit(
       [&](const auto& p) {
         using T = std::decay_t<decltype(p)>;

@@ -43,6 +43,11 @@ std::vector<const Piece*> PiecesOf(const LanceDetail& lance, BarKind kind) {
   return found;
 }
 
+// A lance's height as drawn: one that is no number takes no room.
+double HeightOf(const LanceDetail& lance) {
+  return std::isfinite(lance.L) && lance.L > 0 ? lance.L : 0;
+}
+
 std::string LevelText(double cm) {
   const double m = cm / 100;
   const std::string text = FixedText(m, 2);
@@ -61,10 +66,13 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
   const double slabReach = 2 * th;
 
   double z = 0;
-  for (std::size_t i = 0; i < detail.lances.size(); ++i) {
+  // Lances beyond the input's have nothing to draw them from.
+  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
+  for (std::size_t i = 0; i < lances; ++i) {
     const LanceDetail& lance = detail.lances[i];
     const LanceDetailInput& in = input.lances[i];
-    const double top = z + lance.L;
+    const double height = HeightOf(lance);
+    const double top = z + height;
     // The lance's outline and the slab at its base, its level and floor on the left.
     d.primitives.emplace_back(
         Polyline{{{0, z}, {lance.hy, z}, {lance.hy, top}, {0, top}}, true, Layer::Forma});
@@ -89,12 +97,12 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
       for (const Piece* p : PiecesOf(lance, BarKind::Stirrup)) {
         const int n = std::max(lance.stirrups, 1);
         for (int k = 0; k < n; ++k) {
-          const double y = z + (k + 0.5) * lance.L / n;
+          const double y = z + (k + 0.5) * height / n;
           d.primitives.emplace_back(Line{{0, y}, {lance.hy, y}, Layer::Estribos});
         }
         const BarMark* m = MarkOf(detail, p->mark);
         d.primitives.emplace_back(
-            Text{{-th / 2, z + lance.L / 2},
+            Text{{-th / 2, z + height / 2},
                  StirrupLabel(lance.stirrups, detailing::MarkName(p->mark), in.stirrupPhi,
                               in.stirrupSpacing, m ? std::optional(m->unitLength) : std::nullopt),
                  th,
@@ -105,7 +113,7 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
       }
       for (const Piece* p : PiecesOf(lance, BarKind::Tie)) {
         const BarMark* m = MarkOf(detail, p->mark);
-        d.primitives.emplace_back(Text{{-2 * th, z + lance.L / 2},
+        d.primitives.emplace_back(Text{{-2 * th, z + height / 2},
                                        std::to_string(p->quantity) + " " +
                                            detailing::MarkName(p->mark) + " " +
                                            DiameterText(in.stirrupPhi) + " (grampos)" +
@@ -257,11 +265,11 @@ Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::Pil
   for (std::size_t i = 0; i < parts.sections.size(); ++i) {
     if (const auto box = BoundsOf(parts.sections[i])) {
       const double x = right + 100 - box->min.x;
-      const double y = z + (detail.lances[i].L - box->height()) / 2 - box->min.y;
+      const double y = z + (HeightOf(detail.lances[i]) - box->height()) / 2 - box->min.y;
       Place(d, parts.sections[i], {x, y});
       sectionsRight = std::max(sectionsRight, x + box->max.x);
     }
-    z += detail.lances[i].L;
+    z += HeightOf(detail.lances[i]);
   }
   Place(d, parts.barList, {sectionsRight + 100, top});
   return d;
@@ -286,7 +294,7 @@ Drawing DrawLanceSection(const detailing::PilarDetailInput& input,
 
   // The bars going on above and those stopping under the slab carry marks of their own.
   std::vector<bool> going(bars.size(), false);
-  if (i + 1 < detail.lances.size()) {
+  if (i + 1 < detail.lances.size() && i + 1 < input.lances.size()) {
     const LanceDetail& above = detail.lances[i + 1];
     if (above.detailed && above.hx == lance.hx && above.hy == lance.hy) {
       going = detailing::BarsWithBarAbove(in.layout, input.lances[i + 1].layout);

@@ -5,7 +5,8 @@ import sys
 
 import dxfcheck
 
-doc = dxfcheck.read(dxfcheck.run(sys.argv) + "/sample.dxf")
+path = dxfcheck.run(sys.argv) + "/sample.dxf"
+doc = dxfcheck.read(path)
 msp = doc.modelspace()
 layers = {layer.dxf.name: layer.dxf.color for layer in doc.layers}
 assert layers["PIL-ARMADURA"] == 1 and layers["PIL-FORMA"] == 7, layers
@@ -34,4 +35,7 @@ assert (dimension.dxf.halign, dimension.dxf.valign) == (1, 3)
 assert tuple(dimension.dxf.align_point)[:2] == (10, -12)
 title = by_text["Seção"]
 assert math.isclose(title.dxf.rotation, 90) and (title.dxf.halign, title.dxf.valign) == (1, 1)
+assert len(msp.query("LINE[layer=='PIL-FORMA']")) == 0
+with open(path, encoding="cp1252") as f:
+    assert "nan" not in f.read().lower()
 print("sample read back")

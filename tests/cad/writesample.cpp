@@ -1,6 +1,8 @@
 // Writes one primitive of each kind, on every layer, for readsample.py to read back.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "cad/dxfwriter.h"
 
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
       Text{{30, 25}, "6 N1 φ16 C=345", 6.25, HAlign::Left, VAlign::Middle, 0, Layer::Texto},
       Text{{-10, 25}, "Seção", 6.25, HAlign::Centre, VAlign::Bottom, 90, Layer::Texto},
       Line{{100, 0}, {200, 0}, Layer::Tabela},
+      // Left out: no CAD program reads "nan".
+      Line{{std::nan(""), 0}, {1, 1}, Layer::Forma},
+      Circle{{0, 0}, std::numeric_limits<double>::infinity(), Layer::Armadura},
   }};
   const auto bytes = DxfOf(drawing);
   if (!bytes) return 1;
