@@ -60,7 +60,7 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
                       const detailing::PilarDetail& detail) {
   Drawing d;
   const double th = TextHeight(kElevationScale);
-  const double slot = 2.6 * th;  // between two bars' lines, each with its label
+  const double slot = 3.4 * th;  // between two bars' lines, each with its label
   double width = 0;
   for (const LanceDetail& lance : detail.lances) width = std::max(width, lance.hy);
   const double slabReach = 2 * th;
@@ -147,8 +147,8 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
                  Layer::Texto});
         // The lap at the lance's base, on the bar's right.
         if (lap > 0 && p.kind == BarKind::Longitudinal) {
-          AddDimension(d, {x + th, z}, {x + th, z + lap}, {x, z}, {x, z + lap}, NumberText(lap),
-                       th);
+          AddDimension(d, {x + 1.6 * th, z}, {x + 1.6 * th, z + lap}, {x, z}, {x, z + lap},
+                       NumberText(lap), th);
         }
         ++k;
       }

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include "cli/outputnames.h"
+
 namespace cli {
 namespace {
 
@@ -59,9 +61,23 @@ std::optional<std::string> WriteBuildingDrawings(
   const auto folder = options.value("dxf");
   const auto sheets = options.value("drawings");
   if (!folder && !sheets) return std::nullopt;
+  // The building's own file is never written over.
+  if (sheets) {
+    for (const char* input : {"table", "project"}) {
+      const auto path = options.value(input);
+      if (path && WritesOverInput(*sheets, *path)) {
+        return "--drawings \"" + *sheets + "\" é o próprio arquivo de --" + input +
+               "; escolha outro nome para não apagá-lo";
+      }
+    }
+  }
   const std::vector<PilarDrawing> drawings = PilarDrawingsOf(building, results, details);
   if (folder) {
-    if (auto problem = WritePilarDxfs(*folder, drawings)) return problem;
+    std::vector<std::string> inputs;
+    for (const char* input : {"table", "project"}) {
+      if (const auto path = options.value(input)) inputs.push_back(*path);
+    }
+    if (auto problem = WritePilarDxfs(*folder, drawings, inputs)) return problem;
   }
   if (sheets) {
     // Qt draws PDF text with the fonts a QGuiApplication brings.

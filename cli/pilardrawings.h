@@ -17,9 +17,11 @@ struct PilarDrawing {
 
 // One DXF per pilar in `folder` (made when missing), named by the pilar made safe
 // (cad::UniqueFileNames) and ".dxf", each written whole; the problem, in Portuguese, at the
-// first one that could not be written.
+// first one that could not be written, or that would be one of the `inputs` files (then
+// nothing more is written).
 std::optional<std::string> WritePilarDxfs(const std::string& folder,
-                                          const std::vector<PilarDrawing>& pilares);
+                                          const std::vector<PilarDrawing>& pilares,
+                                          const std::vector<std::string>& inputs = {});
 
 // The PDF sheets of the pilares, one each, with the title block's `title`.
 std::optional<std::string> WritePilarSheets(const std::string& path,

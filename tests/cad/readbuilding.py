@@ -51,4 +51,21 @@ for pilar, name in files.items():
 
 with open(sheets, "rb") as f:
     assert f.read(5) == b"%PDF-"
+# The loads table is never written over: not by the sheets, nor by a pilar's drawing.
+with open(loads, encoding="utf-8") as f:
+    table = f.read()
+own = os.path.join(work, "own")
+os.makedirs(own, exist_ok=True)
+named_as_drawing = os.path.join(own, "P1.dxf")
+with open(named_as_drawing, "w", encoding="utf-8") as f:
+    f.write(table)
+for table_path, extra in ((loads, ["--drawings", loads]), (named_as_drawing, ["--dxf", own])):
+    done = subprocess.run([cli, "building", "--table", table_path, "--locale", "C",
+                           "--csv", os.path.join(work, "s.csv"), *extra],
+                          capture_output=True, text=True)
+    assert done.returncode == 2, f"{extra}: exit {done.returncode}"
+    assert "próprio arquivo" in done.stderr, done.stderr
+    with open(table_path, encoding="utf-8") as f:
+        assert f.read() == table, f"{extra}: the table was written over"
+
 print("building drawn:", ", ".join(files.values()))
