@@ -106,4 +106,10 @@ for name, args, expect, phi, bars, ties, inset, labels in ROWS:
 # A design without bars draws nothing, and says so.
 path, done = draw("no-bars", ["design", "--hx", "20", "--hy", "20", "--nd", "5000", "--mx", "100"], (1,))
 assert not os.path.exists(path) and "não há barras para desenhar" in done.stderr, done.stderr
+# A table has many sections: --dxf draws one, and is refused there.
+table = os.path.join(work, "table.csv")
+with open(table, "w", encoding="utf-8") as f:
+    f.write("hx;hy;nd;mx\n50;20;700;9000\n")
+path, done = draw("table", ["design", "--table", table], (2,))
+assert not os.path.exists(path) and "--dxf desenha uma seção só" in done.stderr, done.stderr
 print(f"{len(ROWS)} sections read back")
