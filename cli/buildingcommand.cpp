@@ -7,6 +7,7 @@
 #include "building/buildingdetail.h"
 #include "calc/parsesingle.h"
 #include "cli/buildingbars.h"
+#include "cli/buildingdrawings.h"
 #include "cli/buildingschedule.h"
 #include "cli/buildingtable.h"
 #include "cli/columntexts.h"
@@ -75,6 +76,12 @@ Saída ("-" é a saída padrão):
                      concreto (m³), formas (m²) e taxa (kg/m³)
   --losses P         as perdas do resumo, em % (padrão: 10)
   --save-project ARQ salva o edifício lido da tabela como projeto JSON
+  --dxf PASTA        um desenho DXF R12 por pilar na pasta (P1.dxf, ...): as
+                     seções dos lances a 1:25 com as marcas, a elevação a 1:50
+                     e a relação de barras, em cm
+  --drawings ARQ     as mesmas folhas em PDF (A3, ou A1 num pilar alto), com
+                     carimbo: edifício, pilar, escalas, data e --engineer
+  --engineer NOME    o responsável, no carimbo das folhas
   --locale NOME      localidade dos números (por exemplo pt_BR ou C)
 
 O quadro tem uma linha por lance, de baixo para cima em cada pilar:
@@ -96,10 +103,10 @@ quadro sai inteiro); 2 uso, arquivo ou dados inválidos.
 }
 
 OptionSpec Accepted() {
-  return {
-      {"table", "project", "save-project", "csv", "bars-list", "takeoff", "losses", "sep", "jobs",
-       "locale", "fck", "steel", "caa", "cover", "gamma-f", "bar-cost", "continuity", "name"},
-      {"help"}};
+  return {{"table",   "project",  "save-project", "csv",  "bars-list", "takeoff",  "losses",
+           "sep",     "jobs",     "locale",       "fck",  "steel",     "caa",      "cover",
+           "gamma-f", "bar-cost", "continuity",   "name", "dxf",       "drawings", "engineer"},
+          {"help"}};
 }
 
 std::optional<double> Number(const std::string& text, const modRun::NumberFormat& format) {
@@ -223,6 +230,7 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
     problem = total ? writeTable(*takeoff, TakeOffHeader(), TakeOffRows(*total, start.format))
                     : std::optional<std::string>("as perdas não dão um resumo de aço");
   }
+  if (!problem) problem = WriteBuildingDrawings(options, b, results, details);
   if (problem) {
     io.err << "talpex24-cli building: " << *problem << '\n';
     return kExitBadInput;

@@ -68,9 +68,13 @@ int Run(int argc, char* argv[]) {
   // The PDF memorial draws its text with Qt's fonts, which come with a QGuiApplication;
   // the tool needs no display for it.
   std::unique_ptr<QGuiApplication> gui;
-  if (std::find(args.begin(), args.end(), "--pdf") != args.end() ||
-      std::any_of(args.begin(), args.end(),
-                  [](const std::string& a) { return a.rfind("--pdf=", 0) == 0; })) {
+  // The same for the drawings' sheets of a building.
+  const auto asks = [&](const std::string& option) {
+    return std::any_of(args.begin(), args.end(), [&](const std::string& a) {
+      return a == option || a.rfind(option + "=", 0) == 0;
+    });
+  };
+  if (asks("--pdf") || asks("--drawings")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's notes on its own set-up (no XDG_RUNTIME_DIR, say) are nothing the user can act
     // on, and not in the tool's language; its errors still go through.

@@ -11,6 +11,7 @@
 #include "cli/inputfile.h"
 #include "cli/nbrtable.h"
 #include "cli/outputnames.h"
+#include "cli/sectiondxf.h"
 #include "cli/tablerunner.h"
 #include "cli/usage.h"
 #include "memorial/memorial.h"
@@ -30,7 +31,7 @@ OptionSpec OptionsOf(Kind kind) {
       {"b",       "d",   "h",     "hx",      "hy",      "dl",      "cover",       "caa",   "bars",
        "stirrup", "agg", "nd",    "md",      "mx",      "my",      "interaction", "fck",   "fcd",
        "steel",   "fyk", "fyd",   "gamma-c", "gamma-s", "diagram", "locale",      "table", "sep",
-       "jobs",    "pdf", "title", "author",  "id",      "column"},
+       "jobs",    "pdf", "title", "author",  "id",      "column",  "dxf"},
       {"help", "bom"}};
   accepted.valued.insert("precision");
   if (kind == Kind::Check) {
@@ -120,6 +121,14 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
     io.err << *problem << '\n';
     return kExitBadInput;
   }
+  if (const auto dxf = start.options.value("dxf")) {
+    const DxfOutcome drawn = WriteSectionDxf(*dxf, answered.result);
+    if (drawn.warning) io.err << *drawn.warning << '\n';
+    if (drawn.error) {
+      io.err << *drawn.error << '\n';
+      return kExitBadInput;
+    }
+  }
   return ok ? kExitDone : kExitNoSolution;
 }
 
@@ -141,6 +150,8 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
     if (options.value("precision")) {
       return UsageError(io, shape.name, "--precision só vale com --table");
     }
+  } else if (options.value("dxf")) {
+    return UsageError(io, shape.name, "--dxf desenha uma seção só; não vale com --table");
   }
   const auto precision = PrecisionOf(options.value("precision").value_or("readable"));
   if (!precision) {
@@ -151,11 +162,14 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   if (const auto problem = CheckOutputNames(options, table, io.err)) {
     return UsageError(io, shape.name, *problem);
   }
-  if (options.value("column")) {
+  if (const auto columnFile = options.value("column")) {
+    if (const auto problem = OutputOverColumnFile(options, *columnFile)) {
+      return UsageError(io, shape.name, *problem);
+    }
     // The file is the whole column: nothing of it may also come from the command line.
     for (const std::string& name : OptionsOf(kind).valued) {
-      if (name == "column" || name == "locale" || name == "pdf" || name == "title" ||
-          name == "author") {
+      if (name == "column" || name == "locale" || name == "pdf" || name == "dxf" ||
+          name == "title" || name == "author") {
         continue;
       }
       if (options.value(name)) {

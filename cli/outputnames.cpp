@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
+
+#include "cli/sectiondxf.h"
 
 namespace cli {
 namespace {
@@ -24,15 +27,33 @@ bool WritesOverInput(const std::string& output, const std::string& input) {
   return in && out && in->st_dev == out->st_dev && in->st_ino == out->st_ino;
 }
 
-std::optional<std::string> OutputOverInput(const ParsedOptions& options, const std::string& input) {
+namespace {
+
+// The first output option that names `input`, and the file it names.
+std::optional<std::pair<std::string, std::string>> OutputOver(const ParsedOptions& options,
+                                                              const std::string& input) {
   for (const std::string_view option : kFileOutputs) {
     const auto path = options.value(std::string(option));
-    if (path && WritesOverInput(*path, input)) {
-      return "--" + std::string(option) + " \"" + *path +
-             "\" é o próprio arquivo da tabela; escolha outro nome para não apagá-la";
-    }
+    if (path && WritesOverInput(*path, input)) return std::pair{std::string(option), *path};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> OutputOverInput(const ParsedOptions& options, const std::string& input) {
+  const auto over = OutputOver(options, input);
+  if (!over) return std::nullopt;
+  return "--" + over->first + " \"" + over->second +
+         "\" é o próprio arquivo da tabela; escolha outro nome para não apagá-la";
+}
+
+std::optional<std::string> OutputOverColumnFile(const ParsedOptions& options,
+                                                const std::string& column) {
+  const auto over = OutputOver(options, column);
+  if (!over) return std::nullopt;
+  return "--" + over->first + " \"" + over->second +
+         "\" é o próprio arquivo do pilar; escolha outro nome para não apagá-lo";
 }
 
 std::optional<std::string> PdfNameWarning(const std::string& path) {
@@ -51,6 +72,9 @@ std::optional<std::string> CheckOutputNames(const ParsedOptions& options,
   }
   if (const auto pdf = options.value("pdf")) {
     if (const auto warning = PdfNameWarning(*pdf)) err << *warning << '\n';
+  }
+  if (const auto dxf = options.value("dxf")) {
+    if (const auto warning = DxfNameWarning(*dxf)) err << *warning << '\n';
   }
   return std::nullopt;
 }

@@ -12,8 +12,8 @@ namespace cli {
 
 // What the tool checks of the files it is asked to write, before it writes any.
 
-// The output options that name files: --pdf, --csv, --svg.
-inline constexpr std::string_view kFileOutputs[] = {"pdf", "csv", "svg"};
+// The output options that name files: --pdf, --csv, --svg, --dxf.
+inline constexpr std::string_view kFileOutputs[] = {"pdf", "csv", "svg", "dxf"};
 
 // Whether writing `output` would write over the file `input` is read from ("-" for
 // standard input): the same file by device and inode, whatever the spelling (a link,
@@ -24,6 +24,10 @@ bool WritesOverInput(const std::string& output, const std::string& input);
 // The problem, in Portuguese, when an output option names the input: nothing may be
 // written then, so the input stays as it is.
 std::optional<std::string> OutputOverInput(const ParsedOptions& options, const std::string& input);
+
+// The same for the column file of --column: writing over it would lose the column.
+std::optional<std::string> OutputOverColumnFile(const ParsedOptions& options,
+                                                const std::string& column);
 
 // A warning, in Portuguese, when the memorial's name does not end in .pdf (any case).
 std::optional<std::string> PdfNameWarning(const std::string& path);

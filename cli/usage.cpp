@@ -238,10 +238,16 @@ Memorial:
                  escrita; um nome sem .pdf dá um aviso
   --title TEXTO  título no cabeçalho de cada página (ex.: "Pilar P1 – térreo")
   --author NOME  responsável, no cabeçalho de cada página
+Desenho:
+  --dxf ARQ      desenha também a seção em DXF R12 (cm, escala 1:25): o
+                 contorno, as barras no diâmetro real, o estribo, os grampos,
+                 as cotas e os rótulos, nas camadas PIL-FORMA, PIL-ARMADURA,
+                 PIL-ESTRIBOS, PIL-COTAS e PIL-TEXTO; só para uma seção; um
+                 nome sem .dxf dá um aviso
 Arquivo do pilar:
   --column ARQ   lê o pilar de um arquivo JSON, o que o diálogo "Pilar NBR
-                 6118" salva; só --pdf, --title, --author e --locale valem
-                 junto; check pede as barras do arquivo, design escolhe
+                 6118" salva; só --pdf, --dxf, --title, --author e --locale
+                 valem junto; check pede as barras do arquivo, design escolhe
 Tabela:
   --table ARQ    calcula cada linha de uma tabela (- para a entrada padrão)
                  em vez de uma seção; as opções acima valem para as colunas
@@ -307,7 +313,7 @@ std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
 std::string CheckHelp(const modRun::NumberFormat& format) {
   return WithDefaults(R"(Uso: talpex24-cli check --hx H --hy B --phi MM --nd ND --mx MX [OPÇÕES]
      talpex24-cli check --table ARQUIVO [OPÇÕES]
-     talpex24-cli check --column ARQUIVO.json [--pdf ARQ]
+     talpex24-cli check --column ARQUIVO.json [--pdf ARQ] [--dxf ARQ]
 
 Verifica o pilar pelo modelo completo da NBR 6118:2014 (domínios 1 a 5,
 C20 a C90, os dois diagramas), com barras em qualquer arranjo nx×ny, flexão
@@ -331,7 +337,7 @@ tabela sai inteira, e o memorial também); 2 uso, arquivo ou dados inválidos.
 std::string DesignHelp(const modRun::NumberFormat& format) {
   return WithDefaults(R"(Uso: talpex24-cli design --hx H --hy B --nd ND --mx MX [OPÇÕES]
      talpex24-cli design --table ARQUIVO [OPÇÕES]
-     talpex24-cli design --column ARQUIVO.json [--pdf ARQ]
+     talpex24-cli design --column ARQUIVO.json [--pdf ARQ] [--dxf ARQ]
 
 Dimensiona as barras pelo modelo completo da NBR 6118:2014: entre todos os
 arranjos nx×ny e bitolas comerciais que atendem às regras de detalhamento,

@@ -14,7 +14,7 @@ if(NOT installResult EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${installResult}")
 endif()
 
-set(expected)
+set(expected share/doc/talpex24/copyright)
 if(WITH_GUI)
   list(APPEND expected
     bin/talpex24

@@ -14,10 +14,11 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-  libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream groff-base)
+  libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream groff-base libdxflib-dev)
 if [ "$mode" = test ]; then
   # poppler-utils: the memorial tests read the PDF back with pdftotext and pdfinfo.
-  packages+=(clang libclang-rt-dev poppler-utils)
+  # python3-ezdxf: the drawing tests read the DXF files back and audit them.
+  packages+=(clang libclang-rt-dev poppler-utils python3-ezdxf)
 fi
 if [ "$mode" = run ]; then
   packages+=(libgl1 libxkbcommon-x11-0 libxcb-cursor0 qt6-translations-l10n)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,37 @@ TEST(ColumnFileNodes, AreRefusedAtOnceAndNamed) {
         << run.err;
   }
   std::filesystem::remove(fifo);
+}
+
+// An output named as the column file would overwrite the column: refused before anything
+// is written, the file left as it was.
+TEST(ColumnFileOutputs, NamingTheFileItselfIsRefused) {
+  const std::string text = kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000})";
+  for (const std::string option : {"--pdf", "--dxf"}) {
+    const std::string path = FileWith("itself.json", text);
+    const clitest::Run run =
+        RunIn(cli::RunDesign, {"--locale", "C", "--column", path, option, path});
+    EXPECT_EQ(run.code, 2) << option;
+    EXPECT_NE(run.err.find("é o próprio arquivo do pilar"), std::string::npos) << run.err;
+    std::ifstream in(path, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, text) << option;
+  }
+}
+
+// The drawing of a column file's section, written whole.
+TEST(ColumnFileOutputs, DrawsTheSection) {
+  const std::string path =
+      FileWith("drawn.json", kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000})");
+  const std::string dxf = clitest::TempPath("drawn.dxf");
+  const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "C", "--column", path, "--dxf", dxf});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err.find("aviso: o desenho"), std::string::npos) << run.err;
+  std::ifstream in(dxf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find("AC1009"), std::string::npos);
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 4), "EOF\n");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "cli/options.h"
 #include "cli/outputnames.h"
 #include "cli/repeatedids.h"
+#include "cli/sectiondxf.h"
 #include "cli/separator.h"
 #include "cli/tableheader.h"
 #include "tests/cli/runcommand.h"
@@ -372,7 +373,7 @@ TEST(OutputOverInput, IsTheSameFileHoweverItIsNamed) {
   const std::string dotted = (path.parent_path() / "." / path.filename()).string();
 
   for (const std::string& over : {table, hardLink, symbolic, dotted}) {
-    for (const char* option : {"pdf", "csv", "svg"}) {
+    for (const char* option : {"pdf", "csv", "svg", "dxf"}) {
       const auto problem = cli::OutputOverInput(Outputs(option, over), table);
       ASSERT_TRUE(problem) << option << " " << over;
       EXPECT_EQ(*problem, "--" + std::string(option) + " \"" + over +
@@ -384,6 +385,17 @@ TEST(OutputOverInput, IsTheSameFileHoweverItIsNamed) {
   EXPECT_FALSE(cli::OutputOverInput(Outputs("pdf", clitest::TempPath("same-new.pdf")), table));
   EXPECT_FALSE(cli::OutputOverInput(Outputs("pdf", "-"), table));
   EXPECT_FALSE(cli::OutputOverInput(Outputs("title", table), table));
+}
+
+TEST(DxfNames, WithoutDxfAtTheEndAreWarnedOf) {
+  for (const char* fine : {"s.dxf", "S.DXF", "pasta/secao.Dxf"}) {
+    EXPECT_FALSE(cli::DxfNameWarning(fine)) << fine;
+  }
+  for (const char* odd : {"s.dwg", "secao", "dxf", "s.dxf.txt"}) {
+    EXPECT_EQ(cli::DxfNameWarning(odd), "aviso: o desenho vai para \"" + std::string(odd) +
+                                            "\", um nome que não termina em .dxf")
+        << odd;
+  }
 }
 
 TEST(PdfNames, WithoutPdfAtTheEndAreWarnedOf) {

@@ -1,0 +1,347 @@
+#include "cad/pilardrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cad/bounds.h"
+#include "cad/checksection.h"
+#include "cad/columnsection.h"
+#include "cad/dimension.h"
+#include "cad/labels.h"
+#include "cad/layers.h"
+#include "detailing/detailingtexts.h"
+#include "detailing/layoutcontainment.h"
+#include "detailing/steelgrade.h"
+#include "nbr/code/rules.h"
+#include "nbr/section/section.h"
+
+namespace cad {
+namespace {
+
+using detailing::BarKind;
+using detailing::BarMark;
+using detailing::LanceDetail;
+using detailing::LanceDetailInput;
+using detailing::Piece;
+
+const BarMark* MarkOf(const detailing::PilarDetail& detail, int number) {
+  for (const BarMark& m : detail.marks) {
+    if (m.number == number) return &m;
+  }
+  return nullptr;
+}
+
+std::vector<const Piece*> PiecesOf(const LanceDetail& lance, BarKind kind) {
+  std::vector<const Piece*> found;
+  for (const Piece& p : lance.pieces) {
+    if (p.kind == kind) found.push_back(&p);
+  }
+  return found;
+}
+
+// A lance's height as drawn: one that is no number takes no room.
+double HeightOf(const LanceDetail& lance) {
+  return std::isfinite(lance.L) && lance.L > 0 ? lance.L : 0;
+}
+
+std::string LevelText(double cm) {
+  const double m = cm / 100;
+  const std::string text = FixedText(m, 2);
+  return text.front() == '-' ? text : "+" + text;
+}
+
+// The elevation at 1:50, the first lance's base at the origin, the column from x = 0 to
+// its hy.
+Drawing DrawElevation(const detailing::PilarDetailInput& input,
+                      const detailing::PilarDetail& detail) {
+  Drawing d;
+  const double th = TextHeight(kElevationScale);
+  const double slot = 3.4 * th;  // between two bars' lines, each with its label
+  double width = 0;
+  for (const LanceDetail& lance : detail.lances) width = std::max(width, lance.hy);
+  const double slabReach = 2 * th;
+
+  double z = 0;
+  // Lances beyond the input's have nothing to draw them from.
+  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
+  for (std::size_t i = 0; i < lances; ++i) {
+    const LanceDetail& lance = detail.lances[i];
+    const LanceDetailInput& in = input.lances[i];
+    const double height = HeightOf(lance);
+    const double top = z + height;
+    // The lance's outline and the slab at its base, its level and floor on the left.
+    d.primitives.emplace_back(
+        Polyline{{{0, z}, {lance.hy, z}, {lance.hy, top}, {0, top}}, true, Layer::Forma});
+    d.primitives.emplace_back(Line{{-slabReach, z}, {width + slabReach, z}, Layer::Forma});
+    d.primitives.emplace_back(Text{{-slabReach - th / 2, z + th / 2},
+                                   lance.floor,
+                                   th,
+                                   HAlign::Right,
+                                   VAlign::Bottom,
+                                   0,
+                                   Layer::Texto});
+    d.primitives.emplace_back(Text{{-slabReach - th / 2, z - th / 2},
+                                   LevelText(z),
+                                   th,
+                                   HAlign::Right,
+                                   VAlign::Top,
+                                   0,
+                                   Layer::Cotas});
+
+    if (lance.detailed) {
+      // The stirrups across the lance, evenly over its height, labelled on the left.
+      for (const Piece* p : PiecesOf(lance, BarKind::Stirrup)) {
+        const int n = std::max(lance.stirrups, 1);
+        for (int k = 0; k < n; ++k) {
+          const double y = z + (k + 0.5) * height / n;
+          d.primitives.emplace_back(Line{{0, y}, {lance.hy, y}, Layer::Estribos});
+        }
+        const BarMark* m = MarkOf(detail, p->mark);
+        d.primitives.emplace_back(
+            Text{{-th / 2, z + height / 2},
+                 StirrupLabel(lance.stirrups, detailing::MarkName(p->mark), in.stirrupPhi,
+                              in.stirrupSpacing, m ? std::optional(m->unitLength) : std::nullopt),
+                 th,
+                 HAlign::Centre,
+                 VAlign::Bottom,
+                 90,
+                 Layer::Texto});
+      }
+      for (const Piece* p : PiecesOf(lance, BarKind::Tie)) {
+        const BarMark* m = MarkOf(detail, p->mark);
+        d.primitives.emplace_back(Text{{-2 * th, z + height / 2},
+                                       std::to_string(p->quantity) + " " +
+                                           detailing::MarkName(p->mark) + " " +
+                                           DiameterText(in.stirrupPhi) + " (grampos)" +
+                                           (m ? " C=" + NumberText(m->unitLength, 0) : ""),
+                                       th,
+                                       HAlign::Centre,
+                                       VAlign::Bottom,
+                                       90,
+                                       Layer::Texto});
+      }
+      // Each mark's bars beside the column, lances side by side in turn so the laps show:
+      // a line from the bar's start to its end, its label along it.
+      const double lap = lance.lap ? lance.lap->length : 0;
+      int k = 0;
+      for (const Piece& p : lance.pieces) {
+        if (p.kind != BarKind::Longitudinal && p.kind != BarKind::Starter) continue;
+        const BarMark* m = MarkOf(detail, p.mark);
+        if (!m) continue;
+        const double x = width + 3 * th + slot * (static_cast<double>(i % 2) + 2.0 * k);
+        const double from = p.kind == BarKind::Starter ? z + lap - m->unitLength : z;
+        const double to = from + m->unitLength;
+        d.primitives.emplace_back(Line{{x, from}, {x, to}, Layer::Armadura});
+        d.primitives.emplace_back(
+            Text{{x - th / 3, (from + to) / 2},
+                 BarLabel(p.quantity, detailing::MarkName(p.mark), m->phi, m->unitLength) +
+                     (p.kind == BarKind::Starter ? " (espera)" : ""),
+                 th,
+                 HAlign::Centre,
+                 VAlign::Bottom,
+                 90,
+                 Layer::Texto});
+        // The lap at the lance's base, on the bar's right.
+        if (lap > 0 && p.kind == BarKind::Longitudinal) {
+          AddDimension(d, {x + 1.6 * th, z}, {x + 1.6 * th, z + lap}, {x, z}, {x, z + lap},
+                       NumberText(lap), th);
+        }
+        ++k;
+      }
+    }
+    z = top;
+  }
+  d.primitives.emplace_back(Line{{-slabReach, z}, {width + slabReach, z}, Layer::Forma});
+  d.primitives.emplace_back(Text{{-slabReach - th / 2, z - th / 2},
+                                 LevelText(z),
+                                 th,
+                                 HAlign::Right,
+                                 VAlign::Top,
+                                 0,
+                                 Layer::Cotas});
+  // The title under everything, the starters below the base included.
+  const auto box = BoundsOf(d);
+  const double below = (box ? box->min.y : 0) - th;
+  d.primitives.emplace_back(Text{{width / 2, below},
+                                 detail.name + " – elevação",
+                                 th,
+                                 HAlign::Centre,
+                                 VAlign::Top,
+                                 0,
+                                 Layer::Texto});
+  d.primitives.emplace_back(Text{{width / 2, below - 1.7 * th},
+                                 "escala 1:50",
+                                 th,
+                                 HAlign::Centre,
+                                 VAlign::Top,
+                                 0,
+                                 Layer::Texto});
+  return d;
+}
+
+// The bar list, its top-left corner at the origin, texts as at 1:50.
+Drawing DrawBarList(const detailing::PilarDetail& detail) {
+  Drawing d;
+  const double th = TextHeight(kElevationScale);
+  const double row = 2 * th;
+  std::vector<std::vector<std::string>> rows = {
+      {"N", "tipo", "aço", "φ (mm)", "quant.", "C unit. (cm)", "C total (m)", "massa (kg)"}};
+  double mass = 0;
+  for (const BarMark& m : detail.marks) {
+    rows.push_back({detailing::MarkName(m.number),
+                    std::string(detailing::KindName(m.kind)) + (m.foundation ? " (fundação)" : ""),
+                    std::string(detailing::GradeName(m.steel)), NumberText(m.phi),
+                    std::to_string(m.quantity), NumberText(m.unitLength, 0),
+                    FixedText(m.totalLength, 2), FixedText(m.mass, 2)});
+    mass += m.mass;
+  }
+  rows.push_back({"total", "", "", "", "", "", "", FixedText(mass, 2)});
+  std::vector<double> widths(rows.front().size(), 0);
+  for (const auto& r : rows) {
+    for (std::size_t c = 0; c < r.size(); ++c) {
+      widths[c] = std::max(widths[c], TextWidthOf(r[c], th) + 1.5 * th);
+    }
+  }
+  double tableWidth = 0;
+  for (const double w : widths) tableWidth += w;
+  d.primitives.emplace_back(Text{{0, 1.5 * th},
+                                 "Relação de barras – " + detail.name,
+                                 th,
+                                 HAlign::Left,
+                                 VAlign::Bottom,
+                                 0,
+                                 Layer::Tabela});
+  double y = 0;
+  for (std::size_t r = 0; r <= rows.size(); ++r) {
+    d.primitives.emplace_back(Line{{0, y - r * row}, {tableWidth, y - r * row}, Layer::Tabela});
+  }
+  const double bottom = -static_cast<double>(rows.size()) * row;
+  double x = 0;
+  for (std::size_t c = 0; c <= widths.size(); ++c) {
+    d.primitives.emplace_back(Line{{x, 0}, {x, bottom}, Layer::Tabela});
+    if (c == widths.size()) break;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      // Words on the left, numbers on the right.
+      const bool words = c <= 2 || r == 0;
+      const double at = words ? x + 0.75 * th : x + widths[c] - 0.75 * th;
+      d.primitives.emplace_back(Text{{at, -(r + 0.5) * row},
+                                     rows[r][c],
+                                     th,
+                                     words ? HAlign::Left : HAlign::Right,
+                                     VAlign::Middle,
+                                     0,
+                                     Layer::Tabela});
+    }
+    x += widths[c];
+  }
+  return d;
+}
+
+}  // namespace
+
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail) {
+  PilarParts parts{DrawElevation(input, detail), {}, DrawBarList(detail)};
+  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
+  for (std::size_t i = 0; i < lances; ++i) {
+    parts.sections.push_back(DrawLanceSection(input, detail, i));
+  }
+  return parts;
+}
+
+Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail) {
+  const PilarParts parts = PilarPartsOf(input, detail);
+  Drawing d = parts.elevation;
+  const auto elevation = BoundsOf(d);
+  const double right = elevation ? elevation->max.x : 0;
+  const double top = elevation ? elevation->max.y : 0;
+  // Each section level with its lance.
+  double sectionsRight = right;
+  double z = 0;
+  for (std::size_t i = 0; i < parts.sections.size(); ++i) {
+    if (const auto box = BoundsOf(parts.sections[i])) {
+      const double x = right + 100 - box->min.x;
+      const double y = z + (HeightOf(detail.lances[i]) - box->height()) / 2 - box->min.y;
+      Place(d, parts.sections[i], {x, y});
+      sectionsRight = std::max(sectionsRight, x + box->max.x);
+    }
+    z += HeightOf(detail.lances[i]);
+  }
+  Place(d, parts.barList, {sectionsRight + 100, top});
+  return d;
+}
+
+Drawing DrawLanceSection(const detailing::PilarDetailInput& input,
+                         const detailing::PilarDetail& detail, std::size_t i) {
+  const LanceDetailInput& in = input.lances[i];
+  const LanceDetail& lance = detail.lances[i];
+  ColumnSection s;
+  s.hx = in.hx;
+  s.hy = in.hy;
+  s.title = in.floor + " – " + NumberText(in.hy) + " × " + NumberText(in.hx);
+  if (!lance.detailed) {
+    s.groupLabels.push_back(lance.refusal ? detailing::RefusalText(*lance.refusal)
+                                          : "lance sem armadura");
+    return DrawColumnSection(s, kSectionScale);
+  }
+  const double dl = in.cover + in.stirrupPhi / 10 + in.phi / 20;
+  const nbr::Section section{in.hx, in.hy, dl, in.layout, nbr::BarArea(in.phi)};
+  const std::vector<nbr::Bar> bars = nbr::BarsOf(section);
+
+  // The bars going on above and those stopping under the slab carry marks of their own.
+  std::vector<bool> going(bars.size(), false);
+  if (i + 1 < detail.lances.size() && i + 1 < input.lances.size()) {
+    const LanceDetail& above = detail.lances[i + 1];
+    if (above.detailed && above.hx == lance.hx && above.hy == lance.hy) {
+      going = detailing::BarsWithBarAbove(in.layout, input.lances[i + 1].layout);
+      going.resize(bars.size(), false);
+    }
+  }
+  const std::vector<const Piece*> longitudinal = PiecesOf(lance, BarKind::Longitudinal);
+  std::map<int, std::size_t> groupOfMark;
+  const auto groupFor = [&](bool goesOn) -> std::size_t {
+    int mark = longitudinal.empty() ? 0 : longitudinal.front()->mark;
+    for (const Piece* p : longitudinal) {
+      const BarMark* m = MarkOf(detail, p->mark);
+      const double length = goesOn ? lance.lengthGoingOn : lance.lengthStopping;
+      if (m && m->unitLength == length) mark = p->mark;
+    }
+    const auto [it, added] = groupOfMark.emplace(mark, groupOfMark.size());
+    return it->second;
+  };
+  std::vector<std::size_t> group(bars.size());
+  std::map<std::size_t, int> count;
+  for (std::size_t k = 0; k < bars.size(); ++k) {
+    group[k] = groupFor(going[k]);
+    ++count[group[k]];
+    s.bars.push_back({bars[k].x, bars[k].y, in.phi, group[k]});
+  }
+  s.groupLabels.resize(groupOfMark.size());
+  for (const auto& [mark, g] : groupOfMark) {
+    s.groupLabels[g] = BarLabel(count[g], detailing::MarkName(mark), in.phi);
+  }
+
+  s.stirrupMm = in.stirrupPhi;
+  s.stirrupCover = in.cover;
+  for (const Piece* p : PiecesOf(lance, BarKind::Stirrup)) {
+    s.stirrupLabel =
+        StirrupLabel(std::nullopt, detailing::MarkName(p->mark), in.stirrupPhi, in.stirrupSpacing);
+  }
+  for (const int r : TiedRows(in.layout.nx, in.ties.alongX)) {
+    s.ties.push_back({true, in.hx / 2 - nbr::RowDepth(in.hx, dl, in.layout.nx, r), in.phi});
+  }
+  for (const int r : TiedRows(in.layout.ny, in.ties.alongY)) {
+    s.ties.push_back({false, in.hy / 2 - nbr::RowDepth(in.hy, dl, in.layout.ny, r), in.phi});
+  }
+  for (const Piece* p : PiecesOf(lance, BarKind::Tie)) {
+    s.tieLabel = "grampos " + StirrupLabel(std::nullopt, detailing::MarkName(p->mark),
+                                           in.stirrupPhi, in.stirrupSpacing);
+  }
+  return DrawColumnSection(s, kSectionScale);
+}
+
+}  // namespace cad

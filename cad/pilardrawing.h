@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "cad/primitives.h"
+#include "detailing/pilardetail.h"
+
+namespace cad {
+
+// The parts of a pilar's detail, each in model space (cm) with texts for its scale.
+struct PilarParts {
+  Drawing elevation;              // at kElevationScale
+  std::vector<Drawing> sections;  // at kSectionScale, bottom lance first
+  Drawing barList;                // at kElevationScale, its top-left corner at the origin
+};
+
+// `input` is what `detail` was made of (its lances in the same order).
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail);
+
+// One pilar's detail in model space (cm), its three parts side by side, each with texts for
+// the scale it is plotted at:
+// - the elevation at 1:50, the first lance's base at the origin: the floors' levels and
+//   names, each lance's outline (hy wide) and stirrups, beside it each mark's bars from
+//   where they start to where they end, labelled "6 N2 φ16 C=345", the lap at each base
+//   dimensioned, the stirrups labelled "16 N3 φ5 c/19 C=135" (and the ties);
+// - the cross-section of each lance at 1:25, level with its lance, each group of bars
+//   labelled with its mark;
+// - the bar list as a table.
+// `input` is what `detail` was made of (its lances in the same order).
+Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail);
+
+// The cross-section of lance `i` with its marks, its bottom-left corner at the origin.
+Drawing DrawLanceSection(const detailing::PilarDetailInput& input,
+                         const detailing::PilarDetail& detail, std::size_t i);
+
+}  // namespace cad

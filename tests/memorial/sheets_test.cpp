@@ -1,0 +1,82 @@
+// The drawing sheets of pilares: one A3 sheet each (A1 when the parts do not fit), every
+// mark of the bar list printed, the title block filled in.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "cad/pilardrawing.h"
+#include "detailing/detailingtexts.h"
+#include "detailing/pilardetail.h"
+#include "memorial/drawingsheets.h"
+#include "tests/memorial/pdftools.h"
+
+namespace {
+
+// 20 × 50, c 2,5, C30, CA-50, 6 φ16 (2×3), φt 5 c/19, floor to floor `height`.
+detailing::LanceDetailInput Lance(std::string floor, double height) {
+  detailing::LanceDetailInput l;
+  l.floor = std::move(floor);
+  l.L = height;
+  l.hx = 20;
+  l.hy = 50;
+  l.cover = 2.5;
+  l.fckMPa = 30;
+  l.layout = {2, 3};
+  l.phi = 16;
+  l.stirrupPhi = 5;
+  l.stirrupSpacing = 19;
+  l.designed = true;
+  return l;
+}
+
+memorial::PilarSheet SheetOf(const detailing::PilarDetailInput& input) {
+  return {input.name, cad::PilarPartsOf(input, detailing::DetailPilar(input))};
+}
+
+const memorial::SheetTitle kTitle{"Edifício Aurora", "Eng. Ana Lima", "14/12/2026",
+                                  "talpex24 1.0.0"};
+
+TEST(DrawingSheets, OneSheetPerPilarWithEveryMark) {
+  if (!memorialtest::HavePdfTools()) GTEST_SKIP() << memorialtest::kNoPdfTools;
+  const detailing::PilarDetailInput p1{"P1", {Lance("Térreo", 290), Lance("1º Pavimento", 290)}};
+  const detailing::PilarDetailInput p2{"P2", {Lance("Térreo", 290)}};
+  const std::string path = testing::TempDir() + "sheets.pdf";
+  ASSERT_EQ(memorial::WriteDrawingSheets(path, {SheetOf(p1), SheetOf(p2)}, kTitle), std::nullopt);
+
+  const auto info = memorialtest::PdfInfo(path);
+  ASSERT_TRUE(info);
+  EXPECT_NE(info->find("Pages:           2"), std::string::npos) << *info;
+  // A3 landscape: 420 × 297 mm are 1190,55 × 841,89 points, which pdfinfo rounds.
+  EXPECT_NE(info->find("1191 x 842 pts (A3)"), std::string::npos) << *info;
+
+  const auto pages = memorialtest::PdfPages(path);
+  ASSERT_TRUE(pages);
+  ASSERT_EQ(pages->size(), 2u);
+  const detailing::PilarDetail detail = detailing::DetailPilar(p1);
+  for (const detailing::BarMark& m : detail.marks) {
+    const std::string mark = detailing::MarkName(m.number);
+    // Listed in the table and labelled on the drawing: at least twice.
+    const std::regex word("\\b" + mark + "\\b");
+    const auto found = std::distance(
+        std::sregex_iterator((*pages)[0].begin(), (*pages)[0].end(), word), std::sregex_iterator());
+    EXPECT_GE(found, 2) << mark;
+  }
+  for (const char* text : {"Edifício Aurora", "Eng. Ana Lima", "14/12/2026", "P1 – elevação",
+                           "Relação de barras – P1", "seções 1:25", "6 N2 φ16 C=345"}) {
+    EXPECT_NE((*pages)[0].find(text), std::string::npos) << text;
+  }
+  EXPECT_NE((*pages)[1].find("Relação de barras – P2"), std::string::npos);
+}
+
+// A tall pilar does not fit an A3 sheet at 1:50 (8 floors of 2,8 m are 448 mm): A1.
+TEST(DrawingSheets, TallPilarGetsA1) {
+  detailing::PilarDetailInput tall{"P9", {}};
+  for (int i = 0; i < 8; ++i) tall.lances.push_back(Lance("Piso " + std::to_string(i), 280));
+  const memorial::SheetLayout layout = memorial::LayoutOf(SheetOf(tall).parts);
+  EXPECT_EQ(layout.size, memorial::SheetSize::A1);
+  EXPECT_EQ(layout.shrink, 1);
+}
+
+}  // namespace
