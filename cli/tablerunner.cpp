@@ -299,6 +299,16 @@ std::string RowCells::name() const {
   return "linha " + std::to_string(line_);
 }
 
+std::string RowCells::floor() const {
+  for (std::size_t i = 0; i < header_.names.size() && i < fields_.size(); ++i) {
+    const std::string folded = FoldedName(BareName(header_.names[i]));
+    for (const std::string_view name : kFloorNames) {
+      if (folded == FoldedName(name)) return std::string(modRun::TrimBlanks(fields_[i]));
+    }
+  }
+  return {};
+}
+
 TableSettings TableSettingsOf(const CommandStart& start) {
   TableSettings settings;
   if (start.separatorGiven) settings.separator = start.separator;

@@ -43,7 +43,8 @@ std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const T
 void DecoratePage(Page& page, const PageHeader& header, std::size_t number, std::size_t count,
                   const TextWidth& measure);
 
-// The parts laid out one after the other, every page decorated.
+// The parts laid out one after the other, every page decorated; `common.title` is the
+// document's, shown with each part's (PageTitle).
 std::vector<Page> LayOutPages(const std::vector<Part>& parts, const PageHeader& common,
                               const TextWidth& measure);
 

@@ -68,7 +68,10 @@ struct PrimitivePainter {
     const QFont font = PlotFont(text.size, text.bold);
     const QString content =
         QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-    const qreal advance = QFontMetricsF(font, painter.device()).horizontalAdvance(content);
+    // Most texts start at their anchor and need no measure.
+    const qreal advance = text.anchor == plot::Anchor::Start
+                              ? 0
+                              : QFontMetricsF(font, painter.device()).horizontalAdvance(content);
     const qreal start = text.anchor == plot::Anchor::Start    ? 0
                         : text.anchor == plot::Anchor::Middle ? -advance / 2
                                                               : -advance;
