@@ -82,10 +82,11 @@ void WritePdf(StreamDevice& device, const std::vector<MemorialSection>& sections
   // Measured on the writer itself, so the layout's widths are the painted ones.
   const TextWidth measure = TextWidthOn(&writer);
   const auto headerOf = [&header](const Part& part) { return PageHeaderOf(part.title, header); };
+  WrappedParagraphs wrapped;
   std::size_t total = 0;
   for (std::size_t i = 0; i < parts.count(); ++i) {
     const Part part = parts.at(i);
-    total += LayOutPart(part, headerOf(part), measure).size();
+    total += LayOutPart(part, headerOf(part), measure, &wrapped).size();
   }
   QPainter painter(&writer);
   std::size_t number = 0;
@@ -93,7 +94,7 @@ void WritePdf(StreamDevice& device, const std::vector<MemorialSection>& sections
   for (std::size_t i = 0; i < parts.count() && !device.failed(); ++i) {
     const Part part = parts.at(i);
     const PageHeader page = headerOf(part);
-    for (Page& laid : LayOutPart(part, page, measure)) {
+    for (Page& laid : LayOutPart(part, page, measure, &wrapped)) {
       ++number;
       DecoratePage(laid, page, number, total, measure);
       PaintPage(painter, writer, laid, number == 1);

@@ -189,7 +189,8 @@ double BodyTopUnder(const PageHeader& header, const TextWidth& measure) {
 
 class Flow {
  public:
-  Flow(const TextWidth& measure, double bodyTop) : measure_(measure), bodyTop_(bodyTop) {}
+  Flow(const TextWidth& measure, double bodyTop, WrappedParagraphs* wrapped)
+      : measure_(measure), bodyTop_(bodyTop), wrapped_(wrapped) {}
 
   // The part's pages, without their header and footer.
   std::vector<Page> part(const Part& part) {
@@ -252,8 +253,10 @@ class Flow {
   void place(const Paragraph& paragraph) {
     const TextLook look = LookOf(paragraph.style);
     const double indent = paragraph.bullet ? kBulletIndent : 0;
+    const double width = kContentWidth - indent;
     const std::vector<std::string> lines =
-        WrapText(paragraph.text, look.size, look.bold, kContentWidth - indent, measure_);
+        wrapped_ ? wrapped_->of(paragraph.text, look.size, look.bold, width, measure_)
+                 : WrapText(paragraph.text, look.size, look.bold, width, measure_);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       ensure(LineHeight(look.size));
       if (paragraph.bullet && i == 0) textLine(kContentLeft + 2, "•", look);
@@ -412,6 +415,7 @@ class Flow {
 
   const TextWidth& measure_;
   const double bodyTop_;
+  WrappedParagraphs* wrapped_;
   std::vector<Page> pages_;
   double y_ = kBodyTop;
   const Block* next_ = nullptr;  // the block after the one being placed
@@ -419,8 +423,22 @@ class Flow {
 
 }  // namespace
 
-std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const TextWidth& measure) {
-  return Flow(measure, BodyTopUnder(header, measure)).part(part);
+const std::vector<std::string>& WrappedParagraphs::of(const std::string& text, double size,
+                                                      bool bold, double width,
+                                                      const TextWidth& measure) {
+  // Far more than the distinct paragraphs of a part; past it, forgotten and started again.
+  constexpr std::size_t kMostKept = 2000;
+  std::string key = text;
+  key.push_back('\0');
+  key += std::to_string(size) + (bold ? "b" : "r") + std::to_string(width);
+  if (const auto found = kept_.find(key); found != kept_.end()) return found->second;
+  if (kept_.size() >= kMostKept) kept_.clear();
+  return kept_.emplace(std::move(key), WrapText(text, size, bold, width, measure)).first->second;
+}
+
+std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const TextWidth& measure,
+                             WrappedParagraphs* wrapped) {
+  return Flow(measure, BodyTopUnder(header, measure), wrapped).part(part);
 }
 
 void DecoratePage(Page& page, const PageHeader& header, std::size_t number, std::size_t count,

@@ -15,7 +15,9 @@
 
 namespace memorial {
 
-QFont PlotFont(double size, bool bold) {
+namespace {
+
+QFont MadeFont(int pixels, bool bold) {
   QStringList families;
   for (const std::string_view family : plot::kFontFamilies) {
     families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
@@ -23,7 +25,7 @@ QFont PlotFont(double size, bool bold) {
   QFont font;
   font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(std::max(1, qRound(size)));
+  font.setPixelSize(pixels);
   font.setBold(bold);
   // Latin text needs no shaping; without it there are no ligatures, so "fi" in a PDF
   // is found and copied as the two letters it is.
@@ -32,6 +34,19 @@ QFont PlotFont(double size, bool bold) {
   // measures one by one (TextWidthOn).
   font.setKerning(false);
   return font;
+}
+
+}  // namespace
+
+QFont PlotFont(double size, bool bold) {
+  // The same font object for each size, so Qt finds its engine once instead of for
+  // every text painted. Each thread keeps its own, and never frees it: a font let go
+  // after the application has ended would reach into Qt's freed font caches.
+  thread_local auto* made = new std::map<std::pair<int, bool>, QFont>();
+  const std::pair key{std::max(1, qRound(size)), bold};
+  auto at = made->find(key);
+  if (at == made->end()) at = made->emplace(key, MadeFont(key.first, bold)).first;
+  return at->second;
 }
 
 namespace {
