@@ -238,8 +238,10 @@ Extent DrawSection(Sketch& sketch, const SectionFigure& f, plot::Point topLeft, 
   const double first = bottom + kNeutralRow + 6;
   const double rows[] = {first, first + kDimensionStep, first + 2 * kDimensionStep};
   sketch.line({rightFace, bottom + 2}, {rightFace, rows[2] + 3}, 0.4, kRuleGrey);
-  sketch.line({fromRight(f.dl), bottom + 2}, {fromRight(f.dl), rows[0] + 3}, 0.4, kRuleGrey);
-  sketch.line({fromRight(f.d), bottom + 2}, {fromRight(f.d), rows[1] + 3}, 0.4, kRuleGrey);
+  // The inner ones start under the neutral line's name, which they would cross.
+  const double under = bottom + kNeutralRow;
+  sketch.line({fromRight(f.dl), under}, {fromRight(f.dl), rows[0] + 3}, 0.4, kRuleGrey);
+  sketch.line({fromRight(f.d), under}, {fromRight(f.d), rows[1] + 3}, 0.4, kRuleGrey);
   sketch.line({x0, bottom + 2}, {x0, rows[2] + 3}, 0.4, kRuleGrey);
   HorizontalDimension(sketch, rows[0], fromRight(f.dl), rightFace, f.coverLabel, measure);
   HorizontalDimension(sketch, rows[1], fromRight(f.d), rightFace, f.depthLabel, measure);
