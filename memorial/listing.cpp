@@ -95,7 +95,7 @@ Table ListingTable(const Columns& columns) {
   };
   add("nº", Align::Right);
   add("seção", Align::Left);
-  if (columns.floor) add("pavimento", Align::Left);
+  if (columns.floor) add("pav.", Align::Left);
   add("hy × hx", Align::Right);
   add("Nd", Align::Right);
   if (columns.member) {
@@ -184,7 +184,8 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
   blocks.push_back(Paragraph{counted + ".", TextStyle::Strong, false});
   blocks.push_back(std::move(table));
   blocks.push_back(Paragraph{
-      std::string("hy × hx em cm; Nd (kN) e os momentos (kN·cm) como informados") +
+      std::string(columns.floor ? "pav.: pavimento; " : "") +
+          "hy × hx em cm; Nd (kN) e os momentos (kN·cm) como informados" +
           (columns.member ? ", nas extremidades do pilar (topo e base)" : "") +
           "; util.: a maior utilização das verificações à força de cálculo γn·Nd — "
           "Md,cálc/MRd numa só direção, |M|/|MR| e a envoltória mínima em flexão oblíqua, a "

@@ -80,9 +80,9 @@ TEST_F(Memorial, ATableGivesTitleOnEveryPageAndTheRowsStoreyAndMoments) {
   }
   const std::string& listing = pages.front();
   for (const char* expected :
-       {"pavimento", "Nd",   "Mx,topo", "Mx,base", "My,topo", "My,base", "Térreo", "1º",
-        "1000",      "2101", "-1703",   "1307",    "911",     "1500",    "3211",   "2423",
-        "-1531",     "1129", "1811",    "-1409",   "1013",    "-817"}) {
+       {"pav.",  "Nd",   "Mx,topo", "Mx,base", "My,topo", "My,base", "Térreo", "1º",
+        "1000",  "2101", "-1703",   "1307",    "911",     "1500",    "3211",   "2423",
+        "-1531", "1129", "1811",    "-1409",   "1013",    "-817"}) {
     EXPECT_NE(listing.find(expected), std::string::npos) << expected << "\n" << listing;
   }
   // A section's own pages name the document, the row and its storey.

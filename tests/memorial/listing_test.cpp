@@ -73,7 +73,7 @@ TEST(Listing, MembersShowTheirStoreyForceAndEndMoments) {
   const std::vector<std::string> lines =
       memorial::MemorialLines({first, second}, memorialtest::Header());
   EXPECT_TRUE(HasLine(lines,
-                      "nº | seção | pavimento | hy × hx | Nd | Mx,topo | Mx,base | My,topo | "
+                      "nº | seção | pav. | hy × hx | Nd | Mx,topo | Mx,base | My,topo | "
                       "My,base | util. | resultado"));
   EXPECT_TRUE(
       HasText(lines, "1 | Pilar P1 | Térreo | 20 × 50 | 1000 | 2101 | -1703 | 1307 | 911 | "));
