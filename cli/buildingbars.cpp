@@ -1,12 +1,15 @@
 #include "cli/buildingbars.h"
 
 #include "calc/formatshortest.h"
-#include "cli/roundednumber.h"
+#include "calc/roundednumber.h"
 #include "detailing/detailingtexts.h"
 #include "detailing/steelgrade.h"
 
 namespace cli {
 namespace {
+
+using modRun::Rounding;
+using modRun::RoundedNumber;
 
 std::string Up(double value, int decimals, const modRun::NumberFormat& format) {
   return RoundedNumber(value, decimals, Rounding::AwayFromZero, format).value_or("");

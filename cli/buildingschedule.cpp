@@ -4,12 +4,15 @@
 
 #include "calc/formatshortest.h"
 #include "cli/resultcolumns.h"
-#include "cli/roundednumber.h"
+#include "calc/roundednumber.h"
 #include "detailing/detailingtexts.h"
 #include "report/answerlines.h"
 
 namespace cli {
 namespace {
+
+using modRun::Rounding;
+using modRun::RoundedNumber;
 
 enum Cell : std::size_t {
   PilarCell,

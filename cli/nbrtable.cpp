@@ -107,7 +107,7 @@ std::string WarningsCell(const std::vector<std::string>& notes,
 
 // A row that could not be read, as the memorial lists it.
 memorial::MemorialSection UnreadSection(const RowCells& cells, const std::string& problem) {
-  return {cells.name(), {}, memorial::UnreadRow{problem}};
+  return {cells.name(), {}, memorial::UnreadRow{problem}, std::nullopt, cells.floor()};
 }
 
 // "ok", or why the verdict is falha: the shortfall and the failed rules, without the
@@ -190,6 +190,7 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
     if (!section) {
       return RowResult{std::move(rowCells), std::any(UnreadSection(cells, rowCells.back())), false};
     }
+    section->floor = cells.floor();
     return RowResult{std::move(rowCells), std::move(*section), ok};
   };
   if (keep) {

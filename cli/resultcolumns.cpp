@@ -4,10 +4,12 @@
 #include <variant>
 
 #include "calc/parsesingle.h"
-#include "cli/roundednumber.h"
+#include "calc/roundednumber.h"
 
 namespace cli {
 namespace {
+
+using modRun::Rounding;
 
 // A numeric result column: its unit and how people read it. Capacities are rounded
 // down, so a rounded MRd never promises more than the section gives; utilisations up,
@@ -21,28 +23,32 @@ struct ResultColumn {
   Rounding rounding = Rounding::Nearest;
 };
 
-constexpr int kForceDecimals = 0;   // whole kN and kN·cm
-constexpr int kRatioDecimals = 3;   // utilisations, ρ, γn, αb: 0,001
+// The memorial reads capacities, demands and utilisations the same way
+// (calc/roundednumber.h).
+constexpr modRun::Reading kCapacity = modRun::kCapacityReading;
+constexpr modRun::Reading kForce = modRun::kForceReading;
+constexpr modRun::Reading kUtilisation = modRun::kUtilisationReading;
+constexpr int kRatioDecimals = 3;   // ρ, γn, αb: 0,001
 constexpr int kLengthDecimals = 2;  // x in cm, areas in cm², λ: 0,01
 
 constexpr ResultColumn kResultColumns[] = {
-    {"MRd", "kN·cm", kForceDecimals, Rounding::TowardZero},
-    {"MRd_x", "kN·cm", kForceDecimals, Rounding::TowardZero},
-    {"MRd_y", "kN·cm", kForceDecimals, Rounding::TowardZero},
-    {"MRd_xx", "kN·cm", kForceDecimals, Rounding::TowardZero},
-    {"MRd_yy", "kN·cm", kForceDecimals, Rounding::TowardZero},
-    {"Md_design", "kN·cm", kForceDecimals, Rounding::Nearest},
-    {"M1d_min", "kN·cm", kForceDecimals, Rounding::Nearest},
-    {"M2d_x", "kN·cm", kForceDecimals, Rounding::Nearest},
-    {"M2d_y", "kN·cm", kForceDecimals, Rounding::Nearest},
-    {"Md_tot_x", "kN·cm", kForceDecimals, Rounding::Nearest},
-    {"Md_tot_y", "kN·cm", kForceDecimals, Rounding::Nearest},
-    {"util", "", kRatioDecimals, Rounding::AwayFromZero},
-    {"util_aprox", "", kRatioDecimals, Rounding::AwayFromZero},
-    {"util_min", "", kRatioDecimals, Rounding::AwayFromZero},
-    {"util_topo", "", kRatioDecimals, Rounding::AwayFromZero},
-    {"util_base", "", kRatioDecimals, Rounding::AwayFromZero},
-    {"util_int", "", kRatioDecimals, Rounding::AwayFromZero},
+    {"MRd", "kN·cm", kCapacity.decimals, kCapacity.rounding},
+    {"MRd_x", "kN·cm", kCapacity.decimals, kCapacity.rounding},
+    {"MRd_y", "kN·cm", kCapacity.decimals, kCapacity.rounding},
+    {"MRd_xx", "kN·cm", kCapacity.decimals, kCapacity.rounding},
+    {"MRd_yy", "kN·cm", kCapacity.decimals, kCapacity.rounding},
+    {"Md_design", "kN·cm", kForce.decimals, kForce.rounding},
+    {"M1d_min", "kN·cm", kForce.decimals, kForce.rounding},
+    {"M2d_x", "kN·cm", kForce.decimals, kForce.rounding},
+    {"M2d_y", "kN·cm", kForce.decimals, kForce.rounding},
+    {"Md_tot_x", "kN·cm", kForce.decimals, kForce.rounding},
+    {"Md_tot_y", "kN·cm", kForce.decimals, kForce.rounding},
+    {"util", "", kUtilisation.decimals, kUtilisation.rounding},
+    {"util_aprox", "", kUtilisation.decimals, kUtilisation.rounding},
+    {"util_min", "", kUtilisation.decimals, kUtilisation.rounding},
+    {"util_topo", "", kUtilisation.decimals, kUtilisation.rounding},
+    {"util_base", "", kUtilisation.decimals, kUtilisation.rounding},
+    {"util_int", "", kUtilisation.decimals, kUtilisation.rounding},
     {"gamma_n", "", kRatioDecimals, Rounding::Nearest},
     {"alpha_b_x", "", kRatioDecimals, Rounding::Nearest},
     {"alpha_b_y", "", kRatioDecimals, Rounding::Nearest},
@@ -101,7 +107,7 @@ std::string ReadableCell(std::string_view name, const std::string& computed,
   // The computed text is the shortest form of the value: reading it gives the value back.
   const auto value = modRun::ReadDouble(computed, format);
   if (!std::holds_alternative<double>(value)) return computed;
-  return RoundedNumber(std::get<double>(value), column->decimals, column->rounding, format)
+  return modRun::RoundedNumber(std::get<double>(value), column->decimals, column->rounding, format)
       .value_or(computed);
 }
 

@@ -28,7 +28,8 @@ constexpr std::size_t kRowsPerJob = 512;
 // What the writer needs of a computed row besides its line.
 struct RowFacts {
   std::any kept;
-  std::string id;  // the identification cell, trimmed; empty without one
+  std::string id;      // the identification cell, trimmed; empty without one
+  std::string storey;  // the row's storey (RowCells::floor), empty without one
   std::size_t line = 0;
   bool ok = false;
 };
@@ -67,6 +68,7 @@ class RowProcessor {
     RowFacts facts;
     facts.line = record.line;
     if (const auto id = cells.identification()) facts.id = id->second;
+    facts.storey = cells.floor();
     RowResult result;
     if (problem) {
       result.cells.resize(work_.resultNames.size());
@@ -104,10 +106,15 @@ class RowsWritten {
 
   void row(RowFacts& facts) {
     if (!facts.id.empty()) {
-      if (const auto first = ids_.seen(facts.id, facts.line)) {
+      // A building has a P1 on every storey: with a storey column, a repeat is the same
+      // name on the same storey.
+      const std::string key =
+          facts.storey.empty() ? facts.id : facts.storey + std::string(1, '\0') + facts.id;
+      if (const auto first = ids_.seen(key, facts.line)) {
         io_.err << "talpex24-cli " << command_ << ": aviso: a linha " << facts.line
-                << " repete o nome “" << facts.id << "” (coluna " << idName_ << ") da linha "
-                << *first << '\n';
+                << " repete o nome “" << facts.id << "”"
+                << (facts.storey.empty() ? "" : " no pavimento “" + facts.storey + "”")
+                << " (coluna " << idName_ << ") da linha " << *first << '\n';
       }
     }
     if (!facts.ok) ++notPassed_;
@@ -297,6 +304,16 @@ std::optional<std::pair<std::string, std::string>> RowCells::identification() co
 std::string RowCells::name() const {
   if (const auto id = identification()) return id->first + " " + id->second;
   return "linha " + std::to_string(line_);
+}
+
+std::string RowCells::floor() const {
+  for (std::size_t i = 0; i < header_.names.size() && i < fields_.size(); ++i) {
+    const std::string folded = FoldedName(BareName(header_.names[i]));
+    for (const std::string_view name : kFloorNames) {
+      if (folded == FoldedName(name)) return std::string(modRun::TrimBlanks(fields_[i]));
+    }
+  }
+  return {};
 }
 
 TableSettings TableSettingsOf(const CommandStart& start) {

@@ -37,6 +37,9 @@ class RowCells {
   // How messages and the memorial name the row: "pilar P1", or "linha 5" (of the input)
   // without an identification.
   std::string name() const;
+  // This row's cell in a column that names the storey (kFloorNames), trimmed; empty
+  // when the table has none.
+  std::string floor() const;
 
  private:
   const TableHeader& header_;
@@ -91,6 +94,11 @@ TableSettings TableSettingsOf(const CommandStart& start);
 int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
              const std::function<RowWork(const TableHeader&)>& plan, const TableSettings& settings,
              std::string_view command, const CommandIo& io);
+
+// The names of a column that gives a row's storey, matched without regard to case; a
+// table passes it through, and the memorial lists it.
+inline constexpr std::string_view kFloorNames[] = {"Pavimento", "Pav",   "Andar",
+                                                   "Piso",      "Nível", "Nivel"};
 
 // The longest row the reader takes, in bytes: far beyond any real row.
 inline constexpr std::size_t kMaxRowLength = 4096;

@@ -55,8 +55,8 @@ struct Table {
   std::vector<Row> rows;
 };
 
-// A bar's axis in the section, cm from the centroid: x along hx (up the page), y along hy
-// (across).
+// A bar's axis in the section, cm from the centroid: x along hx (to the right on the page),
+// y along hy (up), as in the building's plan.
 struct FigureBar {
   double x = 0;
   double y = 0;
@@ -70,13 +70,14 @@ struct FigurePlane {
   double depth = 0;
 };
 
-// The section drawn to scale: the rectangle hy wide and hx tall, every bar, the stirrup
-// and its cover, the dimensions, and under a plane its compressed zone and neutral line
-// (with the bending axis when the plane compresses the top face), with lines of data
-// beside it.
+// The section drawn to scale as in the building's plan: the rectangle hx wide and hy tall
+// with the axes x (right) and y (up) from its centroid, every bar, the stirrup and its
+// cover, the dimensions, and under a plane its compressed zone and neutral line, with
+// lines of data beside it. d and d' are measured from the face at +x, which Mx
+// compresses.
 struct SectionFigure {
-  double b = 0;  // hy, cm, across
-  double h = 0;  // hx, cm, up
+  double b = 0;  // hy, cm, up the page
+  double h = 0;  // hx, cm, across
   double d = 0;
   double dl = 0;
   std::optional<double> barDiameterMm;  // none without bars
@@ -86,8 +87,8 @@ struct SectionFigure {
   std::optional<double> cover;
   double stirrupMm = 0;
   std::optional<FigurePlane> plane;  // drawn where its neutral line crosses the section
-  std::string widthLabel;            // "hy = 20 cm"
-  std::string heightLabel;
+  std::string hyLabel;               // "hy = 20 cm"
+  std::string hxLabel;
   std::string coverLabel;  // d'
   std::string depthLabel;
   std::string stirrupCoverLabel;  // "c = 2,5 cm"

@@ -1,5 +1,6 @@
 #include "memorial/forcestable.h"
 
+#include "memorial/formulas.h"
 #include "memorial/quantities.h"
 #include "nbr/code/rules.h"
 #include "nbr/section/section.h"
@@ -19,7 +20,6 @@ Table ForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn& colu
                   const modRun::NumberFormat& format) {
   const double bmin = nbr::SmallestDimensionOf(column.section);
   const bool amplified = column.gammaN > 1;
-  const auto N = [&](double value) { return Number(value, format); };
   Table table{{"grandeza", "valor", "regra"}, {Align::Left, Align::Right, Align::Left}, {}};
   auto& rows = table.rows;
   rows.push_back(Line("Nd", Amount(input.Nd, "kN", format), "força normal de cálculo, compressão"));
@@ -30,7 +30,7 @@ Table ForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn& colu
   rows.push_back(Line("bmin", Amount(bmin, "cm", format), "menor dimensão da seção"));
   if (amplified) {
     rows.push_back(Line("γn", Number(column.gammaN, format),
-                        N(1.95) + " − " + N(0.05) + "·bmin, bmin < 19 cm (13.2.3)"));
+                        GammaNFormula(format) + ", bmin < 19 cm (13.2.3)"));
     rows.push_back(Line("γn·Nd", Amount(column.Nd, "kN", format), "força usada no cálculo"));
     rows.push_back(Line("γn·Mx", Amount(column.Mx, "kN·cm", format), "momento majorado"));
   } else {
@@ -38,16 +38,16 @@ Table ForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn& colu
   }
   const std::string force = ForceName(column.gammaN);
   rows.push_back(Line("M1d,min,x", Amount(column.M1dMin, "kN·cm", format),
-                      force + "·(" + N(1.5) + " + " + N(0.03) + "·hx), hx em cm (11.3.3.4.3)"));
+                      MinimumMomentFormula(force, "hx", format) + ", hx em cm (11.3.3.4.3)"));
   if (nbr::BothDirections(column)) {
     rows.push_back(Line("M1d,min,y", Amount(column.M1dMinY, "kN·cm", format),
-                        force + "·(" + N(1.5) + " + " + N(0.03) + "·hy), hy em cm (11.3.3.4.3)"));
+                        MinimumMomentFormula(force, "hy", format) + ", hy em cm (11.3.3.4.3)"));
   } else {
     rows.push_back(Line("Md,cálc", Amount(column.MdDesign, "kN·cm", format),
                         std::string(amplified ? "max(|γn·Mx|; M1d,min)" : "max(|Mx|; M1d,min)")));
   }
   rows.push_back(Line("As,min", Amount(column.AsMin, "cm²", format),
-                      "max(" + N(0.15) + "·" + force + "/fyd; " + N(0.004) + "·Ac) (17.3.5.3.1)"));
+                      MinimumSteelFormula(force, format) + " (17.3.5.3.1)"));
   rows.push_back(Line("As,max", Amount(column.AsMax, "cm²", format),
                       "4 % de Ac fora das emendas (17.3.5.3.2)"));
   return table;

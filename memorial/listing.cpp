@@ -71,15 +71,76 @@ std::optional<std::string> ReasonOf(const SectionResult& result,
   return std::nullopt;
 }
 
+// The listing's columns: the floor when some row has one, and the moments of a member
+// at both ends in both directions, of a section in both directions.
+struct Columns {
+  bool floor = false;
+  bool member = false;
+};
+
+Columns ColumnsOf(const std::vector<MemorialSection>& sections) {
+  Columns columns;
+  for (const MemorialSection& section : sections) {
+    columns.floor = columns.floor || !section.floor.empty();
+    columns.member = columns.member || section.member.has_value();
+  }
+  return columns;
+}
+
+Table ListingTable(const Columns& columns) {
+  Table table;
+  const auto add = [&table](std::string name, Align align) {
+    table.header.push_back(std::move(name));
+    table.align.push_back(align);
+  };
+  add("nº", Align::Right);
+  add("seção", Align::Left);
+  if (columns.floor) add("pav.", Align::Left);
+  add("hy × hx", Align::Right);
+  add("Nd", Align::Right);
+  if (columns.member) {
+    for (const char* name : {"Mx,topo", "Mx,base", "My,topo", "My,base"}) add(name, Align::Right);
+  } else {
+    add("Mx", Align::Right);
+    add("My", Align::Right);
+  }
+  add("util.", Align::Right);
+  add("resultado", Align::Left);
+  return table;
+}
+
+// A row's forces as given: Nd, then the moments in the listing's columns.
+std::vector<std::string> ForceCells(const MemorialSection& section, const Columns& columns,
+                                    bool read, const modRun::NumberFormat& format) {
+  const auto number = [&](std::optional<double> value) {
+    return read && value ? Number(*value, format) : std::string("—");
+  };
+  const nbr::ColumnInput& in = section.input;
+  std::vector<std::string> cells{number(in.Nd)};
+  if (section.member) {
+    const MemberData& m = *section.member;
+    for (const double value : {m.x.top, m.x.base, m.y.top, m.y.base})
+      cells.push_back(number(value));
+  } else if (columns.member) {
+    // A section among members: its moments stand at both ends.
+    for (const std::optional<double> value :
+         {std::optional<double>(in.Mx), std::optional<double>(in.Mx), in.My, in.My}) {
+      cells.push_back(number(value));
+    }
+  } else {
+    cells.push_back(number(in.Mx));
+    cells.push_back(number(in.My));
+  }
+  return cells;
+}
+
 }  // namespace
 
 Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHeader& header) {
   const modRun::NumberFormat& format = header.format;
-  Part part{header.title.empty() ? "Memorial de cálculo" : header.title, {}};
-  Table table{{"nº", "seção", "hy × hx (cm)", "Nd (kN)", "Mx (kN·cm)", "util.", "resultado"},
-              {Align::Right, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right,
-               Align::Left},
-              {}};
+  Part part{header.title.empty() ? std::string(kDefaultTitle) : header.title, {}};
+  const Columns columns = ColumnsOf(sections);
+  Table table = ListingTable(columns);
   std::array<int, 4> counts{};
   std::vector<Block> reasons;
   for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -87,15 +148,20 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
     const nbr::ColumnInput& in = section.input;
     const Summary s = SummaryOf(section.result, format);
     ++counts[static_cast<std::size_t>(s.outcome)];
-    const std::string title = PartTitle(section, header, i);
+    const std::string title =
+        columns.floor ? SectionName(section, header, i) : PartTitle(section, header, i);
     // An unread row has no numbers to show.
     const bool read = s.outcome != Outcome::Unread;
-    const auto number = [&](double value) { return read ? Number(value, format) : "—"; };
-    table.rows.push_back({{std::to_string(i + 1), title,
-                           read ? Number(in.hy, format) + " × " + Number(in.hx, format) : "—",
-                           number(in.Nd), number(section.member ? section.member->x.top : in.Mx),
-                           s.utilisation ? Fixed(*s.utilisation, 3, format) : "—", s.verdict},
-                          s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
+    std::vector<std::string> cells{std::to_string(i + 1), title};
+    if (columns.floor) cells.push_back(section.floor.empty() ? "—" : section.floor);
+    cells.push_back(read ? Number(in.hy, format) + " × " + Number(in.hx, format) : "—");
+    for (std::string& cell : ForceCells(section, columns, read, format)) {
+      cells.push_back(std::move(cell));
+    }
+    cells.push_back(s.utilisation ? Utilisation(*s.utilisation, format) : "—");
+    cells.push_back(s.verdict);
+    table.rows.push_back(
+        {std::move(cells), s.outcome == Outcome::Holds ? RowStyle::Normal : RowStyle::Failure});
     if (const auto reason = ReasonOf(section.result, format)) {
       reasons.push_back(
           Paragraph{std::to_string(i + 1) + ". " + title + ": " + *reason, TextStyle::Body, true});
@@ -117,12 +183,14 @@ Part ListingPart(const std::vector<MemorialSection>& sections, const MemorialHea
   if (anyUnread) counted += "; não lidas: " + std::to_string(counts[3]);
   blocks.push_back(Paragraph{counted + ".", TextStyle::Strong, false});
   blocks.push_back(std::move(table));
-  blocks.push_back(
-      Paragraph{"Nd e Mx como informados (num pilar, Mx no topo); util.: a maior utilização "
-                "das verificações à força de cálculo γn·Nd — Md,cálc/MRd numa só direção, "
-                "|M|/|MR| e a envoltória mínima em flexão oblíqua, a maior das situações num "
-                "pilar.",
-                TextStyle::Note, false});
+  blocks.push_back(Paragraph{
+      std::string(columns.floor ? "pav.: pavimento; " : "") +
+          "hy × hx em cm; Nd (kN) e os momentos (kN·cm) como informados" +
+          (columns.member ? ", nas extremidades do pilar (topo e base)" : "") +
+          "; util.: a maior utilização das verificações à força de cálculo γn·Nd — "
+          "Md,cálc/MRd numa só direção, |M|/|MR| e a envoltória mínima em flexão oblíqua, a "
+          "maior das situações num pilar.",
+      TextStyle::Note, false});
   if (!reasons.empty()) {
     blocks.push_back(Heading{"Seções sem cálculo e por quê", HeadingLevel::Sub});
     for (Block& reason : reasons) blocks.push_back(std::move(reason));

@@ -7,6 +7,7 @@
 
 #include "memorial/contourblocks.h"
 #include "memorial/forcestable.h"
+#include "memorial/formulas.h"
 #include "memorial/materialstable.h"
 #include "memorial/methodtext.h"
 #include "memorial/outline.h"
@@ -78,20 +79,19 @@ Table MemberForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn
   rows.push_back(line("bmin", Amount(bmin, "cm", format), "menor dimensão da seção"));
   if (member.gammaN > 1) {
     rows.push_back(line("γn", N(member.gammaN),
-                        N(1.95) + " − " + N(0.05) +
-                            "·bmin, bmin < 19 cm (13.2.3); multiplica Nd "
-                            "e os momentos"));
+                        GammaNFormula(format) + ", bmin < 19 cm (13.2.3); multiplica Nd "
+                                                "e os momentos"));
     rows.push_back(line("γn·Nd", Amount(member.Nd, "kN", format), "força usada no cálculo"));
   } else {
     rows.push_back(line("γn", N(member.gammaN), "bmin ≥ 19 cm (13.2.3)"));
   }
   const std::string force = ForceName(member.gammaN);
   rows.push_back(line("M1d,min,x", Amount(member.x.M1dMin, "kN·cm", format),
-                      force + "·(" + N(1.5) + " + " + N(0.03) + "·hx) (11.3.3.4.3)"));
+                      MinimumMomentFormula(force, "hx", format) + " (11.3.3.4.3)"));
   rows.push_back(line("M1d,min,y", Amount(member.y.M1dMin, "kN·cm", format),
-                      force + "·(" + N(1.5) + " + " + N(0.03) + "·hy) (11.3.3.4.3)"));
+                      MinimumMomentFormula(force, "hy", format) + " (11.3.3.4.3)"));
   rows.push_back(line("As,min", Amount(column.AsMin, "cm²", format),
-                      "max(" + N(0.15) + "·" + force + "/fyd; " + N(0.004) + "·Ac) (17.3.5.3.1)"));
+                      MinimumSteelFormula(force, format) + " (17.3.5.3.1)"));
   rows.push_back(line("As,max", Amount(column.AsMax, "cm²", format),
                       "4 % de Ac fora das emendas (17.3.5.3.2)"));
   return table;
@@ -147,7 +147,7 @@ void AddMemberAnswer(Outline& outline, const MemberData& data, const nbr::Member
   if (result.utilisation) {
     outline.add(Paragraph{"Governa a situação " +
                               std::string(nbr::SituationName(result.governing)) +
-                              ", com utilização " + Fixed(*result.utilisation, 3, format) + ".",
+                              ", com utilização " + Utilisation(*result.utilisation, format) + ".",
                           TextStyle::Strong, false});
   }
   outline.heading("Contorno Mx–My");

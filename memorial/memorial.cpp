@@ -34,25 +34,40 @@ bool WithListing(const std::vector<MemorialSection>& sections, const MemorialHea
   return sections.size() > 1 || header.listing;
 }
 
-std::size_t PartCount(const std::vector<MemorialSection>& sections, const MemorialHeader& header) {
-  return DrawnSections(sections).size() + (WithListing(sections, header) ? 1 : 0);
-}
+// The parts of a memorial in order, each made when asked for: the listing, then a part
+// per drawn section. The drawn sections are found once, so asking for every part takes
+// time in proportion to the sections.
+class Parts {
+ public:
+  Parts(const std::vector<MemorialSection>& sections, const MemorialHeader& header)
+      : sections_(sections),
+        header_(header),
+        drawn_(DrawnSections(sections)),
+        listing_(WithListing(sections, header)) {}
 
-Part PartAt(const std::vector<MemorialSection>& sections, const MemorialHeader& header,
-            std::size_t index) {
-  if (WithListing(sections, header)) {
-    if (index == 0) return ListingPart(sections, header);
-    --index;
+  std::size_t count() const { return drawn_.size() + (listing_ ? 1 : 0); }
+
+  Part at(std::size_t index) const {
+    if (listing_) {
+      if (index == 0) return ListingPart(sections_, header_);
+      --index;
+    }
+    const std::size_t at = drawn_[index];
+    return SectionPart(sections_[at], header_, at, sections_.size());
   }
-  const std::size_t at = DrawnSections(sections)[index];
-  return SectionPart(sections[at], header, at, sections.size());
-}
+
+ private:
+  const std::vector<MemorialSection>& sections_;
+  const MemorialHeader& header_;
+  std::vector<std::size_t> drawn_;
+  bool listing_ = false;
+};
 
 std::vector<Part> PartsOf(const std::vector<MemorialSection>& sections,
                           const MemorialHeader& header) {
+  const Parts made(sections, header);
   std::vector<Part> parts;
-  for (std::size_t i = 0; i < PartCount(sections, header); ++i)
-    parts.push_back(PartAt(sections, header, i));
+  for (std::size_t i = 0; i < made.count(); ++i) parts.push_back(made.at(i));
   return parts;
 }
 
@@ -61,28 +76,25 @@ std::vector<Part> PartsOf(const std::vector<MemorialSection>& sections,
 // Every part is laid out twice, first to count the pages ("página N de M").
 void WritePdf(StreamDevice& device, const std::vector<MemorialSection>& sections,
               const MemorialHeader& header) {
+  const Parts parts(sections, header);
   QPdfWriter writer(&device);
-  SetUpA4(writer, PartAt(sections, header, 0).title, header.program);
+  SetUpA4(writer, parts.at(0).title, header.program);
   // Measured on the writer itself, so the layout's widths are the painted ones.
   const TextWidth measure = TextWidthOn(&writer);
-  const PageHeader common = PageHeaderOf({}, header);
-  const auto headerOf = [&common](const Part& part) {
-    PageHeader page = common;
-    page.title = part.title;
-    return page;
-  };
+  const auto headerOf = [&header](const Part& part) { return PageHeaderOf(part.title, header); };
+  WrappedParagraphs wrapped;
   std::size_t total = 0;
-  for (std::size_t i = 0; i < PartCount(sections, header); ++i) {
-    const Part part = PartAt(sections, header, i);
-    total += LayOutPart(part, headerOf(part), measure).size();
+  for (std::size_t i = 0; i < parts.count(); ++i) {
+    const Part part = parts.at(i);
+    total += LayOutPart(part, headerOf(part), measure, &wrapped).size();
   }
   QPainter painter(&writer);
   std::size_t number = 0;
   // A file that stopped taking bytes (a full disk) fails whatever follows: stop there.
-  for (std::size_t i = 0; i < PartCount(sections, header) && !device.failed(); ++i) {
-    const Part part = PartAt(sections, header, i);
+  for (std::size_t i = 0; i < parts.count() && !device.failed(); ++i) {
+    const Part part = parts.at(i);
     const PageHeader page = headerOf(part);
-    for (Page& laid : LayOutPart(part, page, measure)) {
+    for (Page& laid : LayOutPart(part, page, measure, &wrapped)) {
       ++number;
       DecoratePage(laid, page, number, total, measure);
       PaintPage(painter, writer, laid, number == 1);

@@ -76,6 +76,7 @@ struct MemorialSection {
   nbr::ColumnInput input;
   SectionResult result;
   std::optional<MemberData> member = std::nullopt;
+  std::string floor = {};  // the storey a table names it on ("Pavimento"), or empty
 };
 
 // The answers of nbr::Check and nbr::Design, as they come.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "memorial/formulas.h"
 #include "memorial/quantities.h"
 
 namespace memorial {
@@ -20,7 +21,10 @@ std::string PlaneText() {
          "achado pela raiz exata de NRd, que nunca diminui ao longo do caminho dos polos; em "
          "flexão oblíqua (17.2.5), o plano cuja direção dá o momento resistente (MRx, MRy) na "
          "direção do momento de cálculo, e a utilização é |M|/|MR|; a interação aproximada de "
-         "17.2.5.2, quando pedida, usa os momentos resistentes de cada direção sozinha.";
+         "17.2.5.2, quando pedida, usa os momentos resistentes de cada direção sozinha. O "
+         "concreto comprimido é integrado na seção bruta: a área que as barras comprimidas "
+         "ocupam não é descontada, o que, com ρ perto de 2 %, dá MRd cerca de 2 % maior do que "
+         "descontando-a.";
 }
 
 std::string DetailingText(const modRun::NumberFormat& format) {
@@ -60,30 +64,31 @@ std::vector<Block> MemberMethodBlocks(Task task, nbr::StressBlock block,
   blocks.push_back(
       item("Esbeltez em cada direção λ = le·√12/h (15.8.2); acima de 90 os "
            "métodos aproximados não valem e o pilar é recusado (15.8.3.3)."));
-  blocks.push_back(item("Esbeltez limite λ1 = (25 + " + N(12.5) +
-                        "·e1/h)/αb, entre 35 e 90, com αb dos momentos de 1ª ordem nas pontas "
+  blocks.push_back(item("Esbeltez limite λ1 = (" + Lambda1Numerator("e1", "h", format) +
+                        ")/αb, entre 35 e 90, com αb dos momentos de 1ª ordem nas pontas "
                         "(15.8.2); sem efeitos locais de 2ª ordem quando λ ≤ λ1."));
   blocks.push_back(item(
       method == nbr::SecondOrderMethod::Curvature
           ? "Efeitos locais de 2ª ordem pelo método da curvatura aproximada (15.8.3.3.2): "
             "Md,tot = αb·M1d,A* + Nd·le²/10·(1/r) ≥ M1d,A*, com 1/r = " +
-                N(0.005) + "/(h·(ν + " + N(0.5) + ")) ≤ " + N(0.005) + "/h."
+                CurvatureFormula(format) + "."
           : "Efeitos locais de 2ª ordem pelo método da rigidez κ aproximada (15.8.3.3.3): "
             "Md,tot = αb·M1d,A*/(1 − λ²/(120·κ/ν)) ≥ M1d,A*, com κ = 32·(1 + 5·Md,tot/(h·Nd))·ν, "
             "resolvido exatamente (raiz positiva de uma equação do 2º grau)."));
   blocks.push_back(
       item("Situações verificadas, cada uma em flexão oblíqua à força de cálculo: topo, base, "
            "intermediária (quando há 2ª ordem ou cargas transversais) e a envoltória mínima "
-           "(Mx/Mx,mín,tot)² + (My/My,mín,tot)² = 1 (11.3.3.4.3, 15.3.2), com M1d,min = Nd·(" +
-           N(1.5) + " + " + N(0.03) + "·h) acrescido da 2ª ordem da direção quando λ > 35."));
+           "(Mx/Mx,mín,tot)² + (My/My,mín,tot)² = 1 (11.3.3.4.3, 15.3.2), com M1d,min = " +
+           MinimumMomentFormula("Nd", "h", format) +
+           " acrescido da 2ª ordem da direção quando λ > 35."));
   blocks.push_back(
       item("Menor dimensão (13.2.3): abaixo de 19 cm os esforços são multiplicados "
            "por γn = " +
-           N(1.95) + " − " + N(0.05) + "·bmin."));
-  blocks.push_back(item("Armadura longitudinal (17.3.5.3): As,min = max(" + N(0.15) + "·Nd/fyd; " +
-                        N(0.004) +
-                        "·Ac); As,max = 4 % de Ac, a metade dos 8 % "
-                        "da norma, que incluem as regiões de emenda."));
+           GammaNFormula(format) + "."));
+  blocks.push_back(
+      item("Armadura longitudinal (17.3.5.3): As,min = " + MinimumSteelFormula("Nd", format) +
+           "; As,max = 4 % de Ac, a metade dos 8 % "
+           "da norma, que incluem as regiões de emenda."));
   blocks.push_back(item(DetailingText(format)));
   if (task == Task::Design) blocks.push_back(item(SearchText()));
   blocks.push_back(
@@ -115,20 +120,20 @@ std::vector<Block> MethodBlocks(Task task, nbr::StressBlock block,
       "·αc·fcd "
       "(17.2.2 e)."));
   blocks.push_back(item(PlaneText()));
-  blocks.push_back(item(
-      "Menor dimensão (13.2.3): abaixo de 19 cm os esforços são multiplicados por γn = " + N(1.95) +
-      " − " + N(0.05) +
-      "·bmin; seções com menor dimensão abaixo de 14 cm ou área "
-      "abaixo de 360 cm² não são admitidas."));
-  blocks.push_back(item("Momento mínimo de primeira ordem (11.3.3.4.3): M1d,min = Nd·(" + N(1.5) +
-                        " + " + N(0.03) +
-                        "·h), h em cm, em cada direção. Sem My só a direção "
+  blocks.push_back(
+      item("Menor dimensão (13.2.3): abaixo de 19 cm os esforços são multiplicados por γn = " +
+           GammaNFormula(format) +
+           "; seções com menor dimensão abaixo de 14 cm ou área "
+           "abaixo de 360 cm² não são admitidas."));
+  blocks.push_back(item("Momento mínimo de primeira ordem (11.3.3.4.3): M1d,min = " +
+                        MinimumMomentFormula("Nd", "h", format) +
+                        ", h em cm, em cada direção. Sem My só a direção "
                         "x é verificada, com Md,cálc = max(|Mx|; M1d,min); com My, a envoltória "
                         "(Mx/M1d,min,x)² + (My/M1d,min,y)² = 1 deve caber no contorno "
                         "resistente."));
   blocks.push_back(
-      item("Armadura longitudinal (17.3.5.3): As,min = max(" + N(0.15) + "·Nd/fyd; " + N(0.004) +
-           "·Ac); As,max = 4 % de Ac. A norma admite 8 % de Ac contando as regiões de emenda; "
+      item("Armadura longitudinal (17.3.5.3): As,min = " + MinimumSteelFormula("Nd", format) +
+           "; As,max = 4 % de Ac. A norma admite 8 % de Ac contando as regiões de emenda; "
            "adota-se a metade fora delas, para que a seção com as emendas ainda atenda."));
   blocks.push_back(item(DetailingText(format)));
   if (task == Task::Design) blocks.push_back(item(SearchText()));

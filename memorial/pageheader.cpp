@@ -2,9 +2,19 @@
 
 namespace memorial {
 
+std::string PageTitle(const std::string& documentTitle, const std::string& partTitle) {
+  if (partTitle.empty()) return documentTitle;
+  // A part already named after the document ("Edifício A – P7") says it once.
+  if (documentTitle.empty() || documentTitle == kDefaultTitle ||
+      partTitle.rfind(documentTitle, 0) == 0) {
+    return partTitle;
+  }
+  return documentTitle + " – " + partTitle;
+}
+
 PageHeader PageHeaderOf(const std::string& partTitle, const MemorialHeader& header) {
   PageHeader page;
-  page.title = partTitle;
+  page.title = PageTitle(header.title, partTitle);
   if (!header.author.empty()) page.author = "Responsável: " + header.author;
   // The Brazilian order, whatever the number format: the texts are in Portuguese.
   if (header.date.isValid())

@@ -15,6 +15,12 @@ struct PageHeader {
   std::string program;  // "talpex24 1.0.0"
 };
 
+// The title a page of a part shows: the document's and the part's, "Edifício Aurora –
+// Pilar P1", or the one of them there is; the default document title is left out
+// beside a part's own, which the footer's "Memorial de cálculo" already says.
+std::string PageTitle(const std::string& documentTitle, const std::string& partTitle);
+
+// Every page of a part names the document (its --title) and the part, and the engineer.
 PageHeader PageHeaderOf(const std::string& partTitle, const MemorialHeader& header);
 
 // The header's texts in reading order, the empty ones left out.

@@ -62,8 +62,20 @@ TextLook LookOf(RowStyle style, bool header) {
 
 double LineHeight(double size) { return size * kLineFactor; }
 
-// The columns of a table: each as wide as its widest cell, the widest left-aligned one
-// narrowed (its cells wrapped) when the table would pass the page.
+// The width of a cell's widest piece that wrapping keeps whole (a word, or a number with
+// its unit).
+double WidestPiece(const std::string& cell, TextLook look, const TextWidth& measure) {
+  double widest = 0;
+  for (const std::string& piece : KeptTogether(cell)) {
+    widest = std::max(widest, measure(piece, look.size, look.bold));
+  }
+  return widest;
+}
+
+// The columns of a table: each as wide as its widest cell; when the table would pass the
+// page, the left-aligned columns (texts) are narrowed, the widest first, their cells
+// wrapped, but never below their widest word; a column still too wide is then
+// narrowed below it, its words broken.
 std::vector<double> ColumnWidths(const Table& table, const TextWidth& measure) {
   const std::size_t columns = table.align.size();
   std::vector<double> widths(columns, 0);
@@ -76,11 +88,31 @@ std::vector<double> ColumnWidths(const Table& table, const TextWidth& measure) {
   for (const Row& row : table.rows) take(row.cells, LookOf(row.style, false));
   double total = 0;
   for (const double w : widths) total += w;
-  if (total > kContentWidth) {
-    std::size_t widest = 0;
-    for (std::size_t c = 0; c < columns; ++c) {
-      if (table.align[c] == Align::Left && widths[c] > widths[widest]) widest = c;
+  if (total <= kContentWidth) return widths;
+  std::vector<double> least(columns, 0);
+  const auto leastOf = [&](const std::vector<std::string>& cells, TextLook look) {
+    for (std::size_t c = 0; c < columns && c < cells.size(); ++c) {
+      if (table.align[c] != Align::Left) continue;
+      least[c] = std::max(least[c], WidestPiece(cells[c], look, measure) + 2 * kCellPadding);
     }
+  };
+  leastOf(table.header, LookOf(RowStyle::Normal, true));
+  for (const Row& row : table.rows) leastOf(row.cells, LookOf(row.style, false));
+  // Narrowed from the widest down, each at most to its least.
+  std::vector<std::size_t> order;
+  for (std::size_t c = 0; c < columns; ++c) {
+    if (table.align[c] == Align::Left) order.push_back(c);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return widths[a] > widths[b]; });
+  for (const std::size_t c : order) {
+    const double cut = std::min(total - kContentWidth, widths[c] - least[c]);
+    if (cut <= 0) continue;
+    widths[c] -= cut;
+    total -= cut;
+  }
+  if (total > kContentWidth && !order.empty()) {
+    const std::size_t widest = order.front();
     widths[widest] = std::max(40.0, widths[widest] - (total - kContentWidth));
   }
   return widths;
@@ -109,11 +141,12 @@ double RowHeight(const std::vector<std::vector<std::string>>& lines) {
 std::vector<std::string> WrappedAtMost(const std::string& text, double size, bool bold,
                                        double width, std::size_t most, const TextWidth& measure) {
   if (text.empty()) return {};
-  std::vector<std::string> lines = WrapText(text, size, bold, width, measure);
+  // One line more than shown tells whether the text goes on.
+  std::vector<std::string> lines = WrapText(text, size, bold, width, measure, most + 1);
   if (lines.size() <= most) return lines;
   lines.resize(most);
   // Room for the mark: the last line wrapped again, a little narrower.
-  lines.back() = WrapText(lines.back(), size, bold, width - 12, measure).front() + " …";
+  lines.back() = WrapText(lines.back(), size, bold, width - 12, measure, 1).front() + " …";
   return lines;
 }
 
@@ -156,7 +189,8 @@ double BodyTopUnder(const PageHeader& header, const TextWidth& measure) {
 
 class Flow {
  public:
-  Flow(const TextWidth& measure, double bodyTop) : measure_(measure), bodyTop_(bodyTop) {}
+  Flow(const TextWidth& measure, double bodyTop, WrappedParagraphs* wrapped)
+      : measure_(measure), bodyTop_(bodyTop), wrapped_(wrapped) {}
 
   // The part's pages, without their header and footer.
   std::vector<Page> part(const Part& part) {
@@ -219,8 +253,10 @@ class Flow {
   void place(const Paragraph& paragraph) {
     const TextLook look = LookOf(paragraph.style);
     const double indent = paragraph.bullet ? kBulletIndent : 0;
+    const double width = kContentWidth - indent;
     const std::vector<std::string> lines =
-        WrapText(paragraph.text, look.size, look.bold, kContentWidth - indent, measure_);
+        wrapped_ ? wrapped_->of(paragraph.text, look.size, look.bold, width, measure_)
+                 : WrapText(paragraph.text, look.size, look.bold, width, measure_);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       ensure(LineHeight(look.size));
       if (paragraph.bullet && i == 0) textLine(kContentLeft + 2, "•", look);
@@ -379,6 +415,7 @@ class Flow {
 
   const TextWidth& measure_;
   const double bodyTop_;
+  WrappedParagraphs* wrapped_;
   std::vector<Page> pages_;
   double y_ = kBodyTop;
   const Block* next_ = nullptr;  // the block after the one being placed
@@ -386,8 +423,22 @@ class Flow {
 
 }  // namespace
 
-std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const TextWidth& measure) {
-  return Flow(measure, BodyTopUnder(header, measure)).part(part);
+const std::vector<std::string>& WrappedParagraphs::of(const std::string& text, double size,
+                                                      bool bold, double width,
+                                                      const TextWidth& measure) {
+  // Far more than the distinct paragraphs of a part; past it, forgotten and started again.
+  constexpr std::size_t kMostKept = 2000;
+  std::string key = text;
+  key.push_back('\0');
+  key += std::to_string(size) + (bold ? "b" : "r") + std::to_string(width);
+  if (const auto found = kept_.find(key); found != kept_.end()) return found->second;
+  if (kept_.size() >= kMostKept) kept_.clear();
+  return kept_.emplace(std::move(key), WrapText(text, size, bold, width, measure)).first->second;
+}
+
+std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const TextWidth& measure,
+                             WrappedParagraphs* wrapped) {
+  return Flow(measure, BodyTopUnder(header, measure), wrapped).part(part);
 }
 
 void DecoratePage(Page& page, const PageHeader& header, std::size_t number, std::size_t count,
@@ -422,10 +473,10 @@ std::vector<Page> LayOutPages(const std::vector<Part>& parts, const PageHeader& 
   std::vector<std::string> titles;
   for (const Part& part : parts) {
     PageHeader header = common;
-    header.title = part.title;
+    header.title = PageTitle(common.title, part.title);
     for (Page& page : LayOutPart(part, header, measure)) {
       pages.push_back(std::move(page));
-      titles.push_back(part.title);
+      titles.push_back(header.title);
     }
   }
   for (std::size_t i = 0; i < pages.size(); ++i) {

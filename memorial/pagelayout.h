@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "memorial/document.h"
@@ -33,17 +35,31 @@ struct Page {
   std::vector<PlacedPlot> plots;
 };
 
+// Paragraphs wrapped once for a whole document: every section's part repeats the
+// method's paragraphs word for word. Only for one measure; bounded in size.
+class WrappedParagraphs {
+ public:
+  const std::vector<std::string>& of(const std::string& text, double size, bool bold, double width,
+                                     const TextWidth& measure);
+
+ private:
+  std::unordered_map<std::string, std::vector<std::string>> kept_;
+};
+
 // A part flowed onto pages from a new page: headings kept with what follows, paragraphs
 // wrapped, tables continued on the next page under their header, figures and charts
 // kept whole, under the room that `header` takes. The pages have no header or footer yet.
-std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const TextWidth& measure);
+// `wrapped`, when given, keeps the paragraphs' lines for the next parts.
+std::vector<Page> LayOutPart(const Part& part, const PageHeader& header, const TextWidth& measure,
+                             WrappedParagraphs* wrapped = nullptr);
 
 // Adds the header (the part's title, the author, the date and the program) and
 // "página N de M" in the footer.
 void DecoratePage(Page& page, const PageHeader& header, std::size_t number, std::size_t count,
                   const TextWidth& measure);
 
-// The parts laid out one after the other, every page decorated.
+// The parts laid out one after the other, every page decorated; `common.title` is the
+// document's, shown with each part's (PageTitle).
 std::vector<Page> LayOutPages(const std::vector<Part>& parts, const PageHeader& common,
                               const TextWidth& measure);
 

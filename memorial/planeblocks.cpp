@@ -22,7 +22,7 @@ std::string NeutralAxisText(const nbr::PlaneResistance& r, const nbr::SectionVie
   const double h = view.H;
   std::string text =
       Quantity("linha neutra x", x, "cm", format) + " (x/d = " + Fixed(x / view.d, 3, format) + ")";
-  if (x < 0) text += ", acima da seção: toda a seção tracionada";
+  if (x < 0) text += ", fora da seção: toda a seção tracionada";
   if (x > h) text += ", abaixo da seção: toda a seção comprimida";
   return text;
 }
@@ -62,12 +62,12 @@ StrainFigure StrainFigureOf(const nbr::PlaneResistance& r, const nbr::SectionVie
     const double strain = nbr::StrainAt(r.plane, depth);
     figure.marks.push_back({depth, strain, PerMille(strain, format) + " (" + where + ")"});
   };
-  mark(0, "topo");
+  mark(0, "borda mais comprimida");
   if (!r.rows.empty()) {
     mark(r.rows.front().depth, "barras mais comprimidas");
     mark(r.rows.back().depth, "barras a d");
   }
-  mark(h, "base");
+  mark(h, "borda oposta");
   if (r.x && *r.x > 0 && *r.x < h) {
     figure.neutralAxis = r.x;
     figure.neutralAxisLabel = Quantity("x", *r.x, "cm", format);
@@ -124,21 +124,22 @@ std::vector<Block> PlaneBlocks(const nbr::CheckResult& check, const modRun::Numb
         BarRow(std::to_string(row.count) + (row.count == 1 ? " barra" : " barras"), row, format));
   }
   table.rows.push_back({{"total", "", "", "", "NRd = " + Number(r.NRd, format), "",
-                         "MRd = " + Number(r.MRd, format)},
+                         "MRd = " + Capacity(r.MRd, format)},
                         RowStyle::Strong});
   blocks.push_back(std::move(table));
   blocks.push_back(
-      Paragraph{"Braço: distância da linha de ação à meia altura, positiva acima dela; forças de "
-                "compressão positivas. ε do concreto: a da fibra do topo.",
+      Paragraph{"Braço: distância da linha de ação ao centro da seção, positiva para o lado "
+                "comprimido; forças de compressão positivas. ε do concreto: a da borda mais "
+                "comprimida.",
                 TextStyle::Note, false});
 
   std::string result = Quantity("NRd", r.NRd, "kN", format) + " = " + force + "; " +
-                       Quantity("MRd", r.MRd, "kN·cm", format) + ".";
+                       "MRd = " + Capacity(r.MRd, format) + " kN·cm" + ".";
   blocks.push_back(Paragraph{result, TextStyle::Strong, false});
   if (check.utilisation) {
     blocks.push_back(Paragraph{"Utilização: Md,cálc/MRd = " + Number(column.MdDesign, format) +
-                                   "/" + Number(r.MRd, format) + " = " +
-                                   Fixed(*check.utilisation, 3, format) + ".",
+                                   "/" + Capacity(r.MRd, format) + " = " +
+                                   Utilisation(*check.utilisation, format) + ".",
                                TextStyle::Strong, false});
   }
   return blocks;

@@ -68,10 +68,22 @@ struct PrimitivePainter {
     const QFont font = PlotFont(text.size, text.bold);
     const QString content =
         QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-    const qreal advance = QFontMetricsF(font, painter.device()).horizontalAdvance(content);
+    // Most texts start at their anchor and need no measure.
+    const qreal advance = text.anchor == plot::Anchor::Start
+                              ? 0
+                              : QFontMetricsF(font, painter.device()).horizontalAdvance(content);
     const qreal start = text.anchor == plot::Anchor::Start    ? 0
                         : text.anchor == plot::Anchor::Middle ? -advance / 2
                                                               : -advance;
+    // Text across without a halo, most of a memorial, is drawn in place: saving, moving
+    // and restoring the painter for each would write a graphics state into the PDF each
+    // time, and the pages would take twice as long to write and compress.
+    if (text.direction == plot::Direction::Across && !text.outline) {
+      painter.setFont(font);
+      painter.setPen(ColourOf(text.colour));
+      painter.drawText(QPointF(text.at.x + start, text.at.y), content);
+      return;
+    }
     painter.save();
     painter.translate(text.at.x, text.at.y);
     if (text.direction == plot::Direction::Up) painter.rotate(-90);

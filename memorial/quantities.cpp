@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/formatreadable.h"
+#include "calc/roundednumber.h"
 
 namespace memorial {
 
@@ -24,6 +25,14 @@ std::string Fixed(double value, int decimals, const modRun::NumberFormat& format
     text.replace(point, 1, format.decimal);
   }
   return text;
+}
+
+std::string Utilisation(double value, const modRun::NumberFormat& format) {
+  return modRun::ReadAs(value, modRun::kUtilisationReading, format);
+}
+
+std::string Capacity(double value, const modRun::NumberFormat& format) {
+  return modRun::ReadAs(value, modRun::kCapacityReading, format);
 }
 
 std::string Amount(double value, std::string_view unit, const modRun::NumberFormat& format) {

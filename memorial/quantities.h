@@ -13,6 +13,11 @@ namespace memorial {
 std::string Number(double value, const modRun::NumberFormat& format);
 std::string Fixed(double value, int decimals, const modRun::NumberFormat& format);
 
+// A utilisation and a capacity read as the tool's table reads them
+// (calc/roundednumber.h): 0,001 rounded up, whole kN·cm rounded down.
+std::string Utilisation(double value, const modRun::NumberFormat& format);
+std::string Capacity(double value, const modRun::NumberFormat& format);
+
 // "12,5 cm"; the bare number when the unit is empty.
 std::string Amount(double value, std::string_view unit, const modRun::NumberFormat& format);
 

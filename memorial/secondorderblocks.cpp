@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "memorial/formulas.h"
 #include "memorial/quantities.h"
+#include "nbr/code/coefficients.h"
 #include "nbr/member/situations.h"
 #include "nbr/member/slenderness.h"
 #include "nbr/section/section.h"
@@ -67,7 +69,7 @@ void AddSecondOrder(std::vector<Block>& blocks, const nbr::DirectionResult& d,
   blocks.push_back(Line("M1d,A* = max(M1d,A; M1d,min) = max(" + N(d.M1dA) + "; " + N(d.M1dMin) +
                         ") = " + N(d.M1dAStar) + " kN·cm."));
   if (method == nbr::SecondOrderMethod::Curvature && d.curvature) {
-    const std::string k = N(0.005), half = N(0.5);
+    const std::string k = N(nbr::kCurvatureStrain), half = N(nbr::kCurvatureNuOffset);
     blocks.push_back(Line("Curvatura aproximada (15.8.3.3.2): 1/r = " + k + "/(h·(ν + " + half +
                           ")) = " + k + "/(" + N(d.h) + "·(" + N(d.nu) + " + " + half +
                           ")) = " + N(*d.curvature) + " 1/cm, no máximo " + k + "/h = " + k + "/" +
@@ -104,13 +106,15 @@ std::vector<Block> SecondOrderBlocks(nbr::Axis axis, const nbr::DirectionResult&
                         N(d.lambda) + ", com h = " + side + "."));
   blocks.push_back(Line(FirstOrderText(d, a, format)));
   blocks.push_back(Line("e1 = M1d,A/Nd = " + N(d.M1dA) + "/" + N(Nd) + " = " +
-                        Amount(d.e1, "cm", format) + "; M1d,min = Nd·(" + N(1.5) + " + " + N(0.03) +
-                        "·h) = " + N(Nd) + "·(" + N(1.5) + " + " + N(0.03) + "·" + N(d.h) +
-                        ") = " + Amount(d.M1dMin, "kN·cm", format) + " (11.3.3.4.3)."));
+                        Amount(d.e1, "cm", format) +
+                        "; M1d,min = " + MinimumMomentFormula("Nd", "h", format) + " = " +
+                        MinimumMomentFormula(N(Nd), N(d.h), format) + " = " +
+                        Amount(d.M1dMin, "kN·cm", format) + " (11.3.3.4.3)."));
   blocks.push_back(Line(AlphaBText(d, format)));
-  blocks.push_back(Line("λ1 = (25 + " + N(12.5) + "·e1/h)/αb = (25 + " + N(12.5) + "·" + N(d.e1) +
-                        "/" + N(d.h) + ")/" + N(d.alphaB) + ", entre 35 e 90: " +
-                        Quantity("λ1", d.lambda1, "", format) + " (15.8.2)."));
+  blocks.push_back(Line("λ1 = (" + Lambda1Numerator("e1", "h", format) + ")/αb = (" +
+                        Lambda1Numerator(N(d.e1), N(d.h), format) + ")/" + N(d.alphaB) +
+                        ", entre " + N(nbr::kLambda1Lowest) + " e " + N(nbr::kLambda1Highest) +
+                        ": " + Quantity("λ1", d.lambda1, "", format) + " (15.8.2)."));
   if (!d.secondOrder) {
     blocks.push_back(Paragraph{"λ = " + N(d.lambda) + " ≤ λ1 = " + N(d.lambda1) +
                                    ": sem efeitos locais de 2ª ordem na direção " + a + ".",
@@ -155,7 +159,7 @@ Table SituationsTable(const nbr::MemberResult& result, const modRun::NumberForma
     const bool governs = result.utilisation && result.governing == s.kind;
     table.rows.push_back(
         {{name + (governs ? " — governa" : ""), Number(s.demand.Mx, format),
-          Number(s.demand.My, format), s.utilisation ? Fixed(*s.utilisation, 3, format) : "—",
+          Number(s.demand.My, format), s.utilisation ? Utilisation(*s.utilisation, format) : "—",
           holds ? "atendida" : "não atendida"},
          !holds    ? RowStyle::Failure
          : governs ? RowStyle::Strong

@@ -173,11 +173,17 @@ Table GivenDataTable(const nbr::ColumnInput& input, bool withMoments,
   return table;
 }
 
-std::string PartTitle(const MemorialSection& section, const MemorialHeader& header,
-                      std::size_t index) {
+std::string SectionName(const MemorialSection& section, const MemorialHeader& header,
+                        std::size_t index) {
   if (!section.title.empty()) return section.title;
   if (!header.title.empty()) return header.title;
   return "Seção " + std::to_string(index + 1);
+}
+
+std::string PartTitle(const MemorialSection& section, const MemorialHeader& header,
+                      std::size_t index) {
+  const std::string name = SectionName(section, header, index);
+  return section.floor.empty() ? name : name + " – " + section.floor;
 }
 
 Part SectionPart(const MemorialSection& section, const MemorialHeader& header, std::size_t index,

@@ -19,7 +19,12 @@ Part SectionPart(const MemorialSection& section, const MemorialHeader& header, s
 Table GivenDataTable(const nbr::ColumnInput& input, bool withMoments,
                      const modRun::NumberFormat& format);
 
-// The title a section's pages carry: its own, else the document's, else a plain one.
+// How the listing names a section: its own title, else the document's, else a plain one.
+std::string SectionName(const MemorialSection& section, const MemorialHeader& header,
+                        std::size_t index);
+
+// The title a section's pages carry: its name, and the storey when the table gives one
+// ("Pilar P1 – Térreo"), since a building has a P1 on every storey.
 std::string PartTitle(const MemorialSection& section, const MemorialHeader& header,
                       std::size_t index);
 

@@ -13,12 +13,15 @@ namespace memorial {
 namespace {
 
 constexpr double kLabelSize = 8;
-constexpr double kLeftRoom = 58;   // three vertical dimensions with their labels
-constexpr double kTopRoom = 16;    // "face comprimida"
-constexpr double kBelowRoom = 41;  // the width dimension, its label and the scale
-constexpr double kAxisReach = 14;  // how far the axis lines pass the right face
+constexpr double kLeftRoom = 24;       // the dimension hy with its upright label
+constexpr double kTopRoom = 28;        // the y axis's arrow and name, "face comprimida"
+constexpr double kNeutralRow = 14;     // under the section: the neutral line's name
+constexpr double kDimensionStep = 17;  // between the dimensions d', d and hx below
+constexpr double kBelowRoom = kNeutralRow + 3 * kDimensionStep + 20;  // and the scale
+constexpr double kAxisReach = 16;  // how far the axes' arrows pass the faces
 constexpr double kCoverRoom = 14;  // the cover's dimension right of the section
 constexpr double kTick = 3;
+constexpr double kArrow = 4;
 constexpr double kHatchStep = 4;  // points between the hatch lines of an inclined zone
 
 constexpr plot::Rgb kCompressed{0xDD, 0xE6, 0xF2};
@@ -35,6 +38,25 @@ void Dimension(Sketch& sketch, plot::Point from, plot::Point to) {
   }
 }
 
+// An axis from the centroid past a face, with its arrowhead and its name at the tip.
+void Axis(Sketch& sketch, plot::Point from, plot::Point tip, const std::string& name) {
+  sketch.line(from, tip, 0.8, kAxisBlue);
+  const double dx = tip.x - from.x, dy = tip.y - from.y;
+  const double length = std::hypot(dx, dy);
+  if (!(length > 0)) return;
+  const double ux = dx / length, uy = dy / length;
+  for (const double side : {-1.0, 1.0}) {
+    sketch.line(tip,
+                {tip.x - kArrow * ux + side * kArrow / 2 * uy,
+                 tip.y - kArrow * uy - side * kArrow / 2 * ux},
+                0.8, kAxisBlue);
+  }
+  // Past the tip: to its right for x, above it for y.
+  const bool across = std::fabs(ux) > std::fabs(uy);
+  sketch.text(across ? plot::Point{tip.x + 3, tip.y + 3} : plot::Point{tip.x, tip.y - 3}, name,
+              kLabelSize, across ? plot::Anchor::Start : plot::Anchor::Middle, true, kAxisBlue);
+}
+
 // "d = 45 cm", or its symbol "d" where the whole label is longer than `span`.
 std::string LabelFor(const std::string& label, double span, const TextWidth& measure) {
   if (measure(label, kLabelSize, false) + 4 <= span) return label;
@@ -49,21 +71,29 @@ void VerticalDimension(Sketch& sketch, double x, double y1, double y2, const std
               plot::Anchor::Middle, false, kInk, plot::Direction::Up);
 }
 
+// A horizontal dimension at depth y from x1 to x2, its label centred under it.
+void HorizontalDimension(Sketch& sketch, double y, double x1, double x2, const std::string& label,
+                         const TextWidth& measure) {
+  Dimension(sketch, {x1, y}, {x2, y});
+  sketch.text({(x1 + x2) / 2, y + 10}, LabelFor(label, x2 - x1, measure), kLabelSize,
+              plot::Anchor::Middle);
+}
+
 std::string ScaleText(double n) {
   const double whole = std::round(n);
   return "escala 1:" + std::to_string(static_cast<long long>(whole));
 }
 
-// Where a section point (x up along hx, y across along hy, cm from the centroid) lies on
-// the page.
+// Where a section point (x to the right along hx, y up along hy, cm from the centroid)
+// lies on the page, as in the building's plan.
 struct Place {
   double left = 0;  // the section's left face, points
   double top = 0;   // its top face
   double s = 1;     // points per cm
-  double b = 0;
-  double h = 0;
+  double b = 0;     // hy
+  double h = 0;     // hx
   plot::Point at(double x, double y) const {
-    return {left + (y + b / 2) * s, top + (h / 2 - x) * s};
+    return {left + (x + h / 2) * s, top + (b / 2 - y) * s};
   }
 };
 
@@ -112,7 +142,7 @@ void DrawInclinedPlane(Sketch& sketch, const SectionFigure& f, const Place& plac
     const plot::Point z = place.at(chord->second.first, chord->second.second);
     sketch.line(a, z, 0.9, kFailureRed, {3, 2});
     const plot::Point right = a.x > z.x ? a : z;
-    sketch.text({place.left + f.b * place.s + kCoverRoom + 3, right.y + 3},
+    sketch.text({place.left + f.h * place.s + kCoverRoom + 3, right.y + 3},
                 LabelFor(f.neutralAxisLabel, 1e9, measure), kLabelSize, plot::Anchor::Start, false,
                 kFailureRed);
   }
@@ -127,12 +157,12 @@ void DrawStirrup(Sketch& sketch, const SectionFigure& f, const Place& place,
   const double inset = *f.cover + thickness / 2;
   if (!(2 * inset < std::min(f.b, f.h))) return;
   sketch.rect({place.left + inset * place.s, place.top + inset * place.s},
-              (f.b - 2 * inset) * place.s, (f.h - 2 * inset) * place.s, std::nullopt,
+              (f.h - 2 * inset) * place.s, (f.b - 2 * inset) * place.s, std::nullopt,
               plot::Stroke{kStirrup, std::max(thickness * place.s, 0.6), {}});
-  const double x = place.left + f.b * place.s + 6;
-  const double bottom = place.top + f.h * place.s;
+  const double x = place.left + f.h * place.s + 6;
+  const double bottom = place.top + f.b * place.s;
   const double up = bottom - *f.cover * place.s;
-  sketch.line({place.left + f.b * place.s + 2, up}, {x + 3, up}, 0.4, kRuleGrey);
+  sketch.line({place.left + f.h * place.s + 2, up}, {x + 3, up}, 0.4, kRuleGrey);
   Dimension(sketch, {x, up}, {x, bottom});
   sketch.text({x + 3 + kLabelSize, (up + bottom) / 2},
               LabelFor(f.stirrupCoverLabel, bottom - up, measure), kLabelSize, plot::Anchor::Middle,
@@ -143,32 +173,39 @@ void DrawStirrup(Sketch& sketch, const SectionFigure& f, const Place& place,
 
 Extent DrawSection(Sketch& sketch, const SectionFigure& f, plot::Point topLeft, Extent room,
                    const TextWidth& measure) {
-  const bool topCompressed = f.plane && f.plane->s == 0 && f.plane->c > 0;
-  const std::string axisLabel = "eixo de flexão";
-  const double rightRoom = kCoverRoom + kAxisReach + 3 +
-                           std::max(topCompressed ? measure(axisLabel, kLabelSize, false) : 0.0,
-                                    measure(f.neutralAxisLabel, kLabelSize, false));
-  const double n = DrawingScale(f.b, f.h, room.width - kLeftRoom - rightRoom,
+  // Mx compresses the face at +x, the right one: the zone runs from it leftwards.
+  const bool rightCompressed = f.plane && f.plane->s == 0 && f.plane->c > 0;
+  const double rightRoom =
+      kCoverRoom + kAxisReach + 12 +
+      (f.plane && !rightCompressed ? measure(f.neutralAxisLabel, kLabelSize, false) : 0.0);
+  const double n = DrawingScale(f.h, f.b, room.width - kLeftRoom - rightRoom,
                                 room.height - kTopRoom - kBelowRoom);
   if (n <= 0) return {};
   const double s = kPointsPerCm / n;  // points per cm of the section
   const double x0 = topLeft.x + kLeftRoom;
   const double y0 = topLeft.y + kTopRoom;
-  const double bw = f.b * s;
-  const double hh = f.h * s;
-  const auto depth = [&](double cm) { return y0 + cm * s; };
+  const double width = f.h * s;   // hx, across
+  const double height = f.b * s;  // hy, up
+  const double rightFace = x0 + width;
+  const double bottom = y0 + height;
+  // A depth from the compressed face at the right, on the page.
+  const auto fromRight = [&](double cm) { return rightFace - cm * s; };
   const Place place{x0, y0, s, f.b, f.h};
+  const plot::Point centroid = place.at(0, 0);
 
   // The compressed zone, under the outline.
-  if (topCompressed) {
+  if (rightCompressed) {
     const double compressed = std::clamp(f.plane->depth, 0.0, f.h);
-    if (compressed > 0) sketch.rect({x0, y0}, bw, compressed * s, kCompressed, std::nullopt);
+    if (compressed > 0) {
+      sketch.rect({fromRight(compressed), y0}, compressed * s, height, kCompressed, std::nullopt);
+    }
   } else if (f.plane) {
     DrawInclinedPlane(sketch, f, place, measure);
   }
-  sketch.rect({x0, y0}, bw, hh, std::nullopt, plot::Stroke{kInk, 1.2, {}});
-  if (topCompressed) {
-    sketch.text({x0, y0 - 5}, "face comprimida", kLabelSize, plot::Anchor::Start, false, kGrey);
+  sketch.rect({x0, y0}, width, height, std::nullopt, plot::Stroke{kInk, 1.2, {}});
+  if (rightCompressed) {
+    sketch.text({rightFace, y0 - 5}, "face comprimida", kLabelSize, plot::Anchor::End, false,
+                kGrey);
   }
   DrawStirrup(sketch, f, place, measure);
 
@@ -179,45 +216,41 @@ Extent DrawSection(Sketch& sketch, const SectionFigure& f, plot::Point topLeft, 
     }
   }
 
-  // The bending axis through mid-height, and the neutral axis, labelled past the right
-  // face, when the plane compresses the top face.
-  const double right = x0 + bw + kCoverRoom + kAxisReach;
-  if (topCompressed) {
-    const double mid = depth(f.h / 2);
-    sketch.line({x0 - 6, mid}, {right, mid}, 0.8, kAxisBlue, {8, 2, 1.5, 2});
-    sketch.text({right + 3, mid + 3}, axisLabel, kLabelSize, plot::Anchor::Start, false, kAxisBlue);
-    if (f.plane->depth > 0 && f.plane->depth < f.h) {
-      const double y = depth(f.plane->depth);
-      sketch.line({x0, y}, {right, y}, 0.8, kFailureRed, {3, 2});
-      // Clear of the axis label when the two lines are close.
-      double baseline = y + 3;
-      if (std::fabs(y - mid) < 11) baseline = y > mid ? mid + 14 : mid - 8;
-      sketch.text({right + 3, baseline}, f.neutralAxisLabel, kLabelSize, plot::Anchor::Start, false,
-                  kFailureRed);
-    }
+  // The axes from the centroid, as in the plan: x along hx to the right, y along hy up.
+  // Under Mx alone y is the bending axis.
+  Axis(sketch, centroid, {rightFace + kCoverRoom + kAxisReach, centroid.y}, "x");
+  Axis(sketch, centroid, {centroid.x, y0 - kAxisReach}, "y");
+
+  // The neutral line, named under the section, when the plane compresses the right face.
+  if (rightCompressed && f.plane->depth > 0 && f.plane->depth < f.h) {
+    const double x = fromRight(f.plane->depth);
+    sketch.line({x, y0}, {x, bottom + kNeutralRow - 4}, 0.8, kFailureRed, {3, 2});
+    sketch.text({x + 3, bottom + kNeutralRow - 4}, f.neutralAxisLabel, kLabelSize,
+                plot::Anchor::Start, false, kFailureRed);
   }
 
-  // Depths on the left, from the top face: d', d and h, outermost last.
-  for (const auto& [cm, x] :
-       {std::pair{f.dl, x0 - 12}, std::pair{f.d, x0 - 28}, std::pair{f.h, x0 - 44}}) {
-    sketch.line({x0 - 2, depth(cm)}, {x - 3, depth(cm)}, 0.4, kRuleGrey);
-  }
-  sketch.line({x0 - 2, y0}, {x0 - 47, y0}, 0.4, kRuleGrey);
-  VerticalDimension(sketch, x0 - 12, y0, depth(f.dl), f.coverLabel, measure);
-  VerticalDimension(sketch, x0 - 28, y0, depth(f.d), f.depthLabel, measure);
-  VerticalDimension(sketch, x0 - 44, y0, depth(f.h), f.heightLabel, measure);
+  // hy on the left.
+  sketch.line({x0 - 2, y0}, {x0 - 15, y0}, 0.4, kRuleGrey);
+  sketch.line({x0 - 2, bottom}, {x0 - 15, bottom}, 0.4, kRuleGrey);
+  VerticalDimension(sketch, x0 - 12, y0, bottom, f.hyLabel, measure);
 
-  // The width below.
-  const double below = y0 + hh + 12;
-  sketch.line({x0, y0 + hh + 2}, {x0, below + 3}, 0.4, kRuleGrey);
-  sketch.line({x0 + bw, y0 + hh + 2}, {x0 + bw, below + 3}, 0.4, kRuleGrey);
-  Dimension(sketch, {x0, below}, {x0 + bw, below});
-  sketch.text({x0 + bw / 2, below + 11}, f.widthLabel, kLabelSize, plot::Anchor::Middle);
+  // Below, from the compressed face at the right: d', d and hx, outermost last.
+  const double first = bottom + kNeutralRow + 6;
+  const double rows[] = {first, first + kDimensionStep, first + 2 * kDimensionStep};
+  sketch.line({rightFace, bottom + 2}, {rightFace, rows[2] + 3}, 0.4, kRuleGrey);
+  // The inner ones start under the neutral line's name, which they would cross.
+  const double under = bottom + kNeutralRow;
+  sketch.line({fromRight(f.dl), under}, {fromRight(f.dl), rows[0] + 3}, 0.4, kRuleGrey);
+  sketch.line({fromRight(f.d), under}, {fromRight(f.d), rows[1] + 3}, 0.4, kRuleGrey);
+  sketch.line({x0, bottom + 2}, {x0, rows[2] + 3}, 0.4, kRuleGrey);
+  HorizontalDimension(sketch, rows[0], fromRight(f.dl), rightFace, f.coverLabel, measure);
+  HorizontalDimension(sketch, rows[1], fromRight(f.d), rightFace, f.depthLabel, measure);
+  HorizontalDimension(sketch, rows[2], x0, rightFace, f.hxLabel, measure);
   if (f.scaleLabel) {
-    sketch.text({x0 + bw / 2, below + 24}, ScaleText(n), kLabelSize, plot::Anchor::Middle, false,
-                kGrey);
+    sketch.text({x0 + width / 2, rows[2] + 23}, ScaleText(n), kLabelSize, plot::Anchor::Middle,
+                false, kGrey);
   }
-  return {kLeftRoom + bw + rightRoom, kTopRoom + hh + kBelowRoom};
+  return {kLeftRoom + width + rightRoom, kTopRoom + height + kBelowRoom};
 }
 
 }  // namespace memorial

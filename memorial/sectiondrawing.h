@@ -11,13 +11,14 @@ struct Extent {
   double height = 0;
 };
 
-// Draws the section to a usual scale in a box at most `room` large from `topLeft`: the
-// rectangle, every bar, the stirrup at its cover, the dimensions hx, d and d' on the left,
-// hy below and c on the right (by their symbols alone where a span is too short for the
-// value, which the list beside gives), and under a plane its compressed zone and neutral
-// line: shaded down to it with the bending axis when the plane compresses the top face,
-// hatched when it is inclined. Returns the room used; none when the section cannot be
-// drawn (sizes not positive).
+// Draws the section to a usual scale in a box at most `room` large from `topLeft`, as in
+// the building's plan: hx across and hy up, the axes x (to the right) and y (up) from the
+// centroid with their names, every bar, the stirrup at its cover, hy on the left, d', d
+// and hx below from the face at +x, c on the right (by their symbols alone where a span
+// is too short for the value, which the list beside gives), and under a plane its
+// compressed zone and neutral line: shaded from the face at +x when the plane compresses
+// it (Mx alone), hatched when it is inclined. Returns the room used; none when the section
+// cannot be drawn (sizes not positive).
 Extent DrawSection(Sketch& sketch, const SectionFigure& figure, plot::Point topLeft, Extent room,
                    const TextWidth& measure);
 

@@ -18,8 +18,8 @@ SectionFigure Outline(const nbr::Section& s, const modRun::NumberFormat& format)
   figure.h = h;
   figure.d = d;
   figure.dl = s.dl;
-  figure.widthLabel = Quantity("hy", s.hy, "cm", format);
-  figure.heightLabel = Quantity("hx", h, "cm", format);
+  figure.hyLabel = Quantity("hy", s.hy, "cm", format);
+  figure.hxLabel = Quantity("hx", h, "cm", format);
   figure.coverLabel = Quantity("d'", s.dl, "cm", format);
   figure.depthLabel = Quantity("d", d, "cm", format);
   auto& beside = figure.beside;
@@ -79,8 +79,7 @@ SectionFigure SectionFigureOf(const nbr::CheckResult& check, BarsGiven given, bo
     figure.plane = FigurePlane{r->u.c, r->u.s, *r->x};
     figure.neutralAxisLabel = "LN, " + Quantity("x", *r->x, "cm", format);
     if (r->u.s == 0 && r->u.c > 0) {
-      caption +=
-          ": face superior comprimida, flexão em torno do eixo paralelo a hy pela meia altura";
+      caption += ": face em +x comprimida, flexão em torno do eixo y";
     } else {
       caption += ": zona comprimida do plano de ruína hachurada, linha neutra inclinada";
     }

@@ -8,13 +8,15 @@ namespace nbr {
 
 double GammaN(double smallestDimension) {
   if (smallestDimension >= kDimensionWithoutGammaN) return 1;
-  return 1.95 - 0.05 * smallestDimension;
+  return kGammaNBase - kGammaNPerCm * smallestDimension;
 }
 
-double MinimumMoment(double Nd, double h) { return Nd * (1.5 + 0.03 * h); }
+double MinimumMoment(double Nd, double h) {
+  return Nd * (kMinimumMomentBase + kMinimumMomentPerHeight * h);
+}
 
 double MinimumSteel(double Nd, double fyd, double Ac) {
-  return std::max(0.15 * Nd / fyd, 0.004 * Ac);
+  return std::max(kMinimumSteelForceFactor * Nd / fyd, kMinimumSteelAreaRatio * Ac);
 }
 
 double MaximumSteel(double Ac) { return 0.04 * Ac; }

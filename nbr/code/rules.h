@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "nbr/code/coefficients.h"
+
 namespace nbr {
 
 // The rules of NBR 6118:2014 for the section and its bars. Lengths in cm, forces in kN,

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nbr/code/coefficients.h"
+
 namespace nbr {
 
 double ApproximateCurvature(double h, double nu) {
-  return std::min(0.005 / (h * (nu + 0.5)), 0.005 / h);
+  return std::min(kCurvatureStrain / (h * (nu + kCurvatureNuOffset)), kCurvatureStrain / h);
 }
 
 double StiffnessMoment(double lambda, double h, double Nd, double alphaB, double M1dAStar) {

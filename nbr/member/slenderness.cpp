@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nbr/code/coefficients.h"
+
 namespace nbr {
 namespace {
 
@@ -46,7 +48,8 @@ double AlphaB(Support support, const FirstOrderMoments& m, double M1dMin) {
 }
 
 double LimitSlenderness(double e1, double h, double alphaB) {
-  return std::clamp((25 + 12.5 * e1 / h) / alphaB, kLambda1Lowest, kLambda1Highest);
+  return std::clamp((kLambda1Base + kLambda1PerEccentricity * e1 / h) / alphaB, kLambda1Lowest,
+                    kLambda1Highest);
 }
 
 }  // namespace nbr

@@ -432,6 +432,20 @@ TEST(Batch, RepeatedIdsAreWarnedOfRowByRow) {
   EXPECT_EQ(clitest::Records(run.out).size(), 7u);
 }
 
+// A building's table names P1 on every storey: only the same name on the same storey
+// is a repeat.
+TEST(Batch, ANameRepeatsOnlyOnItsOwnStorey) {
+  const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"},
+                                 "Pavimento;pilar;b;d;As1;Nd\n"
+                                 "Térreo;P1;20;45;2;700\n"
+                                 "1º;P1;20;45;2;700\n"
+                                 "Térreo;P1;20;45;2;150\n");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err,
+            "talpex24-cli batch: aviso: a linha 4 repete o nome “P1” no pavimento “Térreo” "
+            "(coluna pilar) da linha 2\n");
+}
+
 TEST(Batch, IdNamesTheColumnThatNamesTheRows) {
   const std::string input =
       "obs;codigo;b;d;As1;Nd\n"

@@ -2,10 +2,12 @@
 // poppler's pdftotext and pdfinfo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/cli/runcommand.h"
 
@@ -40,6 +42,82 @@ const std::string kDesign =
     "design --locale pt_BR --b 20 --d 45 --nd 700 --md 9000 --fck 25 --title 'Pilar P1 – térreo' "
     "--author 'Eng. Fulana'";
 
+// The pages of a PDF as pdftotext lays them out, split at its form feeds.
+std::vector<std::string> PdfPageTexts(const std::string& path) {
+  std::vector<std::string> pages;
+  std::istringstream text(PdfText(path));
+  for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
+  if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) {
+    pages.pop_back();
+  }
+  return pages;
+}
+
+// A building's table as an office types it: the storey, the column, its section, its
+// force and the moments at both ends in both directions (kN·cm), distinct so each can be
+// found in the listing.
+const std::string kBuildingTable =
+    "Pavimento;Pilar;hx;hy;Nd;lex;ley;Mx_topo;Mx_base;My_topo;My_base\n"
+    "Térreo;P1;50;20;1000;280;280;2101;-1703;1307;911\n"
+    "Térreo;P2;60;25;1500;280;280;3211;2423;-1531;1129\n"
+    "1º;P1;50;20;700;280;280;1811;-1409;1013;-817\n";
+
+// --title and --author stand in the header of every page of a table's memorial, and the
+// listing gives each row's storey, Nd and the moments at both ends in both directions.
+TEST_F(Memorial, ATableGivesTitleOnEveryPageAndTheRowsStoreyAndMoments) {
+  const std::string table = clitest::TempPath("edificio.csv");
+  std::ofstream(table) << kBuildingTable;
+  const std::string pdf = clitest::TempPath("edificio.pdf");
+  const clitest::Run run =
+      RunTool("", "design --locale pt_BR --table '" + table + "' --pdf '" + pdf +
+                      "' --title 'Edifício Aurora' --author 'Eng. Fulana'");
+  ASSERT_NE(run.code, 2) << run.err;
+  const std::vector<std::string> pages = PdfPageTexts(pdf);
+  ASSERT_GT(pages.size(), 4u);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_NE(pages[i].find("Edifício Aurora"), std::string::npos) << "página " << i + 1;
+    EXPECT_NE(pages[i].find("Eng. Fulana"), std::string::npos) << "página " << i + 1;
+  }
+  const std::string& listing = pages.front();
+  for (const char* expected :
+       {"pav.",  "Nd",   "Mx,topo", "Mx,base", "My,topo", "My,base", "Térreo", "1º",
+        "1000",  "2101", "-1703",   "1307",    "911",     "1500",    "3211",   "2423",
+        "-1531", "1129", "1811",    "-1409",   "1013",    "-817"}) {
+    EXPECT_NE(listing.find(expected), std::string::npos) << expected << "\n" << listing;
+  }
+  // A section's own pages name the document, the row and its storey.
+  EXPECT_NE(PdfText(pdf).find("Edifício Aurora – Pilar P1 – Térreo"), std::string::npos);
+  EXPECT_NE(PdfText(pdf).find("Edifício Aurora – Pilar P1 – 1º"), std::string::npos);
+}
+
+// A utilisation reads the same in the tool's table and in the memorial: the table's
+// rounding (up to 0,001) is the memorial's, in the listing and in the section's part.
+TEST_F(Memorial, AUtilisationReadsTheSameInTheTableAndTheMemorial) {
+  const std::string table = clitest::TempPath("util.csv");
+  std::ofstream(table) << "pilar;b;d;As1;Nd;Md;fck\nP1;20;45;2;700;9000;25\n"
+                          "P2;20;45;2;800;9100;25\nP3;25;55;2,5;1100;14300;30\n"
+                          "P4;20;45;1,6;650;8700;25\nP5;30;45;2;900;10300;25\n";
+  const std::string pdf = clitest::TempPath("util.pdf");
+  const clitest::Run run =
+      RunTool("", "check --locale pt_BR --table '" + table + "' --pdf '" + pdf + "'");
+  ASSERT_NE(run.code, 2) << run.err;
+  const auto records = clitest::Records(run.out);
+  ASSERT_EQ(records.size(), 6u);
+  const auto& header = records.front();
+  const auto util = std::find(header.begin(), header.end(), "util");
+  ASSERT_NE(util, header.end());
+  const std::vector<std::string> pages = PdfPageTexts(pdf);
+  ASSERT_FALSE(pages.empty());
+  std::string sections;
+  for (std::size_t i = 1; i < pages.size(); ++i) sections += pages[i];
+  for (std::size_t row = 1; row < records.size(); ++row) {
+    const std::string& shown = records[row][static_cast<std::size_t>(util - header.begin())];
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(pages.front().find(shown), std::string::npos) << shown << "\n" << pages.front();
+    EXPECT_NE(sections.find("= " + shown + "."), std::string::npos) << shown;
+  }
+}
+
 TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
   const std::string pdf = clitest::TempPath("memorial.pdf");
   const clitest::Run run = RunTool("", kDesign + " --pdf '" + pdf + "'");
@@ -47,10 +125,11 @@ TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
   EXPECT_EQ(run.err, "");
   EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find("595 x 842 pts (A4)"), std::string::npos);
   const std::string text = PdfText(pdf);
-  // The README's worked example: 4 φ 12,5 mm, MRd 13612 kN·cm, util 0,661.
+  // The README's worked example: 4 φ 12,5 mm, MRd 13612 kN·cm, util 9000/13612,2 =
+  // 0,66117, rounded up to 0,662 as the tool's table rounds a utilisation.
   for (const char* expected :
        {"Pilar P1 – térreo", "Eng. Fulana", "talpex24", "hy = 20 cm", "hx = 50 cm", "4 φ 12,5 mm",
-        "13612", "0,661", "17.2.2", "11.3.3.4.3", "17.3.5.3", "atendida", "atende a todas as",
+        "13612", "0,662", "17.2.2", "11.3.3.4.3", "17.3.5.3", "atendida", "atende a todas as",
         "Curva de interação N–M"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }

@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "calc/roundednumber.h"
 #include "cli/headernames.h"
 #include "cli/nbrcommands.h"
 #include "cli/nbrtable.h"
 #include "cli/resultcolumns.h"
-#include "cli/roundednumber.h"
 #include "cli/tableheader.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
 
-using cli::Rounding;
 using clitest::RunIn;
+using modRun::Rounding;
 
 modRun::NumberFormat Comma() {
   modRun::NumberFormat format;
@@ -52,7 +52,7 @@ class RoundedNumbers : public testing::TestWithParam<RoundingCase> {};
 
 TEST_P(RoundedNumbers, KeepTheSafeSide) {
   const RoundingCase& c = GetParam();
-  EXPECT_EQ(cli::RoundedNumber(c.value, c.decimals, c.rounding, c.comma ? Comma() : Point()),
+  EXPECT_EQ(modRun::RoundedNumber(c.value, c.decimals, c.rounding, c.comma ? Comma() : Point()),
             c.expected);
 }
 

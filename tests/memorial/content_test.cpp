@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,9 +31,11 @@ std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& li
 }
 
 // A utilisation as the memorial rounds it, with a decimal comma.
-std::string ThreeDecimals(double value) {
+// A utilisation as the tool's table writes it: rounded up to 0,001, so a failing one never
+// reads 1,000.
+std::string ThreeDecimalsUp(double value) {
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.3f", value);
+  std::snprintf(text.data(), text.size(), "%.3f", std::ceil(value * 1000) / 1000);
   std::string result(text.data());
   std::replace(result.begin(), result.end(), '.', ',');
   return result;
@@ -51,7 +54,8 @@ TEST(MemorialLines, SameInputsGiveSameLines) {
 TEST(MemorialLines, HeaderNamesTheSectionTheAuthorTheDateAndTheProgram) {
   const std::vector<std::string> lines = Lines({memorialtest::C25Check()});
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "Pilar P1 – térreo");
+  // The document's title beside the section's.
+  EXPECT_EQ(lines[0], "Pilares do edifício Aurora – Pilar P1 – térreo");
   EXPECT_EQ(lines[1], "talpex24 1.0.0");
   EXPECT_EQ(lines[2], "Responsável: Eng. Joana Silva");
   EXPECT_EQ(lines[3], "13/12/2026");
@@ -134,7 +138,9 @@ TEST_P(NumberFormats, NumbersAreWrittenInTheUsersNotation) {
   EXPECT_TRUE(HasLine(lines, "Nd | 700 kN | força normal de cálculo, compressão"));
   EXPECT_TRUE(HasLine(lines, "Mx | 9000 kN·cm | momento de cálculo informado"));
   const double MRd = CheckOf(section).capacity->MRd;
-  EXPECT_TRUE(HasText(lines, "MRd = " + modRun::FormatReadable(MRd, c.format) + " kN·cm"));
+  // Whole kN·cm rounded down, in any notation.
+  EXPECT_TRUE(HasText(
+      lines, "MRd = " + std::to_string(static_cast<long long>(std::floor(MRd))) + " kN·cm"));
 }
 
 const FormatCase kFormatCases[] = {
@@ -153,7 +159,7 @@ TEST(MemorialLines, CheckShowsTheStrainPlaneAndItsForces) {
   // Domains 3 and 4 turn about pivot B: the top fibre at εcu = 3.5 ‰ for fck ≤ 50.
   ASSERT_TRUE(r.domain == nbr::Domain::Three || r.domain == nbr::Domain::Four);
   EXPECT_TRUE(HasText(lines, "Domínio " + std::string(nbr::DomainCode(r.domain)) + " (17.2.2)"));
-  EXPECT_TRUE(HasLine(lines, "3,5 ‰ (topo)"));
+  EXPECT_TRUE(HasLine(lines, "3,5 ‰ (borda mais comprimida)"));
   // The bars' rows: depth, strain in ‰, stress in MPa, force, lever and moment.
   const nbr::RowState& top = r.rows.front();
   const nbr::RowState& bottom = r.rows.back();
@@ -163,9 +169,11 @@ TEST(MemorialLines, CheckShowsTheStrainPlaneAndItsForces) {
   EXPECT_TRUE(HasLine(lines, "2 barras | 45 | " + readable(1000 * bottom.strain) + " | " +
                                  readable(10 * bottom.stress) + " | " + readable(bottom.force) +
                                  " | -20 | " + readable(bottom.force * -20)));
-  EXPECT_TRUE(HasLine(lines, "total |  |  |  | NRd = 700 |  | MRd = " + readable(r.MRd)));
-  EXPECT_TRUE(HasLine(lines, "Utilização: Md,cálc/MRd = 9000/" + readable(r.MRd) + " = " +
-                                 ThreeDecimals(9000 / r.MRd) + "."));
+  // A capacity reads in whole kN·cm rounded down, as in the tool's table.
+  const std::string capacity = std::to_string(static_cast<long long>(std::floor(r.MRd)));
+  EXPECT_TRUE(HasLine(lines, "total |  |  |  | NRd = 700 |  | MRd = " + capacity));
+  EXPECT_TRUE(HasLine(lines, "Utilização: Md,cálc/MRd = 9000/" + capacity + " = " +
+                                 ThreeDecimalsUp(9000 / r.MRd) + "."));
 }
 
 TEST(MemorialLines, ForcesWithTheMinimumMomentAndTheSteelLimits) {
@@ -374,9 +382,9 @@ TEST(MemorialLines, SeveralSectionsStartWithTheirListing) {
   const std::size_t listing = IndexOf(lines, "Memorial de cálculo – lista das seções");
   EXPECT_LT(listing, IndexOf(lines, "Seção 1 de 3: Pilar P1 – térreo"));
   EXPECT_TRUE(HasLine(lines, "Atendem: 2; não atendem: 0; recusadas: 1."));
+  EXPECT_TRUE(HasLine(lines, "nº | seção | hy × hx | Nd | Mx | My | util. | resultado"));
   EXPECT_TRUE(
-      HasLine(lines, "nº | seção | hy × hx (cm) | Nd (kN) | Mx (kN·cm) | util. | resultado"));
-  EXPECT_TRUE(HasLine(lines, "3 | Pilar P5 – dados errados | 20 × 50 | 700 | 9000 | — | recusada"));
+      HasLine(lines, "3 | Pilar P5 – dados errados | 20 × 50 | 700 | 9000 | — | — | recusada"));
   EXPECT_LT(IndexOf(lines, "Seção 1 de 3: Pilar P1 – térreo"),
             IndexOf(lines, "Seção 2 de 3: Pilar P2 – térreo"));
   EXPECT_LT(IndexOf(lines, "Seção 2 de 3: Pilar P2 – térreo"),

@@ -270,9 +270,39 @@ const WrapCase kWraps[] = {
     {"ExtraSpacesGo", "  aaaa   aaaa ", 40, {"aaaa", "aaaa"}},
     {"WordTooWide", "aaaaaaaa", 30, {"aaaa", "aaaa"}},
     {"Empty", "", 30, {""}},
+    {"LongWordInPieces", std::string(18, 'a'), 30, {"aaaa", "aaaa", "aaaa", "aaaa", "aa"}},
+    {"LongWordStartsItsOwnLine", "aa aaaaaaaaaa", 30, {"aa", "aaaa", "aaaa", "aa"}},
+    {"UnitStaysWithItsNumber", "aaaa 20 cm", 40, {"aaaa", "20 cm"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, Wrapping, testing::ValuesIn(kWraps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A name of a million characters and a line of ten thousand words wrap whole, piece by
+// piece; asked for three lines, the wrap stops there.
+TEST(Wrapping, LongTextsWrapWholeOrStopAtTheLinesAsked) {
+  const std::vector<std::string> pieces =
+      memorial::WrapText(std::string(1'000'000, 'a'), 10, false, 30, kMeasure);
+  ASSERT_EQ(pieces.size(), 250'000u);
+  EXPECT_TRUE(std::all_of(pieces.begin(), pieces.end(),
+                          [](const std::string& line) { return line == "aaaa"; }));
+
+  std::string words;
+  for (int i = 0; i < 10'000; ++i) words += "aaaa ";
+  // "aaaa aaaa" is 2·24.5 + 3.2 = 52.2 wide: two words a line.
+  const std::vector<std::string> lines = memorial::WrapText(words, 10, false, 60, kMeasure);
+  ASSERT_EQ(lines.size(), 5'000u);
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line == "aaaa aaaa"; }));
+
+  EXPECT_EQ(memorial::WrapText(std::string(1'000'000, 'a'), 10, false, 30, kMeasure, 3),
+            (std::vector<std::string>{"aaaa", "aaaa", "aaaa"}));
+  EXPECT_EQ(memorial::WrapText(words, 10, false, 60, kMeasure, 2),
+            (std::vector<std::string>{"aaaa aaaa", "aaaa aaaa"}));
+}
 
 }  // namespace

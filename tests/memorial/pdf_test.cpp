@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -73,7 +74,10 @@ TEST_F(MemorialPdf, SaysTheSectionsNumbersRulesAndVerdict) {
   const std::string text = All(Pages({section}));
   for (const std::string& expected :
        {std::string("hy = 20 cm"), std::string("hx = 50 cm"), std::string("Nd 700 kN"),
-        "MRd = " + mrd + " kN·cm", "Md,cálc ≤ MRd (17.2) 9000 kN·cm " + mrd + " kN·cm atendida",
+        // The result in whole kN·cm rounded down, as the tool's table; the rule's row with
+        // the digits that set it apart from its limit.
+        "MRd = " + std::to_string(static_cast<long long>(std::floor(MRd))) + " kN·cm",
+        "Md,cálc ≤ MRd (17.2) 9000 kN·cm " + mrd + " kN·cm atendida",
         std::string("As ≥ As,min (17.3.5.3.1) 8 cm² 4 cm² atendida"),
         std::string("A seção atende a todas as verificações da NBR 6118:2014."),
         std::string("Pilar P1 – térreo"), std::string("Responsável: Eng. Joana Silva"),
@@ -129,7 +133,7 @@ TEST_F(MemorialPdf, TableStartsWithTheListingThenOneSectionPerPageOrMore) {
   EXPECT_NE(first.find("Memorial de cálculo – lista das seções"), std::string::npos);
   EXPECT_NE(first.find("Pilares do edifício Aurora"), std::string::npos);
   for (const char* row : {"1 Pilar P1 – térreo 20 × 50 700 9000", "2 Pilar P2 – térreo 20 × 50",
-                          "3 Pilar P5 – dados errados 20 × 50 700 9000 — recusada"}) {
+                          "3 Pilar P5 – dados errados 20 × 50 700 9000 — — recusada"}) {
     EXPECT_NE(first.find(row), std::string::npos) << row;
   }
   // Each section opens a page, after the one before.
