@@ -42,6 +42,11 @@ inline constexpr OtherName kOtherNames[] = {
     {"aço", "steel", CellForm::Plain},
     {"aco", "steel", CellForm::Plain},
     {"diagrama", "diagram", CellForm::Plain},
+    {"altura", "L", CellForm::Plain},  // a building's lance, floor to floor
+    {"pé-direito", "L", CellForm::Plain},
+    {"pe-direito", "L", CellForm::Plain},
+    {"nível", "nivel", CellForm::Plain},
+    {"combinacao", "Combinação", CellForm::Plain},
 };
 
 // The name folded for comparison: ASCII and the accented Latin letters in lower case, so

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/batchcommand.h"
+#include "cli/buildingcommand.h"
 #include "cli/calccommand.h"
 #include "cli/commandio.h"
 #include "cli/diagramcommand.h"
@@ -30,6 +31,7 @@ Command CommandNamed(const std::string& name) {
   if (name == "diagram") return cli::RunDiagram;
   if (name == "check") return cli::RunCheck;
   if (name == "design") return cli::RunDesign;
+  if (name == "building") return cli::RunBuilding;
   return nullptr;
 }
 

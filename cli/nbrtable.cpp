@@ -52,48 +52,6 @@ enum Column : std::size_t {
   As1
 };
 
-ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
-  ColumnTexts row;
-  row.Nd = cells.text(Nd);
-  // Blank optional cells take what the command line or the window gives.
-  const std::pair<Column, std::optional<std::string> ColumnTexts::*> optional[] = {
-      {hx, &ColumnTexts::hx},
-      {hy, &ColumnTexts::hy},
-      {d, &ColumnTexts::d},
-      {dl, &ColumnTexts::dl},
-      {cover, &ColumnTexts::cover},
-      {caa, &ColumnTexts::caa},
-      {bars, &ColumnTexts::bars},
-      {phi, &ColumnTexts::phi},
-      {stirrup, &ColumnTexts::stirrup},
-      {agg, &ColumnTexts::agg},
-      {Mx, &ColumnTexts::Mx},
-      {My, &ColumnTexts::My},
-      {interaction, &ColumnTexts::interaction},
-      {barCost, &ColumnTexts::barCost},
-      {fck, &ColumnTexts::fck},
-      {fcd, &ColumnTexts::fcd},
-      {steel, &ColumnTexts::steel},
-      {fyk, &ColumnTexts::fyk},
-      {fyd, &ColumnTexts::fyd},
-      {diagram, &ColumnTexts::diagram},
-      {lex, &ColumnTexts::lex},
-      {ley, &ColumnTexts::ley},
-      {mxTop, &ColumnTexts::mxTop},
-      {mxBase, &ColumnTexts::mxBase},
-      {myTop, &ColumnTexts::myTop},
-      {myBase, &ColumnTexts::myBase},
-      {mxMid, &ColumnTexts::mxMid},
-      {myMid, &ColumnTexts::myMid},
-      {supportX, &ColumnTexts::supportX},
-      {supportY, &ColumnTexts::supportY},
-      {secondOrder, &ColumnTexts::secondOrder},
-      {gammaF, &ColumnTexts::gammaF}};
-  for (const auto& [column, member] : optional) row.*member = cells.given(column);
-  if (withAs1) row.As1 = cells.given(As1);
-  return row;
-}
-
 // What a row says besides its named values.
 struct RowWords {
   std::string warnings;
@@ -246,6 +204,48 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
 }
 
 }  // namespace
+
+ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
+  ColumnTexts row;
+  row.Nd = cells.text(Nd);
+  // Blank optional cells take what the command line or the window gives.
+  const std::pair<Column, std::optional<std::string> ColumnTexts::*> optional[] = {
+      {hx, &ColumnTexts::hx},
+      {hy, &ColumnTexts::hy},
+      {d, &ColumnTexts::d},
+      {dl, &ColumnTexts::dl},
+      {cover, &ColumnTexts::cover},
+      {caa, &ColumnTexts::caa},
+      {bars, &ColumnTexts::bars},
+      {phi, &ColumnTexts::phi},
+      {stirrup, &ColumnTexts::stirrup},
+      {agg, &ColumnTexts::agg},
+      {Mx, &ColumnTexts::Mx},
+      {My, &ColumnTexts::My},
+      {interaction, &ColumnTexts::interaction},
+      {barCost, &ColumnTexts::barCost},
+      {fck, &ColumnTexts::fck},
+      {fcd, &ColumnTexts::fcd},
+      {steel, &ColumnTexts::steel},
+      {fyk, &ColumnTexts::fyk},
+      {fyd, &ColumnTexts::fyd},
+      {diagram, &ColumnTexts::diagram},
+      {lex, &ColumnTexts::lex},
+      {ley, &ColumnTexts::ley},
+      {mxTop, &ColumnTexts::mxTop},
+      {mxBase, &ColumnTexts::mxBase},
+      {myTop, &ColumnTexts::myTop},
+      {myBase, &ColumnTexts::myBase},
+      {mxMid, &ColumnTexts::mxMid},
+      {myMid, &ColumnTexts::myMid},
+      {supportX, &ColumnTexts::supportX},
+      {supportY, &ColumnTexts::supportY},
+      {secondOrder, &ColumnTexts::secondOrder},
+      {gammaF, &ColumnTexts::gammaF}};
+  for (const auto& [column, member] : optional) row.*member = cells.given(column);
+  if (withAs1) row.As1 = cells.given(As1);
+  return row;
+}
 
 std::vector<InputColumn> NbrInputs(bool withAs1) {
   std::vector<InputColumn> inputs = {

@@ -15,6 +15,10 @@ namespace cli {
 // Nd, Md, fck, fcd, steel, fyk, fyd, diagram.
 std::vector<InputColumn> NbrInputs(bool withAs1);
 
+// A row's texts under the columns NbrInputs lists, at the same positions; the row's blank
+// cells are left out, so the command line's take their place.
+ColumnTexts RowTexts(const RowCells& cells, bool withAs1);
+
 // The result columns and the row computation. Each row's texts go over `commandLine`,
 // the options given with --table. check adds MRd, util, MRd_x, MRd_y, MRd_xx, MRd_yy,
 // util_aprox, util_min, Md_design, M1d_min, gamma_n, domain, x; design adds layout, n, phi,

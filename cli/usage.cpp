@@ -64,6 +64,7 @@ Comandos:
   diagram   a curva de interação N-M de uma seção, em tabela e em SVG
   check     verifica uma seção com barras dadas pelo modelo completo da NBR 6118
   design    dimensiona as barras de uma seção pelo modelo completo da NBR 6118
+  building  dimensiona os pilares de um edifício, lance a lance: o quadro
   help      a ajuda de um comando: talpex24-cli help calc
 
 Opções:

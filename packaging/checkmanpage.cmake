@@ -12,7 +12,7 @@ set(optionPattern "--[a-z0-9]+(-[a-z0-9]+)*")
 
 set(helpOptions)
 set(helpCommands)
-foreach(command "" calc batch diagram check design)
+foreach(command "" calc batch diagram check design building)
   execute_process(COMMAND ${CLI} ${command} --help RESULT_VARIABLE result
                   OUTPUT_VARIABLE help ERROR_VARIABLE error)
   if(NOT result EQUAL 0)

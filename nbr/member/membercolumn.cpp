@@ -8,14 +8,9 @@
 #include "nbr/input/inputguard.h"
 
 namespace nbr {
-namespace {
 
-struct Prepared {
-  PreparedColumn column;
-  PreparedMember member;
-};
-
-std::variant<Prepared, MemberRefusals> PrepareBoth(const MemberColumnInput& in) {
+std::variant<PreparedMemberColumn, MemberRefusals> PrepareMemberColumn(
+    const MemberColumnInput& in) {
   ColumnInput sectionInput = in.column;
   sectionInput.Mx = 0;
   sectionInput.My = 0.0;  // both directions: the member checks them
@@ -35,8 +30,10 @@ std::variant<Prepared, MemberRefusals> PrepareBoth(const MemberColumnInput& in) 
   if (const auto* refusal = std::get_if<MemberRefusal>(&preparedMember)) {
     return MemberRefusals{*refusal};
   }
-  return Prepared{prepared, std::get<PreparedMember>(preparedMember)};
+  return PreparedMemberColumn{prepared, std::get<PreparedMember>(preparedMember)};
 }
+
+namespace {
 
 Rule RuleOf(SituationKind kind) {
   switch (kind) {
@@ -78,7 +75,9 @@ MemberResult Situations(const PreparedMember& member, const CheckResult& check) 
   return CheckMember(member, point, envelope);
 }
 
-MemberCheckResult Combined(const PreparedMember& member, CheckResult section) {
+}  // namespace
+
+MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section) {
   MemberCheckResult result;
   result.member = Situations(member, section);
   const double none = std::numeric_limits<double>::infinity();
@@ -97,29 +96,28 @@ MemberCheckResult Combined(const PreparedMember& member, CheckResult section) {
   return result;
 }
 
-}  // namespace
-
 std::variant<MemberCheckResult, MemberRefusals> CheckMemberColumn(const MemberColumnInput& input,
                                                                   const BarSize& bars) {
-  const auto prepared = PrepareBoth(input);
+  const auto prepared = PrepareMemberColumn(input);
   if (const auto* refusal = std::get_if<MemberRefusals>(&prepared)) return *refusal;
-  const auto& both = std::get<Prepared>(prepared);
+  const auto& both = std::get<PreparedMemberColumn>(prepared);
   // The bars are read as a section's check reads them; the section's own moments are not
   // checked here, the member's situations are.
   const auto bar = SizeBar(both.column, bars);
   if (const auto* refusal = std::get_if<Refusal>(&bar)) return MemberRefusals{*refusal};
   const SizedBar& sized = std::get<SizedBar>(bar);
-  return Combined(both.member, CheckWithoutMoments(both.column, sized.diameterMm, sized.area));
+  return CheckOnSection(both.member,
+                        CheckWithoutMoments(both.column, sized.diameterMm, sized.area));
 }
 
 std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const MemberColumnInput& input,
                                                                     double barCost) {
-  const auto prepared = PrepareBoth(input);
+  const auto prepared = PrepareMemberColumn(input);
   if (const auto* refusal = std::get_if<MemberRefusals>(&prepared)) return *refusal;
   if (auto refusal = GuardNumber(Field::Bars, barCost)) return MemberRefusals{*refusal};
   if (barCost < 0)
     return MemberRefusals{Refusal{RefusalReason::Negative, Field::Bars, barCost, 0, {}}};
-  const auto& both = std::get<Prepared>(prepared);
+  const auto& both = std::get<PreparedMemberColumn>(prepared);
   const PreparedColumn& column = both.column;
   MemberDesignResult result;
   result.column = column;
@@ -132,7 +130,7 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
       column, barCost, exact ? std::optional(std::pair{axes.Mx, axes.My}) : std::nullopt,
       [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
           double& least) {
-        MemberCheckResult answer = Combined(
+        MemberCheckResult answer = CheckOnSection(
             both.member, CheckWithoutMoments(trial, candidate.diameterMm, section.barArea));
         if (answer.member.utilisation) least = std::min(least, *answer.member.utilisation);
         if (!answer.ok) return false;

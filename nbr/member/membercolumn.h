@@ -35,6 +35,18 @@ using MemberRefusals = std::variant<Refusal, MemberRefusal>;
 std::variant<MemberCheckResult, MemberRefusals> CheckMemberColumn(const MemberColumnInput& input,
                                                                   const BarSize& bars);
 
+// The section and the member accepted together, before the bars.
+struct PreparedMemberColumn {
+  PreparedColumn column;
+  PreparedMember member;
+};
+std::variant<PreparedMemberColumn, MemberRefusals> PrepareMemberColumn(
+    const MemberColumnInput& input);
+
+// The member's situations on a section checked without its moments, joined into one list
+// of outcomes: what a check and every trial of a design conclude with.
+MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section);
+
 struct MemberDesignResult {
   PreparedColumn column;
   PreparedMember member;

@@ -1,0 +1,238 @@
+#include "nbr/input/columnfields.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace nbr {
+namespace {
+
+constexpr OtherUnit kMomentUnits[] = {{"kN·m", 2}};
+constexpr OtherUnit kLengthUnits[] = {{"mm", -1}, {"m", 2}};
+constexpr OtherUnit kBarUnits[] = {{"cm", 1}};
+
+constexpr Alias kHx[] = {{"h"}, {"h_x"}};
+constexpr Alias kHy[] = {{"b"}, {"bw"}, {"h_y"}};
+constexpr Alias kDl[] = {{"d'"}, {"d’"}, {"d_linha"}};
+constexpr Alias kCover[] = {{"c"}, {"cobrimento"}};
+constexpr Alias kCaa[] = {{"classe_agressividade"}, {"classe ambiental"}, {"agressividade"}};
+constexpr Alias kBars[] = {{"barras"}, {"layout"}, {"arranjo"}};
+constexpr Alias kPhi[] = {{"φ"}, {"bitola"}};
+constexpr Alias kStirrup[] = {{"estribo"}, {"φt"}, {"phi_t"}};
+constexpr Alias kAggregate[] = {{"dmax"}, {"brita"}};
+constexpr Alias kNd[] = {{"N"}, {"N_d"}};
+constexpr Alias kMx[] = {{"Md"}, {"M_x"}, {"Mdx"}, {"Md_x"}};
+constexpr Alias kMy[] = {{"M_y"}, {"Mdy"}, {"Md_y"}};
+constexpr Alias kInteraction[] = {{"interação"}};
+constexpr Alias kBarCost[] = {{"custo_barra"}};
+constexpr Alias kFck[] = {{"classe", CellForm::ConcreteClass},
+                          {"concreto", CellForm::ConcreteClass}};
+constexpr Alias kSteel[] = {{"aço"}};
+constexpr Alias kDiagram[] = {{"diagrama"}};
+constexpr Alias kLex[] = {{"le_x"}, {"lx"}};
+constexpr Alias kLey[] = {{"le_y"}, {"ly"}};
+constexpr Alias kMxTop[] = {{"Mx_top"}, {"Mx_sup"}, {"Mx_superior"}};
+constexpr Alias kMxBase[] = {{"Mx_bottom"}, {"Mx_bot"}, {"Mx_inf"}, {"Mx_inferior"}};
+constexpr Alias kMyTop[] = {{"My_top"}, {"My_sup"}, {"My_superior"}};
+constexpr Alias kMyBase[] = {{"My_bottom"}, {"My_bot"}, {"My_inf"}, {"My_inferior"}};
+constexpr Alias kMxMid[] = {{"Mx_mid"}, {"Mx_centro"}};
+constexpr Alias kMyMid[] = {{"My_mid"}, {"My_centro"}};
+constexpr Alias kSupportX[] = {{"apoio_x"}, {"vinculo_x"}};
+constexpr Alias kSupportY[] = {{"apoio_y"}, {"vinculo_y"}};
+constexpr Alias kSecondOrder[] = {{"segunda_ordem"}, {"2a_ordem"}};
+constexpr Alias kGammaF[] = {{"γf"}, {"gama_f"}};
+constexpr Alias kGammaC[] = {{"γc"}, {"gama_c"}};
+constexpr Alias kGammaS[] = {{"γs"}, {"gama_s"}};
+
+constexpr Spelling kEnvironmentalClasses[] = {{"I", "I"},   {"1", "I"},     {"II", "II"},
+                                              {"2", "II"},  {"III", "III"}, {"3", "III"},
+                                              {"IV", "IV"}, {"4", "IV"}};
+constexpr Spelling kLayoutMarks[] = {{"x", "x"}, {"×", "x"}, {"*", "x"}};
+constexpr Spelling kInteractions[] = {{"exact", "exact"},      {"exata", "exact"},
+                                      {"exato", "exact"},      {"aprox", "aprox"},
+                                      {"aproximada", "aprox"}, {"approx", "aprox"}};
+constexpr Spelling kSupports[] = {{"biapoiado", "biapoiado"},     {"biapoiada", "biapoiado"},
+                                  {"balanco", "balanco"},         {"balanço", "balanco"},
+                                  {"transversal", "transversal"}, {"transversais", "transversal"}};
+constexpr Spelling kMethods[] = {{"curvatura", "curvatura"}, {"rigidez", "rigidez"}};
+constexpr Spelling kMomentUnitNames[] = {{"kNcm", "kNcm"}, {"kN·cm", "kNcm"}, {"kN.cm", "kNcm"},
+                                         {"kNm", "kNm"},   {"kN·m", "kNm"},   {"kN.m", "kNm"}};
+
+// The largest size any entry takes (cm, kN, kN·cm, MPa): beyond any real column.
+constexpr double kAny = 1e12;
+
+// clang-format off
+constexpr std::array kFields = {
+  ColumnField{FieldId::Hx, "hx", "hx", true, "hx", "cm", FieldKind::Number, kLengthUnits, kHx, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Hy, "hy", "hy", true, "hy", "cm", FieldKind::Number, kLengthUnits, kHy, {}, "", 0, kAny, false},
+  ColumnField{FieldId::D, "d", "d", false, "d", "cm", FieldKind::Number, kLengthUnits, {}, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Dl, "dl", "dl", true, "d'", "cm", FieldKind::Number, kLengthUnits, kDl, {}, "5", 0, kAny, false},
+  ColumnField{FieldId::Cover, "cover", "cover", true, "c", "cm", FieldKind::Number, kLengthUnits, kCover, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Caa, "caa", "caa", true, "CAA", "", FieldKind::Choice, {}, kCaa, kEnvironmentalClasses, "", 0, 0, true},
+  ColumnField{FieldId::Bars, "bars", "bars", true, "nx × ny", "", FieldKind::Layout, {}, kBars, kLayoutMarks, "2x2", 0, 0, true},
+  ColumnField{FieldId::Phi, "phi", "phi", true, "φ", "mm", FieldKind::Number, kBarUnits, kPhi, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Stirrup, "stirrup", "stirrup", true, "φt", "mm", FieldKind::Number, kBarUnits, kStirrup, {}, "5", 0, kAny, false},
+  ColumnField{FieldId::Aggregate, "agg", "agg", true, "dmáx", "mm", FieldKind::Number, kBarUnits, kAggregate, {}, "19", 0, kAny, false},
+  ColumnField{FieldId::Nd, "Nd", "nd", true, "Nd", "kN", FieldKind::Number, {}, kNd, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Mx, "Mx", "mx", true, "Mx", "kN·cm", FieldKind::Number, kMomentUnits, kMx, {}, "", -kAny, kAny, true},
+  ColumnField{FieldId::My, "My", "my", true, "My", "kN·cm", FieldKind::Number, kMomentUnits, kMy, {}, "", -kAny, kAny, true},
+  ColumnField{FieldId::Interaction, "interaction", "interaction", true, "interação", "", FieldKind::Choice, {}, kInteraction, kInteractions, "exact", 0, 0, true},
+  ColumnField{FieldId::BarCost, "bar_cost", "bar-cost", true, "custo da barra", "cm²", FieldKind::Number, {}, kBarCost, {}, "0.5", 0, kAny, true},
+  ColumnField{FieldId::Fck, "fck", "fck", true, "fck", "MPa", FieldKind::Number, {}, kFck, {}, "25", 0, 90, false},
+  ColumnField{FieldId::Fcd, "fcd", "fcd", false, "fcd", "MPa", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Steel, "steel", "steel", true, "aço", "", FieldKind::Name, {}, kSteel, {}, "CA-50", 0, 0, true},
+  ColumnField{FieldId::Fyk, "fyk", "fyk", false, "fyk", "MPa", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Fyd, "fyd", "fyd", false, "fyd", "MPa", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Diagram, "diagram", "diagram", true, "diagrama", "", FieldKind::Name, {}, kDiagram, {}, "retangular", 0, 0, true},
+  ColumnField{FieldId::Lex, "lex", "lex", true, "le,x", "cm", FieldKind::Number, kLengthUnits, kLex, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Ley, "ley", "ley", true, "le,y", "cm", FieldKind::Number, kLengthUnits, kLey, {}, "", 0, kAny, false},
+  ColumnField{FieldId::MxTop, "Mx_topo", "mx-top", true, "Mx,topo", "kN·cm", FieldKind::Number, kMomentUnits, kMxTop, {}, "0", -kAny, kAny, true},
+  ColumnField{FieldId::MxBase, "Mx_base", "mx-base", true, "Mx,base", "kN·cm", FieldKind::Number, kMomentUnits, kMxBase, {}, "0", -kAny, kAny, true},
+  ColumnField{FieldId::MyTop, "My_topo", "my-top", true, "My,topo", "kN·cm", FieldKind::Number, kMomentUnits, kMyTop, {}, "0", -kAny, kAny, true},
+  ColumnField{FieldId::MyBase, "My_base", "my-base", true, "My,base", "kN·cm", FieldKind::Number, kMomentUnits, kMyBase, {}, "0", -kAny, kAny, true},
+  ColumnField{FieldId::MxMid, "Mx_meio", "mx-mid", true, "Mx,meio", "kN·cm", FieldKind::Number, kMomentUnits, kMxMid, {}, "", -kAny, kAny, true},
+  ColumnField{FieldId::MyMid, "My_meio", "my-mid", true, "My,meio", "kN·cm", FieldKind::Number, kMomentUnits, kMyMid, {}, "", -kAny, kAny, true},
+  ColumnField{FieldId::SupportX, "support_x", "support-x", true, "apoio x", "", FieldKind::Choice, {}, kSupportX, kSupports, "biapoiado", 0, 0, true},
+  ColumnField{FieldId::SupportY, "support_y", "support-y", true, "apoio y", "", FieldKind::Choice, {}, kSupportY, kSupports, "biapoiado", 0, 0, true},
+  ColumnField{FieldId::SecondOrder, "second_order", "second-order", true, "2ª ordem", "", FieldKind::Choice, {}, kSecondOrder, kMethods, "curvatura", 0, 0, true},
+  ColumnField{FieldId::GammaF, "gamma_f", "gamma-f", false, "γf", "", FieldKind::Number, {}, kGammaF, {}, "1", 1, kAny, true},
+  ColumnField{FieldId::As1, "As1", "as1", true, "As1", "cm²", FieldKind::Number, {}, {}, {}, "", 0, kAny, true},
+  ColumnField{FieldId::PhiMin, "phi_min", "phi-min", false, "φ,mín", "mm", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
+  ColumnField{FieldId::PhiMax, "phi_max", "phi-max", false, "φ,máx", "mm", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
+  ColumnField{FieldId::GammaC, "gamma_c", "gamma-c", false, "γc", "", FieldKind::Number, {}, kGammaC, {}, "1.4", 1, kAny, true},
+  ColumnField{FieldId::GammaS, "gamma_s", "gamma-s", false, "γs", "", FieldKind::Number, {}, kGammaS, {}, "1.15", 1, kAny, true},
+  ColumnField{FieldId::MomentUnit, "moment_unit", "moment-unit", false, "unidade dos momentos", "", FieldKind::Choice, {}, {}, kMomentUnitNames, "kNcm", 0, 0, true},
+};
+// clang-format on
+
+constexpr bool InIdOrder() {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    if (static_cast<std::size_t>(kFields[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(InIdOrder(), "kFields lists the fields in FieldId order");
+
+// The ASCII letter of a Latin-1 letter with an accent (UTF-8 C3 80 to C3 BF), or 0.
+char PlainLetter(unsigned char second) {
+  constexpr std::string_view kLetters =
+      "aaaaaaaceeeeiiiidnooooo*ouuuuyts"   // C3 80 to C3 9F
+      "aaaaaaaceeeeiiiidnooooo/ouuuuyty";  // C3 A0 to C3 BF
+  if (second < 0x80 || second > 0xBF) return 0;
+  const char letter = kLetters[second - 0x80];
+  return letter == '*' || letter == '/' ? 0 : letter;
+}
+
+}  // namespace
+
+std::span<const ColumnField> ColumnFields() { return kFields; }
+
+const ColumnField& FieldOf(FieldId id) { return kFields[static_cast<std::size_t>(id)]; }
+
+std::optional<FieldId> FieldOfOption(std::string_view option) {
+  for (const ColumnField& field : kFields) {
+    if (field.option == option) return field.id;
+  }
+  return std::nullopt;
+}
+
+std::string NameKey(std::string_view name) {
+  std::string key;
+  key.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (byte == 0xC3 && i + 1 < name.size()) {
+      if (const char letter = PlainLetter(static_cast<unsigned char>(name[i + 1]))) {
+        key += letter;
+        ++i;
+        continue;
+      }
+    }
+    if (byte == ' ' || byte == '_' || byte == '-' || byte == ',' || byte == '.' || byte == '\t') {
+      continue;
+    }
+    // ASCII only: the C library's tolower would follow the process locale.
+    key += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+  }
+  return key;
+}
+
+std::string UnitKey(std::string_view unit) {
+  std::string key;
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    const auto c = static_cast<unsigned char>(unit[i]);
+    if (unit.substr(i, 2) == "²") {
+      key += '2';
+      ++i;
+    } else if (unit.substr(i, 2) == "·") {
+      ++i;
+    } else if (c == '.' || c == '*' || c == ' ') {
+      continue;
+    } else {
+      key += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+  }
+  return key;
+}
+
+std::optional<int> PowerOfTenFor(FieldId id, std::string_view typed) {
+  const ColumnField& field = FieldOf(id);
+  const std::string key = UnitKey(typed);
+  if (key == UnitKey(field.unit)) return 0;
+  for (const OtherUnit& other : field.otherUnits) {
+    if (key == UnitKey(other.unit)) return other.powerOfTen;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> ChoiceValue(FieldId id, std::string_view text) {
+  const std::string key = NameKey(text);
+  for (const Spelling& spelling : FieldOf(id).spellings) {
+    if (NameKey(spelling.written) == key) return spelling.value;
+  }
+  return std::nullopt;
+}
+
+std::string ChoiceList(FieldId id) {
+  std::vector<std::string_view> values;
+  for (const Spelling& spelling : FieldOf(id).spellings) {
+    if (std::find(values.begin(), values.end(), spelling.value) == values.end()) {
+      values.push_back(spelling.value);
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 == values.size() ? " ou " : ", ") + std::string(values[i]);
+  }
+  return list;
+}
+
+std::optional<LayoutCounts> ReadLayoutText(std::string_view text) {
+  std::size_t at = std::string_view::npos;
+  std::size_t width = 0;
+  for (const char* mark : {"x", "X", "×", "*"}) {
+    const std::size_t found = text.find(mark);
+    if (found == std::string_view::npos) continue;
+    if (at != std::string_view::npos) return std::nullopt;
+    at = found;
+    width = std::string_view(mark).size();
+  }
+  if (at == std::string_view::npos) return std::nullopt;
+  const auto count = [](std::string_view part) -> std::optional<int> {
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    if (part.empty() || part.size() > 3) return std::nullopt;
+    int n = 0;
+    for (const char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  };
+  const auto nx = count(text.substr(0, at));
+  const auto ny = count(text.substr(at + width));
+  if (!nx || !ny || *nx < 2 || *ny < 2) return std::nullopt;
+  return LayoutCounts{*nx, *ny};
+}
+
+}  // namespace nbr

@@ -1,0 +1,114 @@
+#include "nbr/member/lancedesign.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "nbr/analysis/oblique.h"
+#include "nbr/input/inputguard.h"
+
+namespace nbr {
+
+MemberColumnInput MemberOf(const LanceInput& lance, const Combination& combination) {
+  MemberColumnInput in;
+  in.column = lance.column;
+  in.column.Nd = combination.Nd;
+  in.column.Mx = 0;
+  in.column.My = 0.0;
+  in.x = {lance.lex, combination.MxTop, combination.MxBase, combination.MxMid, lance.supportX};
+  in.y = {lance.ley, combination.MyTop, combination.MyBase, combination.MyMid, lance.supportY};
+  in.method = lance.method;
+  return in;
+}
+
+std::variant<LanceDesignResult, LanceRefusal> DesignLance(const LanceInput& lance, double barCost,
+                                                          const CandidateFilter& admit) {
+  if (lance.combinations.empty()) {
+    return LanceRefusal{0,
+                        MemberRefusals{Refusal{RefusalReason::NotPositive, Field::Nd, 0, 0, {}}}};
+  }
+  LanceDesignResult result;
+  result.barCost = barCost;
+  for (std::size_t i = 0; i < lance.combinations.size(); ++i) {
+    auto prepared = PrepareMemberColumn(MemberOf(lance, lance.combinations[i]));
+    if (auto* refusal = std::get_if<MemberRefusals>(&prepared)) return LanceRefusal{i, *refusal};
+    result.prepared.push_back(std::get<PreparedMemberColumn>(std::move(prepared)));
+  }
+  if (auto refusal = GuardNumber(Field::Bars, barCost)) return LanceRefusal{0, {*refusal}};
+  if (barCost < 0) {
+    return LanceRefusal{0, {Refusal{RefusalReason::Negative, Field::Bars, barCost, 0, {}}}};
+  }
+  // The walk runs on the combination of the largest Nd: the most As,min and the strictest
+  // NRd,max, both screens every other combination passes when this one does.
+  std::size_t heaviest = 0;
+  for (std::size_t i = 1; i < result.prepared.size(); ++i) {
+    if (result.prepared[i].column.Nd > result.prepared[heaviest].column.Nd) heaviest = i;
+  }
+  const PreparedColumn& column = result.prepared[heaviest].column;
+  const Demand axes = result.prepared[heaviest].member.demands.envelopeAxes;
+  const bool exact = column.interaction == Interaction::Exact;
+  std::vector<MemberCheckResult> passed;
+  // The combination that failed the last candidate is asked first: the next one mostly
+  // fails it too, and a candidate needs only one failure to be left.
+  std::size_t first = heaviest;
+  const Walked walked = WalkCandidates(
+      column, barCost, exact ? std::optional(std::pair{axes.Mx, axes.My}) : std::nullopt,
+      [&](const PreparedColumn&, const Candidate& candidate, const Section& section,
+          double& least) {
+        if (admit && !admit(candidate)) return false;
+        const std::size_t count = result.prepared.size();
+        std::vector<MemberCheckResult> answers(count);
+        double largest = 0;
+        bool any = false;
+        for (std::size_t k = 0; k < count; ++k) {
+          const std::size_t i = (first + k) % count;
+          PreparedColumn trial = result.prepared[i].column;
+          trial.section.layout = candidate.layout;
+          answers[i] =
+              CheckOnSection(result.prepared[i].member,
+                             CheckWithoutMoments(trial, candidate.diameterMm, section.barArea));
+          const auto& u = answers[i].member.utilisation;
+          if (u) {
+            largest = any ? std::max(largest, *u) : *u;
+            any = true;
+          }
+          if (!answers[i].ok) {
+            // Left at its first failure: the largest utilisation found so far stands for
+            // the candidate's, which is the same for one combination.
+            if (any) least = std::min(least, largest);
+            first = i;
+            return false;
+          }
+        }
+        passed = std::move(answers);
+        return true;
+      });
+  result.candidatesChecked = walked.checked;
+  result.shortfall = walked.shortfall;
+  if (!walked.chosen || passed.empty()) return result;
+  double largest = -1;
+  for (std::size_t i = 0; i < passed.size(); ++i) {
+    const double u = passed[i].member.utilisation.value_or(0);
+    if (u > largest) {
+      largest = u;
+      result.governing = i;
+    }
+  }
+  result.situation = passed[result.governing].member.governing;
+  result.bars = BarsOf(*walked.chosen, walked.section, passed[result.governing].section);
+  result.answers = std::move(passed);
+  result.ok = true;
+  return result;
+}
+
+bool BaseLeavesTension(const MemberCheckResult& answer) {
+  const SituationResult& base = answer.member.situations[1];
+  const Section& section = answer.section.column.section;
+  const auto plane = CapacityToward(section, answer.section.column.materials,
+                                    answer.member.member.Nd, {base.demand.Mx, base.demand.My});
+  const auto* found = std::get_if<PlaneResistance>(&plane);
+  if (!found) return false;
+  return std::any_of(found->rows.begin(), found->rows.end(),
+                     [](const RowState& row) { return row.strain < 0; });
+}
+
+}  // namespace nbr
