@@ -141,7 +141,6 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
   btnCancel_->setObjectName(QStringLiteral("btnCancel"));
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("progress"));
-  progress_->setFormat(QStringLiteral("%v de %m pilares"));
   for (QPushButton* button : {btnDesign_, btnCancel_}) button->setAutoDefault(false);
   design->addWidget(chkContinuity_);
   design->addWidget(costLabel);
@@ -233,14 +232,16 @@ building::BuildingOptions BuildingWindow::options() const {
 bool BuildingWindow::openProject(const QString& path) {
   if (designRunning()) return false;
   const std::string name = path.toStdString();
+  // The size first, to say it of a project; the reader still stops at the limit on a file
+  // that grows while read.
+  if (QFileInfo(path).isFile() && QFileInfo(path).size() > static_cast<qint64>(kLargestProject)) {
+    showProblem(QStringLiteral("O arquivo \"%1\" é grande demais para um projeto (mais de 64 MB)")
+                    .arg(path));
+    return false;
+  }
   auto read = ReadRegularFile(name, kLargestProject);
   if (const auto* problem = std::get_if<std::string>(&read)) {
     showProblem(Text(*problem));
-    return false;
-  }
-  if (std::get<FileBytes>(read).bytes.size() >= kLargestProject) {
-    showProblem(QStringLiteral("O arquivo \"%1\" é grande demais para um projeto (mais de 64 MB)")
-                    .arg(path));
     return false;
   }
   auto parsed = modPrint::ParseProjectFile(std::get<FileBytes>(read).bytes, name);
@@ -317,7 +318,9 @@ void BuildingWindow::showRunning(bool running) {
   btnCancel_->setEnabled(running);
   chkContinuity_->setEnabled(!running);
   spnBarCost_->setEnabled(!running);
-  progress_->setVisible(running);
+  // Idle, the bar says nothing rather than "0 de 100".
+  progress_->setFormat(running ? QStringLiteral("%v de %m pilares") : QString());
+  if (!running) progress_->setValue(0);
 }
 
 void BuildingWindow::showProblem(const QString& problem) { lblStatus_->setText(problem); }
@@ -458,6 +461,8 @@ std::optional<building::Lance> EditLanceInDialog(QWidget* parent, const building
        QStringLiteral("Mx base (kN·cm)"), QStringLiteral("My topo (kN·cm)"),
        QStringLiteral("My base (kN·cm)")});
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // A wheel over the table scrolls it; it never changes a load it passes over.
+  auto* guard = new WheelGuard(&dialog);
   std::vector<std::array<QDoubleSpinBox*, 5>> boxes;
   for (std::size_t i = 0; i < combinations.size(); ++i) {
     const nbr::Combination& c = combinations[i];
@@ -472,6 +477,7 @@ std::optional<building::Lance> EditLanceInDialog(QWidget* parent, const building
       box->setRange(-1e9, 1e9);
       box->setDecimals(2);
       box->setValue(values[k]);
+      guard->attach(*box);
       table->setCellWidget(row, k + 1, box);
       line[static_cast<std::size_t>(k)] = box;
     }
