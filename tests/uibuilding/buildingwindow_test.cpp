@@ -3,6 +3,8 @@
 // of the same building, so the window and the tool cannot tell two stories.
 #include "ui/buildingwindow.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -262,6 +264,21 @@ class BuildingWindowTest : public QObject {
     QCOMPARE(modPrint::ProjectFileText(w->currentBuilding()), modPrint::ProjectFileText(Sample()));
     QVERIFY(!w->findChild<QLabel*>(QStringLiteral("lblStatus"))->text().isEmpty());
     QCOMPARE(w->recentProjects().size(), 1);
+  }
+
+  // A FIFO with no writer would block the window for ever: it is refused, as the recent
+  // list's name of something that is no longer a file.
+  void fifoIsRefusedWithoutBlocking() {
+    const QString fifo = folder_->filePath(QStringLiteral("fifo.json"));
+    QVERIFY(::mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+    const auto w = window();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!w->openProject(fifo));
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(!w->findChild<QLabel*>(QStringLiteral("lblStatus"))->text().isEmpty());
+    QVERIFY(!w->saveProject(fifo));
+    QVERIFY(w->recentProjects().isEmpty());
   }
 
   // A lance edited from its cell: the design is out of date until designed again, and the
