@@ -11,6 +11,7 @@
 #include "cli/separator.h"
 #include "cli/tablerunner.h"
 #include "cli/utf8.h"
+#include "nbr/input/headermeaning.h"
 
 namespace cli {
 namespace {
@@ -72,6 +73,18 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
   auto read = ReadHeader(std::move(record->fields), inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
   const TableHeader header = std::get<TableHeader>(std::move(read));
+  // A column the building does not read may only be a label: one that looks like a field
+  // (a misspelt moment, a field this command does not take) would be designed as absent.
+  for (std::size_t i = 0; i < header.names.size(); ++i) {
+    const bool read = std::any_of(header.positions.begin(), header.positions.end(),
+                                  [&](const auto& at) { return at == i; });
+    if (read) continue;
+    const nbr::HeaderMeaning meaning = nbr::RecogniseHeader(header.names[i]);
+    if (const auto* refused = std::get_if<nbr::HeaderRefused>(&meaning)) return refused->text;
+    if (std::holds_alternative<nbr::HeaderField>(meaning)) {
+      return "a coluna \"" + header.names[i] + "\" não é lida por building";
+    }
+  }
   reader.expectFields(header.names.size());
 
   std::vector<LanceRows> lances;

@@ -67,15 +67,15 @@ TEST(Building, ScheduleHasOneRowPerLanceBottomUp) {
 // member: the same bars, area, utilisation and situation, the same rounding.
 TEST(Building, OneCombinationIsTodaysDesign) {
   const std::string table =
-      "Pilar;Pavimento;L;hx;hy;Nd;Mx_topo;Mx_base;My_topo;My_base\n"
-      "P1;T;280;40;20;800;3000;-1500;0;0\n"
-      "P2;T;280;25;25;600;2500;-1200;2000;-1000\n"
-      "P3;T;300;60;20;1800;15000;-7500;1500;1500\n";
+      "Pilar;Pavimento;L;hx;hy;Nd;Mx_topo;Mx_base;My_topo;My_base;caa\n"
+      "P1;T;280;40;20;800;3000;-1500;0;0;I\n"
+      "P2;T;280;25;25;600;2500;-1200;2000;-1000;I\n"
+      "P3;T;300;60;20;1800;15000;-7500;1500;1500;I\n";
   const std::string design =
-      "hx;hy;Nd;Mx_topo;Mx_base;My_topo;My_base;lex;ley\n"
-      "40;20;800;3000;-1500;0;0;280;280\n"
-      "25;25;600;2500;-1200;2000;-1000;280;280\n"
-      "60;20;1800;15000;-7500;1500;1500;300;300\n";
+      "hx;hy;Nd;Mx_topo;Mx_base;My_topo;My_base;lex;ley;caa\n"
+      "40;20;800;3000;-1500;0;0;280;280;I\n"
+      "25;25;600;2500;-1200;2000;-1000;280;280;I\n"
+      "60;20;1800;15000;-7500;1500;1500;300;300;I\n";
   const auto building =
       RunIn(cli::RunBuilding, {"--table", "-", "--locale", "pt_BR", "--continuity", "none"}, table);
   const auto single = RunIn(cli::RunDesign, {"--table", "-", "--locale", "pt_BR"}, design);
@@ -206,7 +206,9 @@ TEST(Building, WritesTheBarListAndTheTakeOff) {
   const auto rows = Records(FileText(schedule));
   EXPECT_EQ(rows[1][14], "");
   for (std::size_t r = 2; r < rows.size(); ++r) {
-    if (rows[r][1] != "Térreo") EXPECT_FALSE(rows[r][14].empty()) << r;
+    if (rows[r][1] != "Térreo") {
+      EXPECT_FALSE(rows[r][14].empty()) << r;
+    }
   }
 }
 
@@ -222,7 +224,9 @@ class BuildingExit : public testing::TestWithParam<UsageRow> {};
 TEST_P(BuildingExit, SaysWhatWentWrong) {
   const auto run = RunIn(cli::RunBuilding, GetParam().args, GetParam().input);
   EXPECT_EQ(run.code, GetParam().code) << run.err;
-  if (run.code == 2) EXPECT_FALSE(run.err.empty());
+  if (run.code == 2) {
+    EXPECT_FALSE(run.err.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,6 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--table", "-"},
                  "Pilar;Pavimento;L;hx;hy;Nd\n;T;280;40;20;500\n",
                  2},
+        // A misspelt moment is never designed as zero.
+        UsageRow{"MisspeltMoment",
+                 {"--table", "-"},
+                 "Pilar;Pavimento;L;hx;hy;Nd;Mx_tpo\nP1;T;280;40;20;500;900\n",
+                 2},
+        UsageRow{"PlainLabelPasses",
+                 {"--table", "-"},
+                 "Pilar;Pavimento;L;hx;hy;Nd;Obs\nP1;T;280;40;20;500;canto\n",
+                 0},
         UsageRow{"BadContinuity", {"--table", "-", "--continuity", "sim"}, kTable, 2},
         UsageRow{"LossesOfAHundred", {"--table", "-", "--losses", "100"}, kTable, 2},
         UsageRow{"TwoOutputsToStandardOutput",
