@@ -76,6 +76,17 @@ QColor Background(CellState state) {
   return QColor(0xee, 0xee, 0xee);
 }
 
+// A spin box shows its value rounded to its decimals and within its range: a value the user
+// did not touch is kept as the project gave it, never replaced by what the box shows.
+void MarkEdits(QDoubleSpinBox& box) {
+  QObject::connect(&box, &QDoubleSpinBox::valueChanged, &box,
+                   [&box] { box.setProperty("edited", true); });
+}
+
+double ValueOf(const QDoubleSpinBox& box, double original) {
+  return box.property("edited").toBool() ? box.value() : original;
+}
+
 }  // namespace
 
 BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& settingsPath,
@@ -444,6 +455,7 @@ std::optional<building::Lance> EditLanceInDialog(QWidget* parent, const building
     box->setDecimals(1);
     box->setSuffix(suffix);
     box->setValue(value);
+    MarkEdits(*box);
     return box;
   };
   auto* hx = spin(lance.input.column.hx, 1000, QStringLiteral(" cm"));
@@ -477,6 +489,7 @@ std::optional<building::Lance> EditLanceInDialog(QWidget* parent, const building
       box->setRange(-1e9, 1e9);
       box->setDecimals(2);
       box->setValue(values[k]);
+      MarkEdits(*box);
       guard->attach(*box);
       table->setCellWidget(row, k + 1, box);
       line[static_cast<std::size_t>(k)] = box;
@@ -491,15 +504,15 @@ std::optional<building::Lance> EditLanceInDialog(QWidget* parent, const building
   dialog.resize(820, 360);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   building::Lance edited = lance;
-  edited.input.column.hx = hx->value();
-  edited.input.column.hy = hy->value();
+  edited.input.column.hx = ValueOf(*hx, lance.input.column.hx);
+  edited.input.column.hy = ValueOf(*hy, lance.input.column.hy);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     nbr::Combination& c = edited.input.combinations[i];
-    c.Nd = boxes[i][0]->value();
-    c.MxTop = boxes[i][1]->value();
-    c.MxBase = boxes[i][2]->value();
-    c.MyTop = boxes[i][3]->value();
-    c.MyBase = boxes[i][4]->value();
+    c.Nd = ValueOf(*boxes[i][0], c.Nd);
+    c.MxTop = ValueOf(*boxes[i][1], c.MxTop);
+    c.MxBase = ValueOf(*boxes[i][2], c.MxBase);
+    c.MyTop = ValueOf(*boxes[i][3], c.MyTop);
+    c.MyBase = ValueOf(*boxes[i][4], c.MyBase);
   }
   return edited;
 }

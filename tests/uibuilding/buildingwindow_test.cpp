@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -311,6 +312,32 @@ class BuildingWindowTest : public QObject {
     const auto read =
         modPrint::ReadProjectFile(folder_->filePath(QStringLiteral("edited.json")).toStdString());
     QCOMPARE(std::get<building::Building>(read).pilares[0].lances[2].input.column.hx, 30.0);
+  }
+
+  // The lance editor writes back what the user changed and nothing else: a load or a side
+  // with more decimals than its box shows is kept as the project gave it.
+  void editorKeepsWhatWasNotTouched() {
+    building::Lance lance = LanceOf(
+        0, 40.04, 20, {Forces("ELU1", 500, 0, 0), Forces("ELU2", 1234.5678, 12.345, -6.789)});
+    QTimer::singleShot(0, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      QVERIFY(modal);
+      auto* table = modal->findChild<QTableWidget*>(QStringLiteral("tblCombinations"));
+      QVERIFY(table);
+      qobject_cast<QDoubleSpinBox*>(table->cellWidget(0, 1))->setValue(750);
+      qobject_cast<QDialog*>(modal)->accept();
+    });
+    const auto edited = ui::EditLanceInDialog(nullptr, lance, QStringLiteral("P1, Térreo"));
+    QVERIFY(edited);
+    QCOMPARE(edited->input.combinations[0].Nd, 750.0);
+    QCOMPARE(edited->input.combinations[1].Nd, 1234.5678);
+    QCOMPARE(edited->input.combinations[1].MxTop, 12.345);
+    QCOMPARE(edited->input.combinations[1].MxBase, -6.789);
+    QCOMPARE(edited->input.column.hx, 40.04);
+    QCOMPARE(edited->input.column.hy, 20.0);
+    lance.input.combinations[0].Nd = 750;
+    QCOMPARE(modPrint::ProjectFileText({"", {{"T", 0, 280}}, {{"P1", {*edited}}}}),
+             modPrint::ProjectFileText({"", {{"T", 0, 280}}, {{"P1", {lance}}}}));
   }
 
   // The design's settings are kept for the next window.
