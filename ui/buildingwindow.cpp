@@ -188,6 +188,14 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
   connect(btnDesign_, &QPushButton::clicked, this, &BuildingWindow::designAll);
   connect(btnCancel_, &QPushButton::clicked, this, &BuildingWindow::cancelDesign);
   connect(table_, &QTableWidget::cellDoubleClicked, this, &BuildingWindow::editCell);
+  // The keyboard's way to the same editor: Enter or F2 on the current cell.
+  auto* edit = new QAction(table_);
+  edit->setShortcuts(
+      {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)});
+  edit->setShortcutContext(Qt::WidgetShortcut);
+  table_->addAction(edit);
+  connect(edit, &QAction::triggered, this,
+          [this] { editCell(table_->currentRow(), table_->currentColumn()); });
   connect(chkContinuity_, &QCheckBox::toggled, this, [this] {
     storeSettings();
     designCurrent_ = false;

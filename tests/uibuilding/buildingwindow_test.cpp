@@ -314,6 +314,31 @@ class BuildingWindowTest : public QObject {
     QCOMPARE(std::get<building::Building>(read).pilares[0].lances[2].input.column.hx, 30.0);
   }
 
+  // Enter or F2 on the current cell opens the same editor as a double click.
+  void keyboardOpensTheEditor_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("F2") << int(Qt::Key_F2);
+  }
+  void keyboardOpensTheEditor() {
+    QFETCH(int, key);
+    const auto w = window();
+    QVERIFY(w->openProject(saved(Sample(), QStringLiteral("a.json"))));
+    QString opened;
+    w->setLanceEditor([&opened](QWidget*, const building::Lance&, const QString& title) {
+      opened = title;
+      return std::optional<building::Lance>();
+    });
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    table(*w)->setFocus();
+    table(*w)->setCurrentCell(2, 1);
+    QTest::keyClick(table(*w), static_cast<Qt::Key>(key));
+    QCOMPARE(opened, QStringLiteral("P2, Térreo"));
+    // Given up, the lance and its design are as they were.
+    QCOMPARE(modPrint::ProjectFileText(w->currentBuilding()), modPrint::ProjectFileText(Sample()));
+  }
+
   // The lance editor writes back what the user changed and nothing else: a load or a side
   // with more decimals than its box shows is kept as the project gave it.
   void editorKeepsWhatWasNotTouched() {
