@@ -1,12 +1,12 @@
 #include "report/projectfile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
 #include <set>
 
+#include "report/boundedfile.h"
 #include "report/fileproblems.h"
 #include "report/savefile.h"
 
@@ -14,7 +14,6 @@ namespace modPrint {
 namespace {
 
 // A building of 100 floors and 100 pilares with 10 combinations a lance stays far below.
-constexpr qint64 kLargestProject = 64 << 20;
 
 constexpr std::array<std::string_view, 4> kClasses{"I", "II", "III", "IV"};
 
@@ -330,17 +329,9 @@ std::variant<building::Building, std::string> ParseProjectFile(const std::string
 }
 
 std::variant<building::Building, std::string> ReadProjectFile(const std::string& path) {
-  if (auto problem = ReadProblemOf(path)) return "Não foi possível ler: " + *problem;
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return "Não foi possível ler o arquivo \"" + path + "\": " + file.errorString().toStdString();
-  }
-  // Read at most one byte past the limit: a device or a growing file cannot make it more.
-  const QByteArray bytes = file.read(kLargestProject + 1);
-  if (bytes.size() > kLargestProject) {
-    return "o arquivo \"" + path + "\" é grande demais para um projeto (mais de 64 MB)";
-  }
-  return ParseProjectFile(bytes.toStdString(), path);
+  const auto bytes = ReadBoundedFile(path, kLargestProject);
+  if (const auto* refusal = std::get_if<ReadRefusal>(&bytes)) return refusal->reason;
+  return ParseProjectFile(std::get<std::string>(bytes), path);
 }
 
 std::optional<std::string> WriteProjectFile(const std::string& path,

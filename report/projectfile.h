@@ -4,6 +4,7 @@
 // their lances and each lance's combinations, in the column file's keys. The tool writes
 // it with building --save-project and reads it with building --project.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,6 +17,9 @@ inline constexpr std::string_view kProjectFileFormat = "talpex24-edificio";
 inline constexpr int kProjectFileVersion = 1;
 
 // Reads and checks the file; the problem names the file and what is wrong in it.
+// A project is refused past this size, before anything is parsed.
+inline constexpr std::size_t kLargestProject = std::size_t{64} << 20;
+
 std::variant<building::Building, std::string> ReadProjectFile(const std::string& path);
 std::variant<building::Building, std::string> ParseProjectFile(const std::string& bytes,
                                                                const std::string& name);

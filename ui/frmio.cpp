@@ -13,6 +13,7 @@
 #include "report/localenumberformat.h"
 #include "report/writeresults.h"
 #include "ui/appicon.h"
+#include "ui/buildingwindow.h"
 #include "ui/designdialog.h"
 #include "ui/designinputs.h"
 #include "ui/diagramwindow.h"
@@ -135,6 +136,10 @@ void frmIO::createActions() {
                    QKeySequence(Qt::CTRL | Qt::Key_P), &frmIO::showMember);
   mnuMember->setToolTip(QStringLiteral(
       "Verifica ou dimensiona o pilar com a esbeltez, a 2ª ordem e a envoltória mínima"));
+  mnuBuilding = make("mnuBuilding", QStringLiteral("Edifício"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                     &frmIO::showBuilding);
+  mnuBuilding->setToolTip(QStringLiteral(
+      "Dimensiona os pilares de um edifício, lance a lance, em todas as combinações"));
 }
 
 void frmIO::createMenus() {
@@ -143,7 +148,7 @@ void frmIO::createMenus() {
   mnuFile->addActions({mnuPrint, mnuExit});
   QMenu* mnuRun = menuBar()->addMenu(QStringLiteral("&Calcula"));
   mnuRun->setObjectName(QStringLiteral("mnuRun"));
-  mnuRun->addActions({mnuStart, mnuDiagram, mnuDesign, mnuMember});
+  mnuRun->addActions({mnuStart, mnuDiagram, mnuDesign, mnuMember, mnuBuilding});
   QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Ajuda"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuHelp->addActions({mnuContents, mnuAbout});
@@ -288,6 +293,13 @@ void frmIO::showMember() {
   member_->show();
   member_->raise();
   member_->activateWindow();
+}
+
+void frmIO::showBuilding() {
+  if (!building_) building_ = new BuildingWindow(format_, QString(), this);
+  building_->show();
+  building_->raise();
+  building_->activateWindow();
 }
 
 }  // namespace ui

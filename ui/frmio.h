@@ -25,6 +25,7 @@ namespace ui {
 
 class DesignDialog;
 class DiagramWindow;
+class BuildingWindow;
 class MemberDialog;
 
 class frmIO : public QMainWindow {
@@ -61,6 +62,7 @@ class frmIO : public QMainWindow {
   void showDiagram();
   void showDesign();
   void showMember();
+  void showBuilding();
 
   modRun::NumberFormat format_;
   MessagePresenter presenter_;
@@ -74,11 +76,13 @@ class frmIO : public QMainWindow {
   QAction* mnuDiagram = nullptr;
   QAction* mnuDesign = nullptr;
   QAction* mnuMember = nullptr;
+  QAction* mnuBuilding = nullptr;
 
   // Made on first use and kept, so opening one again raises the same window.
   QPointer<DiagramWindow> diagram_;
   QPointer<DesignDialog> design_;
   QPointer<MemberDialog> member_;
+  QPointer<BuildingWindow> building_;
 
   QLineEdit* txtfcdMPa = nullptr;
   QLineEdit* txtfydMPa = nullptr;

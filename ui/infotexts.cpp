@@ -15,6 +15,7 @@ QString HelpText() {
       QStringLiteral("Tecle Ctrl N para o dimensionamento da seção pela NBR 6118"),
       QStringLiteral("Tecle Ctrl P para o pilar pela NBR 6118: esbeltez, 2ª ordem e "
                      "envoltória mínima"),
+      QStringLiteral("Tecle Ctrl B para os pilares de um edifício, pavimento a pavimento"),
       QStringLiteral("Tecle F1 para ajuda ou F2 para Sobre"),
       QStringLiteral("Tecle Sair para fechar o programa"),
       QStringLiteral("Use o separador decimal de seu SO"),

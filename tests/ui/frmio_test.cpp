@@ -303,6 +303,9 @@ class FrmIOTest : public QObject {
     QTest::newRow("mnuMember") << "&Calcula"
                                << "mnuMember"
                                << "Pilar NBR 6118" << QKeySequence("Ctrl+P");
+    QTest::newRow("mnuBuilding") << "&Calcula"
+                                 << "mnuBuilding"
+                                 << "Edifício" << QKeySequence("Ctrl+B");
     QTest::newRow("mnuContents") << "&Ajuda"
                                  << "mnuContents"
                                  << "&Conteúdo" << QKeySequence("F1");
@@ -535,7 +538,7 @@ class FrmIOTest : public QObject {
   // F1 names the shortcut of each window the main window opens, as the menu gives it.
   void helpNamesTheWindowsShortcuts() {
     open();
-    for (const char* name : {"mnuDiagram", "mnuDesign", "mnuMember"}) {
+    for (const char* name : {"mnuDiagram", "mnuDesign", "mnuMember", "mnuBuilding"}) {
       const QAction* action = window_->findChild<QAction*>(QLatin1String(name));
       QVERIFY(action);
       const QString keys =
@@ -552,7 +555,7 @@ class FrmIOTest : public QObject {
     QTest::addColumn<QList<int>>("indented");  // 1-based
     QTest::addColumn<QString>("lastLine");
     QTest::newRow("help") << "mnuContents"
-                          << "Ajuda" << 12 << QList<int>{}
+                          << "Ajuda" << 13 << QList<int>{}
                           << QStringLiteral("Fale conosco pelo ") + ui::kSupportAddress +
                                  QStringLiteral(" para ajuda");
     QTest::newRow("about") << "mnuAbout"

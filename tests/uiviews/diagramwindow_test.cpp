@@ -82,7 +82,7 @@ class DiagramWindowTest : public QObject {
     QVERIFY2(modal.isEmpty(), qPrintable(QStringLiteral("a real modal box opened: ") + modal));
   }
 
-  // The two new items come after the existing one, in the same menu.
+  // The windows' items come after the existing one, in the same menu.
   void menuItems() {
     fixture_->open();
     const QMenu* run = fixture_->window().findChild<QMenu*>(QStringLiteral("mnuRun"));
@@ -95,11 +95,12 @@ class DiagramWindowTest : public QObject {
       QVERIFY(!item->toolTip().isEmpty());
     }
     QCOMPARE(texts, (QStringList{"&Calcula", "Diagrama N–M", "Dimensionamento NBR 6118",
-                                 "Pilar NBR 6118"}));
+                                 "Pilar NBR 6118", "Edifício"}));
     QCOMPARE(keys,
              (QList<QKeySequence>{
                  QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+D")),
-                 QKeySequence(QStringLiteral("Ctrl+N")), QKeySequence(QStringLiteral("Ctrl+P"))}));
+                 QKeySequence(QStringLiteral("Ctrl+N")), QKeySequence(QStringLiteral("Ctrl+P")),
+                 QKeySequence(QStringLiteral("Ctrl+B"))}));
   }
 
   void showsWhatToDoBeforeAnyCalculation() {

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "building/buildingdesign.h"
+#include "calc/numberformat.h"
+#include "detailing/pilardetail.h"
+
+class QCheckBox;
+class QCloseEvent;
+class QDoubleSpinBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSettings;
+class QTableWidget;
+
+namespace ui {
+
+class BuildingRun;
+
+// The building's window: its project file opened and saved, a table of its lances, floors
+// by pilares, each cell the lance's bars coloured by utilisation, and the whole building
+// designed off the window's thread with a progress bar and a cancel.
+class BuildingWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Asks for a project's file name, to open or to save; empty when the user gave none.
+  using AskFile = std::function<QString(QWidget* parent, bool save, const QString& start)>;
+  // Edits a lance's section and loads; none when the user gave up.
+  using EditLance = std::function<std::optional<building::Lance>(
+      QWidget* parent, const building::Lance& lance, const QString& title)>;
+
+  // `settingsPath` empty: the user's own settings.
+  BuildingWindow(modRun::NumberFormat format, const QString& settingsPath, QWidget* parent);
+  ~BuildingWindow() override;
+
+  void setFileAsker(AskFile ask) { askFile_ = std::move(ask); }
+  void setLanceEditor(EditLance edit) { editLance_ = std::move(edit); }
+
+  // Opens the project; on a problem the building shown stays and the problem is shown.
+  bool openProject(const QString& path);
+  bool saveProject(const QString& path);
+  void designAll();
+  void cancelDesign();
+  // The lance of the table's cell opened in the editor; its design is then out of date.
+  void editCell(int row, int column);
+
+  const building::Building& currentBuilding() const { return building_; }
+  bool designRunning() const;
+  // The design shown answers the building as it is now.
+  bool designCurrent() const { return designCurrent_; }
+  QStringList recentProjects() const { return recent_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void askOpen();
+  void askSave();
+  void fillTable();
+  void showRunning(bool running);
+  void showProblem(const QString& problem);
+  void rememberProject(const QString& path);
+  void rebuildRecentMenu();
+  void storeSettings() const;
+  building::BuildingOptions options() const;
+  // The lance of a table cell: its pilar and its index in the pilar, if any.
+  std::optional<std::pair<std::size_t, std::size_t>> lanceAt(int row, int column) const;
+
+  modRun::NumberFormat format_;
+  std::unique_ptr<QSettings> settings_;
+  AskFile askFile_;
+  EditLance editLance_;
+  building::Building building_;
+  QString path_;
+  std::vector<building::PilarResult> results_;
+  std::vector<detailing::PilarDetail> details_;
+  bool designCurrent_ = false;
+  QStringList recent_;
+
+  BuildingRun* run_ = nullptr;
+  QLabel* lblProject_ = nullptr;
+  QLabel* lblStatus_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QPushButton* btnOpen_ = nullptr;
+  QPushButton* btnSave_ = nullptr;
+  QPushButton* btnRecent_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QPushButton* btnDesign_ = nullptr;
+  QPushButton* btnCancel_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QCheckBox* chkContinuity_ = nullptr;
+  QDoubleSpinBox* spnBarCost_ = nullptr;
+};
+
+// A small editor of a lance's section and of its combinations' loads.
+std::optional<building::Lance> EditLanceInDialog(QWidget* parent, const building::Lance& lance,
+                                                 const QString& title);
+
+}  // namespace ui
