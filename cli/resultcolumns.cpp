@@ -4,10 +4,13 @@
 #include <variant>
 
 #include "calc/parsesingle.h"
-#include "cli/roundednumber.h"
+#include "calc/roundednumber.h"
 
 namespace cli {
 namespace {
+
+using modRun::Rounding;
+using modRun::RoundedNumber;
 
 // A numeric result column: its unit and how people read it. Capacities are rounded
 // down, so a rounded MRd never promises more than the section gives; utilisations up,
@@ -22,7 +25,7 @@ struct ResultColumn {
 };
 
 constexpr int kForceDecimals = 0;   // whole kN and kN·cm
-constexpr int kRatioDecimals = 3;   // utilisations, ρ, γn, αb: 0,001
+constexpr int kRatioDecimals = modRun::kUtilisationDecimals;  // utilisations, ρ, γn, αb: 0,001
 constexpr int kLengthDecimals = 2;  // x in cm, areas in cm², λ: 0,01
 
 constexpr ResultColumn kResultColumns[] = {
@@ -32,7 +35,8 @@ constexpr ResultColumn kResultColumns[] = {
     {"MRd_xx", "kN·cm", kForceDecimals, Rounding::TowardZero},
     {"MRd_yy", "kN·cm", kForceDecimals, Rounding::TowardZero},
     {"Md_design", "kN·cm", kForceDecimals, Rounding::Nearest},
-    {"M1d_min", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"M1d_min_x", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"M1d_min_y", "kN·cm", kForceDecimals, Rounding::Nearest},
     {"M2d_x", "kN·cm", kForceDecimals, Rounding::Nearest},
     {"M2d_y", "kN·cm", kForceDecimals, Rounding::Nearest},
     {"Md_tot_x", "kN·cm", kForceDecimals, Rounding::Nearest},
@@ -48,6 +52,18 @@ constexpr ResultColumn kResultColumns[] = {
     {"alpha_b_y", "", kRatioDecimals, Rounding::Nearest},
     {"rho", "%", kRatioDecimals, Rounding::Nearest},
     {"As", "cm²", kLengthDecimals, Rounding::Nearest},
+    {"As_calc", "cm²", kLengthDecimals, Rounding::AwayFromZero},
+    {"Nd_d", "kN", kForceDecimals, Rounding::Nearest},
+    {"Mx_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"My_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"Mx_topo_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"Mx_base_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"My_topo_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"My_base_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"nu_x", "", kRatioDecimals, Rounding::Nearest},
+    {"nu_y", "", kRatioDecimals, Rounding::Nearest},
+    {"e1_x", "cm", kLengthDecimals, Rounding::Nearest},
+    {"e1_y", "cm", kLengthDecimals, Rounding::Nearest},
     {"x", "cm", kLengthDecimals, Rounding::Nearest},
     {"lambda_x", "", kLengthDecimals, Rounding::Nearest},
     {"lambda_y", "", kLengthDecimals, Rounding::Nearest},

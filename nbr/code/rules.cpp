@@ -8,16 +8,18 @@ namespace nbr {
 
 double GammaN(double smallestDimension) {
   if (smallestDimension >= kDimensionWithoutGammaN) return 1;
-  return 1.95 - 0.05 * smallestDimension;
+  return kGammaNAtZero - kGammaNPerCm * smallestDimension;
 }
 
-double MinimumMoment(double Nd, double h) { return Nd * (1.5 + 0.03 * h); }
+double MinimumMoment(double Nd, double h) {
+  return Nd * (kMinimumEccentricity + kMinimumEccentricityPerCm * h);
+}
 
 double MinimumSteel(double Nd, double fyd, double Ac) {
-  return std::max(0.15 * Nd / fyd, 0.004 * Ac);
+  return std::max(kMinimumSteelOfForce * Nd / fyd, kMinimumSteelOfArea * Ac);
 }
 
-double MaximumSteel(double Ac) { return 0.04 * Ac; }
+double MaximumSteel(double Ac) { return kMaximumSteelOfArea * Ac; }
 
 double MaximumBarDiameter(double smallestDimension) { return smallestDimension * 10 / 8; }
 

@@ -16,15 +16,22 @@ inline constexpr double kWallRatio = 5;
 inline constexpr double kInclinedFactorPercent = 90;  // 17.2.2 e
 
 // γn = 1.95 − 0.05·bmin below 19 cm (13.2.3); it multiplies Nd and Md first.
+inline constexpr double kGammaNAtZero = 1.95;
+inline constexpr double kGammaNPerCm = 0.05;
 double GammaN(double smallestDimension);
 
-// M1d,min = Nd·(1.5 + 0.03·h) (11.3.3.4.3).
+// M1d,min = Nd·(1.5 + 0.03·h) (11.3.3.4.3), h in cm: 1,5 cm and 3 % of the depth.
+inline constexpr double kMinimumEccentricity = 1.5;        // cm
+inline constexpr double kMinimumEccentricityPerCm = 0.03;  // of h
 double MinimumMoment(double Nd, double h);
 
 // As,min = max(0.15·Nd/fyd, 0.004·Ac) (17.3.5.3.1); fyd in kN/cm².
+inline constexpr double kMinimumSteelOfForce = 0.15;
+inline constexpr double kMinimumSteelOfArea = 0.004;
 double MinimumSteel(double Nd, double fyd, double Ac);
 
 // As,max = 4 % of Ac: half the 8 % of 17.3.5.3.2, which counts the lap zones too.
+inline constexpr double kMaximumSteelOfArea = 0.04;
 double MaximumSteel(double Ac);
 
 // Bars (18.4.2.1) and the commercial diameters of NBR 7480.

@@ -1,13 +1,15 @@
-#include "cli/roundednumber.h"
+#include "calc/roundednumber.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-namespace cli {
+#include "calc/formatreadable.h"
+
+namespace modRun {
 
 std::optional<std::string> RoundedNumber(double value, int decimals, Rounding rounding,
-                                         const modRun::NumberFormat& format) {
+                                         const NumberFormat& format) {
   // Below this, the value in units of the last digit is an exact integer in 64 bits.
   constexpr double kLargest = 1e12;
   constexpr int kMostDecimals = 6;
@@ -46,4 +48,11 @@ std::optional<std::string> RoundedNumber(double value, int decimals, Rounding ro
   return rounded;
 }
 
-}  // namespace cli
+std::string UtilisationText(double value, const NumberFormat& format) {
+  if (auto rounded = RoundedNumber(value, kUtilisationDecimals, Rounding::AwayFromZero, format)) {
+    return *rounded;
+  }
+  return FormatReadable(value, format, kReadableDigits);
+}
+
+}  // namespace modRun
