@@ -56,4 +56,8 @@ std::string ReadAs(double value, Reading reading, const NumberFormat& format) {
   return FormatReadable(value, format);
 }
 
+std::string UtilisationText(double value, const NumberFormat& format) {
+  return ReadAs(value, kUtilisationReading, format);
+}
+
 }  // namespace modRun

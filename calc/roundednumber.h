@@ -40,4 +40,9 @@ inline constexpr Reading kUtilisationReading{3, Rounding::AwayFromZero};
 // in four significant digits instead.
 std::string ReadAs(double value, Reading reading, const NumberFormat& format);
 
+// A utilisation as every output shows it, the tool's tables, its messages, the memorial
+// and the dialogs ("1,028" for 1,0275).
+inline constexpr int kUtilisationDecimals = kUtilisationReading.decimals;
+std::string UtilisationText(double value, const NumberFormat& format);
+
 }  // namespace modRun

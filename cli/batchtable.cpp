@@ -69,6 +69,10 @@ std::vector<ResultColumn> ColumnsFor(bool withMd, bool exact) {
 
 BatchAnswer Solve(const RowCells& cells, bool exact, const modRun::NumberFormat& format) {
   BatchAnswer answer;
+  if (const auto problem = cells.problem()) {
+    answer.status = *problem;
+    return answer;
+  }
   // A moment that is given but cannot be read makes the row bad input, as any field.
   if (const auto text = cells.given(Md)) {
     const auto read = modRun::ReadSingle(*text, format);

@@ -9,15 +9,41 @@
 namespace cli {
 namespace {
 
+bool OutsideTheStandard(const nbr::Refusal& refusal) {
+  using R = nbr::RefusalReason;
+  switch (refusal.reason) {
+    case R::DepthNotBelowCover:
+    case R::CompressionOnly:
+    case R::TooThin:
+    case R::TooSmallArea:
+    case R::ConcreteAboveC90:
+    case R::SteelBeyondStrainLimit:
+    case R::WallLike:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool OutsideTheStandard(const nbr::MemberRefusal& refusal) {
+  using R = nbr::MemberRefusalReason;
+  return refusal.reason == R::CompressionOnly || refusal.reason == R::WallLike ||
+         refusal.reason == R::BeyondApproximateMethods ||
+         refusal.reason == R::BeyondSlendernessLimit;
+}
+
 ColumnRefused Refused(const nbr::MemberRefusals& refusal, const nbr::MemberColumnInput& input,
                       const modRun::NumberFormat& format) {
   memorial::SectionResult result = nbr::Refusal{};
+  bool outside = false;
   if (const auto* section = std::get_if<nbr::Refusal>(&refusal)) {
     result = *section;
+    outside = OutsideTheStandard(*section);
   } else {
     result = std::get<nbr::MemberRefusal>(refusal);
+    outside = OutsideTheStandard(std::get<nbr::MemberRefusal>(refusal));
   }
-  return {modPrint::MemberRefusalLine(refusal, format), std::move(result),
+  return {modPrint::MemberRefusalLine(refusal, format), outside, std::move(result),
           memorial::MemberDataOf(input)};
 }
 
@@ -32,7 +58,7 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
     }
     const auto& check = std::get<nbr::MemberCheckResult>(result);
     return ColumnAnswer{modPrint::MemberCheckValues(check, format),
-                        modPrint::MemberCheckNotes(check, format), check.ok, check,
+                        modPrint::MemberCheckNoteList(check, format), check.ok, check,
                         memorial::MemberDataOf(input)};
   }
   const auto result = nbr::DesignMemberColumn(input, column.barCost);
@@ -41,7 +67,7 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
   }
   const auto& design = std::get<nbr::MemberDesignResult>(result);
   return ColumnAnswer{modPrint::MemberDesignValues(design, format),
-                      modPrint::MemberDesignNotes(design, format), design.ok, design,
+                      modPrint::MemberDesignNoteList(design, format), design.ok, design,
                       memorial::MemberDataOf(input)};
 }
 
@@ -54,19 +80,21 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task, const ParsedCo
   if (task == Task::Check) {
     const auto result = nbr::Check(column.input, column.bars);
     if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-      return ColumnRefused{nbr::RefusalText(*refusal, number), *refusal};
+      return ColumnRefused{nbr::RefusalText(*refusal, number), OutsideTheStandard(*refusal),
+                           *refusal};
     }
     const auto& check = std::get<nbr::CheckResult>(result);
-    return ColumnAnswer{modPrint::CheckValues(check, format), modPrint::CheckNotes(check, format),
-                        check.ok, check};
+    return ColumnAnswer{modPrint::CheckValues(check, format),
+                        modPrint::CheckNoteList(check, format), check.ok, check};
   }
   const auto result = nbr::Design(column.input, column.barCost);
   if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-    return ColumnRefused{nbr::RefusalText(*refusal, number), *refusal};
+    return ColumnRefused{nbr::RefusalText(*refusal, number), OutsideTheStandard(*refusal),
+                         *refusal};
   }
   const auto& design = std::get<nbr::DesignResult>(result);
-  return ColumnAnswer{modPrint::DesignValues(design, format), modPrint::DesignNotes(design, format),
-                      design.ok, design};
+  return ColumnAnswer{modPrint::DesignValues(design, format),
+                      modPrint::DesignNoteList(design, format), design.ok, design};
 }
 
 std::optional<memorial::MemorialSection> MemorialOf(

@@ -17,7 +17,7 @@ enum class Task { Check, Design };
 // notes, the verdict and the answer a memorial draws.
 struct ColumnAnswer {
   std::vector<modPrint::NamedValue> values;
-  std::vector<std::string> notes;
+  std::vector<modPrint::Note> notes;
   bool ok = false;
   memorial::SectionResult result;
   std::optional<memorial::MemberData> member =
@@ -28,6 +28,10 @@ struct ColumnAnswer {
 // when the core gave one.
 struct ColumnRefused {
   std::string text;
+  // Outside what the standard's methods cover (λ > 90, a wall, under 14 cm, above C90,
+  // tension): an answer about the column. Otherwise the data cannot be used (a number out
+  // of scale, an unknown name, a value given twice).
+  bool outsideTheStandard = false;
   std::optional<memorial::SectionResult> refusal;
   std::optional<memorial::MemberData> member = std::nullopt;
 };

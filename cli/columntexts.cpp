@@ -1,6 +1,5 @@
 #include "cli/columntexts.h"
 
-#include <cctype>
 #include <utility>
 
 #include "calc/fields.h"
@@ -29,115 +28,147 @@ void FillGroup(ColumnTexts& merged, const ColumnTexts& row, const ColumnTexts& c
   for (auto member : group) merged.*member = commandLine.*member;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 std::optional<nbr::Layout> ReadLayout(const std::string& text) {
-  std::string t = Lower(text);
-  for (const std::string times : {"×", "*"}) {
-    const auto at = t.find(times);
-    if (at != std::string::npos) t.replace(at, times.size(), "x");
-  }
-  const auto x = t.find('x');
-  if (x == std::string::npos || x == 0 || x + 1 >= t.size()) return std::nullopt;
-  const auto number = [](const std::string& part) -> std::optional<int> {
-    // A few digits at most, so that no count overflows before it is compared.
-    if (part.empty() || part.size() > 3) return std::nullopt;
-    for (const char c : part) {
-      if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    }
-    const int count = std::stoi(part);
-    if (count > nbr::kMostBarsPerFace) return std::nullopt;
-    return count;
-  };
-  const auto nx = number(t.substr(0, x));
-  const auto ny = number(t.substr(x + 1));
-  if (!nx || !ny || *nx < 2 || *ny < 2) return std::nullopt;
-  return nbr::Layout{*nx, *ny};
+  const auto counts = nbr::ReadLayoutText(text);
+  if (!counts) return std::nullopt;
+  return nbr::Layout{counts->nx, counts->ny};
 }
 
 std::optional<nbr::Support> ReadSupport(const std::string& text) {
-  const std::string t = Lower(text);
-  if (t == "biapoiado" || t == "biapoiada") return nbr::Support::Pinned;
-  if (t == "balanco" || t == "balanço" || t == "balanÇo") return nbr::Support::Cantilever;
-  if (t == "transversal" || t == "transversais") return nbr::Support::TransverseLoads;
+  const auto value = nbr::ChoiceValue(nbr::FieldId::SupportX, text);
+  if (value == "biapoiado") return nbr::Support::Pinned;
+  if (value == "balanco") return nbr::Support::Cantilever;
+  if (value == "transversal") return nbr::Support::TransverseLoads;
   return std::nullopt;
 }
 
 std::optional<int> ReadEnvironmentalClass(const std::string& text) {
-  const std::string t = Lower(text);
-  const char* names[] = {"i", "ii", "iii", "iv"};
+  const auto value = nbr::ChoiceValue(nbr::FieldId::Caa, text);
+  const char* names[] = {"I", "II", "III", "IV"};
   for (int k = 0; k < 4; ++k) {
-    if (t == names[k] || t == std::to_string(k + 1)) return k + 1;
+    if (value == names[k]) return k + 1;
   }
   return std::nullopt;
 }
 
+std::optional<std::string> ColumnTexts::*TextOf(nbr::FieldId field) {
+  using F = nbr::FieldId;
+  switch (field) {
+    case F::Hx:
+      return &ColumnTexts::hx;
+    case F::Hy:
+      return &ColumnTexts::hy;
+    case F::D:
+      return &ColumnTexts::d;
+    case F::Dl:
+      return &ColumnTexts::dl;
+    case F::Cover:
+      return &ColumnTexts::cover;
+    case F::Caa:
+      return &ColumnTexts::caa;
+    case F::Bars:
+      return &ColumnTexts::bars;
+    case F::Phi:
+      return &ColumnTexts::phi;
+    case F::Stirrup:
+      return &ColumnTexts::stirrup;
+    case F::Aggregate:
+      return &ColumnTexts::agg;
+    case F::Nd:
+      return &ColumnTexts::Nd;
+    case F::Mx:
+      return &ColumnTexts::Mx;
+    case F::My:
+      return &ColumnTexts::My;
+    case F::Interaction:
+      return &ColumnTexts::interaction;
+    case F::BarCost:
+      return &ColumnTexts::barCost;
+    case F::Fck:
+      return &ColumnTexts::fck;
+    case F::Fcd:
+      return &ColumnTexts::fcd;
+    case F::Steel:
+      return &ColumnTexts::steel;
+    case F::Fyk:
+      return &ColumnTexts::fyk;
+    case F::Fyd:
+      return &ColumnTexts::fyd;
+    case F::Diagram:
+      return &ColumnTexts::diagram;
+    case F::Lex:
+      return &ColumnTexts::lex;
+    case F::Ley:
+      return &ColumnTexts::ley;
+    case F::MxTop:
+      return &ColumnTexts::mxTop;
+    case F::MxBase:
+      return &ColumnTexts::mxBase;
+    case F::MyTop:
+      return &ColumnTexts::myTop;
+    case F::MyBase:
+      return &ColumnTexts::myBase;
+    case F::MxMid:
+      return &ColumnTexts::mxMid;
+    case F::MyMid:
+      return &ColumnTexts::myMid;
+    case F::SupportX:
+      return &ColumnTexts::supportX;
+    case F::SupportY:
+      return &ColumnTexts::supportY;
+    case F::SecondOrder:
+      return &ColumnTexts::secondOrder;
+    case F::GammaF:
+      return &ColumnTexts::gammaF;
+    case F::As1:
+      return &ColumnTexts::As1;
+    case F::PhiMin:
+      return &ColumnTexts::phiMin;
+    case F::PhiMax:
+      return &ColumnTexts::phiMax;
+    case F::GammaC:
+      return &ColumnTexts::gammaC;
+    case F::GammaS:
+      return &ColumnTexts::gammaS;
+    case F::MomentUnit:
+      return &ColumnTexts::momentUnit;
+  }
+  return nullptr;
+}
+
 ColumnTexts OptionTexts(const ParsedOptions& options) {
   ColumnTexts texts;
-  const auto either = [&](const char* a, const char* b) {
-    const auto first = options.value(a);
-    return first ? first : options.value(b);
+  for (const nbr::ColumnField& field : nbr::ColumnFields()) {
+    if (field.option.empty()) continue;
+    texts.*TextOf(field.id) = options.value(std::string(field.option));
+  }
+  // The short spellings the section's window uses: h for hx, b for hy, Md for Mx.
+  const auto shortly = [&](const char* name, std::optional<std::string> ColumnTexts::*member,
+                           std::string& shownAs, const char* shown) {
+    if (texts.*member) return;
+    texts.*member = options.value(name);
+    if (texts.*member) shownAs = shown;
   };
-  texts.hx = either("hx", "h");
-  texts.hy = either("hy", "b");
-  if (!options.value("hx") && options.value("h")) texts.hxName = "h";
-  if (!options.value("hy") && options.value("b")) texts.hyName = "b";
-  if (!options.value("mx") && options.value("md")) texts.mxName = "Md";
-  texts.d = options.value("d");
-  texts.dl = options.value("dl");
-  texts.cover = options.value("cover");
-  texts.caa = options.value("caa");
-  texts.As1 = options.value("as1");
-  texts.phi = options.value("phi");
-  texts.bars = options.value("bars");
-  texts.stirrup = options.value("stirrup");
-  texts.agg = options.value("agg");
-  texts.Nd = options.value("nd");
-  texts.Mx = either("mx", "md");
-  texts.My = options.value("my");
-  texts.interaction = options.value("interaction");
-  texts.barCost = options.value("bar-cost");
-  texts.fck = options.value("fck");
-  texts.fcd = options.value("fcd");
-  texts.gammaC = options.value("gamma-c");
-  texts.steel = options.value("steel");
-  texts.fyk = options.value("fyk");
-  texts.fyd = options.value("fyd");
-  texts.gammaS = options.value("gamma-s");
-  texts.diagram = options.value("diagram");
-  texts.lex = options.value("lex");
-  texts.ley = options.value("ley");
-  texts.mxTop = options.value("mx-top");
-  texts.mxBase = options.value("mx-base");
-  texts.myTop = options.value("my-top");
-  texts.myBase = options.value("my-base");
-  texts.mxMid = options.value("mx-mid");
-  texts.myMid = options.value("my-mid");
-  texts.supportX = options.value("support-x");
-  texts.supportY = options.value("support-y");
-  texts.secondOrder = options.value("second-order");
-  texts.gammaF = options.value("gamma-f");
-  texts.momentUnit = options.value("moment-unit");
+  shortly("h", &ColumnTexts::hx, texts.hxName, "h");
+  shortly("b", &ColumnTexts::hy, texts.hyName, "b");
+  shortly("md", &ColumnTexts::Mx, texts.mxName, "Md");
   return texts;
 }
 
 ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
   ColumnTexts merged = row;
-  for (auto member :
-       {&ColumnTexts::hy,          &ColumnTexts::As1,      &ColumnTexts::phi,
-        &ColumnTexts::bars,        &ColumnTexts::stirrup,  &ColumnTexts::agg,
-        &ColumnTexts::Nd,          &ColumnTexts::Mx,       &ColumnTexts::My,
-        &ColumnTexts::interaction, &ColumnTexts::barCost,  &ColumnTexts::gammaC,
-        &ColumnTexts::gammaS,      &ColumnTexts::diagram,  &ColumnTexts::lex,
-        &ColumnTexts::ley,         &ColumnTexts::mxTop,    &ColumnTexts::mxBase,
-        &ColumnTexts::myTop,       &ColumnTexts::myBase,   &ColumnTexts::mxMid,
-        &ColumnTexts::myMid,       &ColumnTexts::supportX, &ColumnTexts::supportY,
-        &ColumnTexts::secondOrder, &ColumnTexts::gammaF,   &ColumnTexts::momentUnit}) {
+  for (auto member : {&ColumnTexts::hy,       &ColumnTexts::As1,       &ColumnTexts::phi,
+                      &ColumnTexts::bars,     &ColumnTexts::stirrup,   &ColumnTexts::agg,
+                      &ColumnTexts::phiMin,   &ColumnTexts::phiMax,    &ColumnTexts::Nd,
+                      &ColumnTexts::Mx,       &ColumnTexts::My,        &ColumnTexts::interaction,
+                      &ColumnTexts::barCost,  &ColumnTexts::gammaC,    &ColumnTexts::gammaS,
+                      &ColumnTexts::diagram,  &ColumnTexts::lex,       &ColumnTexts::ley,
+                      &ColumnTexts::mxTop,    &ColumnTexts::mxBase,    &ColumnTexts::myTop,
+                      &ColumnTexts::myBase,   &ColumnTexts::mxMid,     &ColumnTexts::myMid,
+                      &ColumnTexts::supportX, &ColumnTexts::supportY,  &ColumnTexts::secondOrder,
+                      &ColumnTexts::gammaF,   &ColumnTexts::momentUnit}) {
     if (!(merged.*member)) merged.*member = commandLine.*member;
   }
   FillGroup(merged, row, commandLine, {&ColumnTexts::hx, &ColumnTexts::d});
@@ -225,12 +256,33 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
       refuse("barras = “" + *texts.bars + "”: escreva nx x ny, como 3x2 (de 2 a " +
              std::to_string(nbr::kMostBarsPerFace) + " por face)");
     if (layout) in.layout = *layout;
+    // A design keeps the layout it is given and chooses the diameter.
+    if (layout && !withBars) in.bounds.layout = *layout;
   }
   if (withBars) {
     if (texts.As1 && texts.phi) refuse("informe As1 ou φ (phi), não os dois");
     if (!texts.As1 && !texts.phi) refuse("falta a barra: informe As1 ou φ (phi)");
     read("As1", texts.As1, column.bars.area);
     read("phi", texts.phi, column.bars.diameterMm);
+  } else {
+    nbr::DesignBounds& bounds = in.bounds;
+    read("phi", texts.phi, bounds.diameterMm);
+    read("phi-min", texts.phiMin, bounds.leastDiameterMm);
+    read("phi-max", texts.phiMax, bounds.largestDiameterMm);
+    for (const auto& [name, given] :
+         {std::pair{"phi", bounds.diameterMm}, std::pair{"phi-min", bounds.leastDiameterMm},
+          std::pair{"phi-max", bounds.largestDiameterMm}}) {
+      if (!problem && given && !(*given > 0 && *given <= 100)) {
+        refuse(std::string(name) + " deve estar entre 0 e 100 mm");
+      }
+    }
+    if (bounds.diameterMm && (bounds.leastDiameterMm || bounds.largestDiameterMm)) {
+      refuse("informe phi ou a faixa phi-min e phi-max, não os dois");
+    }
+    if (!problem && bounds.leastDiameterMm && bounds.largestDiameterMm &&
+        *bounds.leastDiameterMm > *bounds.largestDiameterMm) {
+      refuse("phi-min é maior que phi-max");
+    }
   }
   read("stirrup", texts.stirrup, in.stirrupMm);
   read("agg", texts.agg, in.aggregateMm);
@@ -253,13 +305,14 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     read("My", texts.My, in.My);
   }
   if (!problem && texts.interaction) {
-    const std::string mode = Lower(*texts.interaction);
-    if (mode == "exact" || mode == "exata" || mode == "exato") {
+    const auto mode = nbr::ChoiceValue(nbr::FieldId::Interaction, *texts.interaction);
+    if (mode == "exact") {
       in.interaction = nbr::Interaction::Exact;
-    } else if (mode == "aprox" || mode == "aproximada" || mode == "approx") {
+    } else if (mode == "aprox") {
       in.interaction = nbr::Interaction::Approximate;
     } else {
-      refuse("interação = “" + *texts.interaction + "”: use exact ou aprox");
+      refuse("interação = “" + *texts.interaction + "”: use " +
+             nbr::ChoiceList(nbr::FieldId::Interaction));
     }
   }
   read("bar-cost", texts.barCost, column.barCost);
@@ -269,10 +322,10 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   // Moments in kN·m are converted once, here.
   double momentScale = 1;
   if (!problem && texts.momentUnit) {
-    const std::string unit = Lower(*texts.momentUnit);
-    if (unit == "knm" || unit == "kn·m" || unit == "kn.m") {
+    const auto unit = nbr::ChoiceValue(nbr::FieldId::MomentUnit, *texts.momentUnit);
+    if (unit == "kNm") {
       momentScale = 100;
-    } else if (!(unit == "kncm" || unit == "kn·cm" || unit == "kn.cm")) {
+    } else if (unit != "kNcm") {
       refuse("unidade de momento “" + *texts.momentUnit + "”: use kNm ou kNcm");
     }
   }
@@ -308,7 +361,7 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     direction("x", texts.lex, texts.mxTop, texts.mxBase, texts.mxMid, texts.supportX, m.x);
     direction("y", texts.ley, texts.myTop, texts.myBase, texts.myMid, texts.supportY, m.y);
     if (!problem && texts.secondOrder) {
-      const std::string method = Lower(*texts.secondOrder);
+      const auto method = nbr::ChoiceValue(nbr::FieldId::SecondOrder, *texts.secondOrder);
       if (method == "curvatura") {
         m.method = nbr::SecondOrderMethod::Curvature;
       } else if (method == "rigidez") {
@@ -334,7 +387,33 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   m.diagram = texts.diagram.value_or("");
   m = nbr::WithDefaultMaterials(m);
   if (column.member) column.member->column = in;
+  if (texts.gammaF) column.gammaF = gammaF;
   return column;
+}
+
+std::vector<std::string> DesignLoadNames(bool member) {
+  if (member) {
+    return {"gamma_f", "Nd_d", "Mx_topo_d", "Mx_base_d", "My_topo_d", "My_base_d"};
+  }
+  return {"gamma_f", "Nd_d", "Mx_d", "My_d"};
+}
+
+std::vector<std::pair<std::string, double>> DesignLoads(const ParsedColumn& column) {
+  if (!column.gammaF) return {};
+  const nbr::ColumnInput& in = column.input;
+  std::vector<std::pair<std::string, double>> loads = {{"gamma_f", *column.gammaF},
+                                                       {"Nd_d", in.Nd}};
+  if (column.member) {
+    const nbr::MemberColumnInput& m = *column.member;
+    loads.insert(loads.end(), {{"Mx_topo_d", m.x.top},
+                               {"Mx_base_d", m.x.base},
+                               {"My_topo_d", m.y.top},
+                               {"My_base_d", m.y.base}});
+  } else {
+    loads.emplace_back("Mx_d", in.Mx);
+    if (in.My) loads.emplace_back("My_d", *in.My);
+  }
+  return loads;
 }
 
 }  // namespace cli

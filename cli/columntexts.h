@@ -2,12 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "calc/numberformat.h"
 #include "cli/options.h"
 #include "nbr/code/check.h"
 #include "nbr/code/column.h"
+#include "nbr/input/columnfields.h"
 #include "nbr/member/membercolumn.h"
 
 namespace cli {
@@ -16,6 +19,7 @@ namespace cli {
 // table row: every entry may be left out.
 struct ColumnTexts {
   std::optional<std::string> hx, hy, d, dl, cover, caa, As1, phi, bars, stirrup, agg;
+  std::optional<std::string> phiMin, phiMax;  // the diameters a design searches
   std::optional<std::string> Nd, Mx, My, interaction, barCost;
   std::optional<std::string> fck, fcd, gammaC;
   std::optional<std::string> steel, fyk, fyd, gammaS;
@@ -26,6 +30,9 @@ struct ColumnTexts {
   // How the user spelled the section's sides and moment, for the messages.
   std::string hxName = "hx", hyName = "hy", mxName = "Mx";
 };
+
+// Where a field's text goes in ColumnTexts; nullptr for none.
+std::optional<std::string> ColumnTexts::*TextOf(nbr::FieldId field);
 
 // The texts given as options: --hx (--h), --hy (--b), --d, --dl, --cover, --caa, --as1,
 // --phi, --bars, --stirrup, --agg, --nd, --mx (--md), --my, --interaction, --bar-cost and
@@ -44,8 +51,8 @@ std::optional<std::string> MemberEntryWithoutLength(const ColumnTexts& texts);
 // The column read in the user's notation. hx is h, or d + d'. Left out: d' takes the
 // window's 5 cm unless a cover or an environmental class gives it, the materials C25 and
 // CA-50, the diagram the rectangular block, the layout 2x2. The bars (As1 or φ) are read
-// when asked for. A text that is no number gives the problem in Portuguese, naming the
-// field.
+// when asked for (a check); otherwise the layout, φ and its range bound the design. A text that is
+// no number gives the problem in Portuguese, naming the field.
 struct ParsedColumn {
   nbr::ColumnInput input;
   nbr::BarSize bars;
@@ -53,7 +60,16 @@ struct ParsedColumn {
   // As soon as an effective length is given: the column as a member (input.Mx and My then
   // unused).
   std::optional<nbr::MemberColumnInput> member;
+  // γf as given: Nd and the moments above are already multiplied by it.
+  std::optional<double> gammaF;
 };
+
+// With γf given, the design loads the column was computed with, beside the characteristic
+// ones the user typed: gamma_f, Nd_d and the moments (Mx_d, My_d; a member's ends,
+// Mx_topo_d…), in kN and kN·cm; empty without γf.
+std::vector<std::string> DesignLoadNames(bool member);
+std::vector<std::pair<std::string, double>> DesignLoads(const ParsedColumn& column);
+
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
                                                     bool withBars);

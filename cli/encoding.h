@@ -34,6 +34,9 @@ class TableDecoding {
   // standard error the first time the table is read as Windows-1252.
   std::optional<std::string> decode(std::vector<std::string>& fields, std::size_t line);
 
+  // Whether the table is read as Windows-1252, as far as it is known yet.
+  bool windows1252() const { return encoding_ == TextEncoding::Windows1252; }
+
  private:
   std::optional<TextEncoding> encoding_;
   bool noted_ = false;

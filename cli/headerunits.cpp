@@ -8,35 +8,6 @@
 
 namespace cli {
 
-std::string UnitKey(std::string_view unit) {
-  std::string key;
-  for (std::size_t i = 0; i < unit.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(unit[i]);
-    if (unit.substr(i, 2) == "²") {
-      key += '2';
-      ++i;
-    } else if (unit.substr(i, 2) == "·") {
-      ++i;
-    } else if (c == '.' || c == '*' || c == ' ') {
-      continue;
-    } else {
-      key += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-    }
-  }
-  return key;
-}
-
-std::optional<int> PowerOfTenTo(std::string_view typed, std::string_view unit) {
-  const std::string key = UnitKey(typed);
-  if (key == UnitKey(unit)) return 0;
-  for (const UnitConversion& conversion : kUnitConversions) {
-    if (key == UnitKey(conversion.from) && UnitKey(unit) == UnitKey(conversion.to)) {
-      return conversion.powerOfTen;
-    }
-  }
-  return std::nullopt;
-}
-
 std::string ScaledNumber(std::string_view text, int powerOfTen,
                          const modRun::NumberFormat& format) {
   if (powerOfTen == 0 || !std::holds_alternative<double>(modRun::ReadDouble(text, format))) {

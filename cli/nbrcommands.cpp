@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "calc/formatshortest.h"
 #include "cli/columnanswer.h"
 #include "cli/columntexts.h"
 #include "cli/commandstart.h"
@@ -27,23 +28,19 @@ namespace {
 enum class Kind { Check, Design };
 
 OptionSpec OptionsOf(Kind kind) {
-  OptionSpec accepted{
-      {"b",       "d",   "h",     "hx",      "hy",      "dl",      "cover",       "caa",   "bars",
-       "stirrup", "agg", "nd",    "md",      "mx",      "my",      "interaction", "fck",   "fcd",
-       "steel",   "fyk", "fyd",   "gamma-c", "gamma-s", "diagram", "locale",      "table", "sep",
-       "jobs",    "pdf", "title", "author",  "id",      "column",  "dxf"},
-      {"help", "bom"}};
-  accepted.valued.insert("precision");
-  if (kind == Kind::Check) {
-    accepted.valued.insert("as1");
-    accepted.valued.insert("phi");
-  } else {
-    accepted.valued.insert("bar-cost");
-  }
-  for (const char* member :
-       {"lex", "ley", "mx-top", "mx-base", "my-top", "my-base", "mx-mid", "my-mid", "support-x",
-        "support-y", "second-order", "gamma-f", "moment-unit"}) {
-    accepted.valued.insert(member);
+  OptionSpec accepted{{"b", "h", "md", "locale", "table", "sep", "jobs", "pdf", "title", "author",
+                       "id", "column", "precision", "pass", "dxf"},
+                      {"help", "bom"}};
+  accepted.repeatable.insert("pass");
+  // Every field of the column is an option, but those of the other command's bars: a check
+  // is given its bars, a design the costs and range it chooses within.
+  for (const nbr::ColumnField& field : nbr::ColumnFields()) {
+    if (field.option.empty()) continue;
+    const bool checkOnly = field.id == nbr::FieldId::As1;
+    const bool designOnly = field.id == nbr::FieldId::BarCost || field.id == nbr::FieldId::PhiMin ||
+                            field.id == nbr::FieldId::PhiMax;
+    if ((kind == Kind::Check && designOnly) || (kind == Kind::Design && checkOnly)) continue;
+    accepted.valued.insert(std::string(field.option));
   }
   return accepted;
 }
@@ -110,11 +107,19 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
   const auto answer =
       AnswerColumn(kind == Kind::Check ? Task::Check : Task::Design, column, format);
   if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
+    // A column outside the standard's methods (λ > 90, a wall) is an answer about the
+    // column; data that cannot be used keeps the code of usage and file errors.
     io.err << refused->text << '\n';
-    return kExitBadInput;
+    return refused->outsideTheStandard ? kExitNoSolution : kExitBadInput;
   }
   const ColumnAnswer& answered = std::get<ColumnAnswer>(answer);
-  io.out << modPrint::AnswerText(answered.values, answered.notes);
+  // With γf, the loads the column was computed with come first, beside those typed.
+  std::vector<modPrint::NamedValue> values;
+  for (const auto& [name, load] : DesignLoads(column)) {
+    values.push_back({name, modRun::FormatShortest(load, format)});
+  }
+  values.insert(values.end(), answered.values.begin(), answered.values.end());
+  io.out << modPrint::AnswerText(values, modPrint::NoteLines(answered.notes));
   const bool ok = answered.ok;
   if (const auto problem =
           WriteMemorialIfAsked(start.options, {*MemorialOf(answer, title, column.input)}, format)) {
@@ -150,6 +155,7 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
     if (options.value("precision")) {
       return UsageError(io, shape.name, "--precision só vale com --table");
     }
+    if (options.value("pass")) return UsageError(io, shape.name, "--pass só vale com --table");
   } else if (options.value("dxf")) {
     return UsageError(io, shape.name, "--dxf desenha uma seção só; não vale com --table");
   }
@@ -169,7 +175,7 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
     // The file is the whole column: nothing of it may also come from the command line.
     for (const std::string& name : OptionsOf(kind).valued) {
       if (name == "column" || name == "locale" || name == "pdf" || name == "dxf" ||
-          name == "title" || name == "author") {
+          name == "title" || name == "author" || name == "pass") {
         continue;
       }
       if (options.value(name)) {
@@ -209,6 +215,10 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
   std::vector<memorial::MemorialSection>* kept = options.value("pdf") ? &sections : nullptr;
   TableSettings settings = TableSettingsOf(start);
   settings.verdicts = true;
+  settings.passing.written = NbrResultNames();
+  // A design chooses its own bars: the bar area of a table made for check goes through.
+  if (kind == Kind::Design) settings.passing.named.push_back("As1");
+  settings.tableNotation = true;
   const int code = RunTable(
       std::get<InputFile>(input).stream(), NbrInputs(kind == Kind::Check),
       [&](const TableHeader& header) {

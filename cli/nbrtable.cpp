@@ -5,16 +5,18 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/formatshortest.h"
 #include "cli/columnanswer.h"
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
+#include "nbr/input/columnfields.h"
 #include "report/answerlines.h"
 
 namespace cli {
 namespace {
 
-// The input columns, in the order NbrInputs lists them.
+// The input columns, in the order NbrInputs lists them: the schema's.
 enum Column : std::size_t {
   hx,
   hy,
@@ -51,6 +53,8 @@ enum Column : std::size_t {
   gammaF,
   As1
 };
+static_assert(gammaF == static_cast<std::size_t>(nbr::FieldId::GammaF) &&
+              As1 == static_cast<std::size_t>(nbr::FieldId::As1));
 
 // What a row says besides its named values.
 struct RowWords {
@@ -84,23 +88,14 @@ std::vector<std::string> Cells(const std::vector<std::string>& names,
 
 // The warnings a single section prints, and the ties it asks for, in one cell; but for
 // the program's As,max convention, which holds for every row alike and is in --help.
-std::string WarningsCell(const std::vector<std::string>& notes,
-                         const modRun::NumberFormat& format) {
-  constexpr std::string_view kWarning = "aviso: ";
-  const std::string standing =
-      std::string(kWarning) + nbr::WarningText({nbr::WarningKind::MaximumSteelConvention, 4, 8},
-                                               modPrint::ReadableNumbers(format));
+std::string WarningsCell(const std::vector<modPrint::Note>& notes) {
   std::string cell;
-  for (const std::string& note : notes) {
-    if (note == standing) continue;
-    std::string_view said = note;
-    if (said.rfind(kWarning, 0) == 0) {
-      said.remove_prefix(kWarning.size());
-    } else if (said.rfind("grampos: ", 0) != 0) {
+  for (const modPrint::Note& note : notes) {
+    if (note.kind != modPrint::NoteKind::Warning && note.kind != modPrint::NoteKind::Ties) {
       continue;
     }
     if (!cell.empty()) cell += " | ";
-    cell += said;
+    cell += note.kind == modPrint::NoteKind::Ties ? note.line() : note.text;
   }
   return cell;
 }
@@ -112,31 +107,46 @@ memorial::MemorialSection UnreadSection(const RowCells& cells, const std::string
 
 // "ok", or why the verdict is falha: the shortfall and the failed rules, without the
 // warnings, which do not decide it.
-std::string VerdictStatus(bool ok, const std::vector<std::string>& notes) {
+std::string VerdictStatus(bool ok, const std::vector<modPrint::Note>& notes) {
   if (ok) return "ok";
   std::string status;
-  for (const std::string& note : notes) {
-    if (note.rfind("aviso: ", 0) == 0) continue;
+  for (const modPrint::Note& note : notes) {
+    if (note.kind == modPrint::NoteKind::Warning ||
+        note.kind == modPrint::NoteKind::StandingWarning) {
+      continue;
+    }
     if (!status.empty()) status += " | ";
-    status += note;
+    status += note.line();
   }
   return status.empty() ? "falha" : status;
 }
 
 // The result columns: a member's as soon as the table or the command line gives an
-// effective length.
-std::vector<std::string> ResultNames(Task task, bool member) {
+// effective length; the design loads as soon as either gives γf (gamma_f itself only when
+// the table does not carry it).
+std::vector<std::string> ResultNames(Task task, bool member, bool factored = false,
+                                     bool gammaInTable = false) {
   std::vector<std::string> names;
-  if (task == Task::Design) names = {"layout", "n", "phi", "As", "rho"};
+  if (factored) {
+    for (std::string& name : DesignLoadNames(member)) {
+      if (name == "gamma_f" && gammaInTable) continue;
+      names.push_back(std::move(name));
+    }
+  }
+  if (task == Task::Design) {
+    names.insert(names.end(), {"layout", "n", "phi", "As", "As_calc", "rho"});
+  }
   if (member) {
-    for (const char* name : {"lambda_x", "lambda1_x", "alpha_b_x", "M2d_x", "Md_tot_x", "lambda_y",
-                             "lambda1_y", "alpha_b_y", "M2d_y", "Md_tot_y", "util_topo",
-                             "util_base", "util_int", "util_min", "util", "situation"}) {
+    for (const char* name :
+         {"lambda_x",  "lambda1_x", "alpha_b_x", "nu_x",     "e1_x", "M2d_x",    "Md_tot_x",
+          "lambda_y",  "lambda1_y", "alpha_b_y", "nu_y",     "e1_y", "M2d_y",    "Md_tot_y",
+          "util_topo", "util_base", "util_int",  "util_min", "util", "situation"}) {
       names.push_back(name);
     }
   } else if (task == Task::Check) {
-    for (const char* name : {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox",
-                             "util_min", "Md_design", "M1d_min", "gamma_n", "domain", "x"}) {
+    for (const char* name :
+         {"MRd", "util", "MRd_x", "MRd_y", "MRd_xx", "MRd_yy", "util_aprox", "util_min",
+          "Md_design", "M1d_min_x", "M1d_min_y", "gamma_n", "domain", "x"}) {
       names.push_back(name);
     }
   } else {
@@ -154,7 +164,9 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
                std::vector<memorial::MemorialSection>* sections) {
   const bool member = header.at(lex) || header.at(ley) || commandLine.lex.has_value() ||
                       commandLine.ley.has_value();
-  const std::vector<std::string> names = ResultNames(task, member);
+  const bool gammaInTable = header.at(gammaF).has_value();
+  const bool factored = gammaInTable || commandLine.gammaF.has_value();
+  const std::vector<std::string> names = ResultNames(task, member, factored, gammaInTable);
   RowWork work;
   work.resultNames = names;
   const std::vector<std::string> distinct = DistinctResultNames(
@@ -163,25 +175,34 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
     work.resultHeaders.push_back(ResultHeader(names[i], distinct[i]));
   }
   const bool keep = sections != nullptr;
-  work.compute = [task, names, commandLine, format, precision, keep](const RowCells& cells) {
+  // The results in the command line's notation, as ever: a table reads them back.
+  const modRun::NumberFormat& out = format;
+  work.compute = [task, names, commandLine, format, out, precision, keep](const RowCells& cells) {
+    if (const auto problem = cells.problem()) {
+      return RowResult{Cells(names, {}, {{}, *problem}, out, precision),
+                       keep ? std::any(UnreadSection(cells, *problem)) : std::any(), false};
+    }
     const bool withBars = task == Task::Check;
     const auto parsed = ParseColumn(Over(RowTexts(cells, withBars), commandLine), format, withBars);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
-      return RowResult{Cells(names, {}, {{}, *problem}, format, precision),
+      return RowResult{Cells(names, {}, {{}, *problem}, out, precision),
                        keep ? std::any(UnreadSection(cells, *problem)) : std::any(), false};
     }
     const ParsedColumn& column = std::get<ParsedColumn>(parsed);
-    const auto answer = AnswerColumn(task, column, format);
+    const auto answer = AnswerColumn(task, column, out);
     bool ok = false;
     std::vector<std::string> rowCells;
     if (const auto* refused = std::get_if<ColumnRefused>(&answer)) {
-      rowCells = Cells(names, {}, {{}, refused->text}, format, precision);
+      rowCells = Cells(names, {}, {{}, refused->text}, out, precision);
     } else {
       const auto& answered = std::get<ColumnAnswer>(answer);
-      rowCells =
-          Cells(names, answered.values,
-                {WarningsCell(answered.notes, format), VerdictStatus(answered.ok, answered.notes)},
-                format, precision);
+      std::vector<modPrint::NamedValue> values = answered.values;
+      for (const auto& [name, load] : DesignLoads(column)) {
+        values.push_back({name, modRun::FormatShortest(load, out)});
+      }
+      rowCells = Cells(names, values,
+                       {WarningsCell(answered.notes), VerdictStatus(answered.ok, answered.notes)},
+                       out, precision);
       ok = answered.ok;
     }
     if (!keep) return RowResult{std::move(rowCells), {}, ok};
@@ -208,62 +229,37 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
 
 ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
   ColumnTexts row;
-  row.Nd = cells.text(Nd);
-  // Blank optional cells take what the command line or the window gives.
-  const std::pair<Column, std::optional<std::string> ColumnTexts::*> optional[] = {
-      {hx, &ColumnTexts::hx},
-      {hy, &ColumnTexts::hy},
-      {d, &ColumnTexts::d},
-      {dl, &ColumnTexts::dl},
-      {cover, &ColumnTexts::cover},
-      {caa, &ColumnTexts::caa},
-      {bars, &ColumnTexts::bars},
-      {phi, &ColumnTexts::phi},
-      {stirrup, &ColumnTexts::stirrup},
-      {agg, &ColumnTexts::agg},
-      {Mx, &ColumnTexts::Mx},
-      {My, &ColumnTexts::My},
-      {interaction, &ColumnTexts::interaction},
-      {barCost, &ColumnTexts::barCost},
-      {fck, &ColumnTexts::fck},
-      {fcd, &ColumnTexts::fcd},
-      {steel, &ColumnTexts::steel},
-      {fyk, &ColumnTexts::fyk},
-      {fyd, &ColumnTexts::fyd},
-      {diagram, &ColumnTexts::diagram},
-      {lex, &ColumnTexts::lex},
-      {ley, &ColumnTexts::ley},
-      {mxTop, &ColumnTexts::mxTop},
-      {mxBase, &ColumnTexts::mxBase},
-      {myTop, &ColumnTexts::myTop},
-      {myBase, &ColumnTexts::myBase},
-      {mxMid, &ColumnTexts::mxMid},
-      {myMid, &ColumnTexts::myMid},
-      {supportX, &ColumnTexts::supportX},
-      {supportY, &ColumnTexts::supportY},
-      {secondOrder, &ColumnTexts::secondOrder},
-      {gammaF, &ColumnTexts::gammaF}};
-  for (const auto& [column, member] : optional) row.*member = cells.given(column);
-  if (withAs1) row.As1 = cells.given(As1);
+  // Blank optional cells take what the command line or the window gives; Nd is required.
+  for (std::size_t column = 0; column <= As1; ++column) {
+    if (column == As1 && !withAs1) break;
+    const auto field = static_cast<nbr::FieldId>(column);
+    row.*TextOf(field) = field == nbr::FieldId::Nd ? cells.text(column) : cells.given(column);
+  }
   return row;
 }
 
 std::vector<InputColumn> NbrInputs(bool withAs1) {
-  std::vector<InputColumn> inputs = {
-      {"hx", "cm", false},         {"hy", "cm", false},         {"d", "cm", false},
-      {"dl", "cm", false},         {"cover", "cm", false},      {"caa", "", false},
-      {"bars", "", false},         {"phi", "mm", false},        {"stirrup", "mm", false},
-      {"agg", "mm", false},        {"Nd", "kN", true},          {"Mx", "kN·cm", false},
-      {"My", "kN·cm", false},      {"interaction", "", false},  {"bar_cost", "cm²", false},
-      {"fck", "MPa", false},       {"fcd", "MPa", false},       {"steel", "", false},
-      {"fyk", "MPa", false},       {"fyd", "MPa", false},       {"diagram", "", false},
-      {"lex", "cm", false},        {"ley", "cm", false},        {"Mx_topo", "kN·cm", false},
-      {"Mx_base", "kN·cm", false}, {"My_topo", "kN·cm", false}, {"My_base", "kN·cm", false},
-      {"Mx_meio", "kN·cm", false}, {"My_meio", "kN·cm", false}, {"support_x", "", false},
-      {"support_y", "", false},    {"second_order", "", false}, {"gamma_f", "", false},
-  };
-  if (withAs1) inputs.push_back({"As1", "cm²", false});
+  // The schema lists the table's fields first, in the order of Column.
+  std::vector<InputColumn> inputs;
+  for (const nbr::ColumnField& field : nbr::ColumnFields()) {
+    if (field.id == nbr::FieldId::As1) break;
+    inputs.push_back({field.key, field.unit, field.id == nbr::FieldId::Nd});
+  }
+  if (withAs1) {
+    const nbr::ColumnField& as1 = nbr::FieldOf(nbr::FieldId::As1);
+    inputs.push_back({as1.key, as1.unit, false});
+  }
   return inputs;
+}
+
+std::vector<std::string> NbrResultNames() {
+  std::vector<std::string> names;
+  for (const Task task : {Task::Check, Task::Design}) {
+    for (const bool member : {false, true}) {
+      for (std::string& name : ResultNames(task, member, true)) names.push_back(std::move(name));
+    }
+  }
+  return names;
 }
 
 RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,

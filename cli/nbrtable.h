@@ -19,6 +19,9 @@ std::vector<InputColumn> NbrInputs(bool withAs1);
 // cells are left out, so the command line's take their place.
 ColumnTexts RowTexts(const RowCells& cells, bool withAs1);
 
+// Every result column check and design write to a table, so a table they wrote reads back.
+std::vector<std::string> NbrResultNames();
+
 // The result columns and the row computation. Each row's texts go over `commandLine`,
 // the options given with --table. check adds MRd, util, MRd_x, MRd_y, MRd_xx, MRd_yy,
 // util_aprox, util_min, Md_design, M1d_min, gamma_n, domain, x; design adds layout, n, phi,

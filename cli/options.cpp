@@ -8,6 +8,12 @@ std::optional<std::string> ParsedOptions::value(const std::string& name) const {
   return found->second;
 }
 
+std::vector<std::string> ParsedOptions::all(const std::string& name) const {
+  const auto found = repeated.find(name);
+  if (found == repeated.end()) return {};
+  return found->second;
+}
+
 std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::string>& args,
                                                       const OptionSpec& accepted) {
   ParsedOptions parsed;
@@ -37,14 +43,20 @@ std::variant<ParsedOptions, std::string> ParseOptions(const std::vector<std::str
       continue;
     }
     if (!accepted.valued.count(name)) return "opção desconhecida --" + name;
-    if (parsed.values.count(name)) return "a opção --" + name + " foi dada duas vezes";
+    const bool repeatable = accepted.repeatable.count(name) != 0;
+    if (parsed.values.count(name) && !repeatable) {
+      return "a opção --" + name + " foi dada duas vezes";
+    }
+    std::string given;
     if (equals != std::string::npos) {
-      parsed.values[name] = arg.substr(equals + 1);
+      given = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
-      parsed.values[name] = args[++i];
+      given = args[++i];
     } else {
       return "a opção --" + name + " precisa de um valor";
     }
+    parsed.values.emplace(name, given);
+    if (repeatable) parsed.repeated[name].push_back(std::move(given));
   }
   return parsed;
 }

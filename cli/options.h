@@ -13,6 +13,7 @@ namespace cli {
 struct OptionSpec {
   std::set<std::string> valued;
   std::set<std::string> switches;
+  std::set<std::string> repeatable = {};  // valued options that may be given more than once
 };
 
 // A command line split into options and positional arguments.
@@ -20,8 +21,10 @@ struct ParsedOptions {
   std::map<std::string, std::string> values;
   std::set<std::string> switches;
   std::vector<std::string> positional;
+  std::map<std::string, std::vector<std::string>> repeated;  // every value of a repeatable option
 
   std::optional<std::string> value(const std::string& name) const;
+  std::vector<std::string> all(const std::string& name) const;
   bool has(const std::string& name) const { return switches.count(name) != 0; }
 };
 

@@ -10,6 +10,7 @@ namespace cli {
 namespace {
 
 using modRun::Rounding;
+using modRun::RoundedNumber;
 
 // A numeric result column: its unit and how people read it. Capacities are rounded
 // down, so a rounded MRd never promises more than the section gives; utilisations up,
@@ -38,7 +39,8 @@ constexpr ResultColumn kResultColumns[] = {
     {"MRd_xx", "kN·cm", kCapacity.decimals, kCapacity.rounding},
     {"MRd_yy", "kN·cm", kCapacity.decimals, kCapacity.rounding},
     {"Md_design", "kN·cm", kForce.decimals, kForce.rounding},
-    {"M1d_min", "kN·cm", kForce.decimals, kForce.rounding},
+    {"M1d_min_x", "kN·cm", kForce.decimals, kForce.rounding},
+    {"M1d_min_y", "kN·cm", kForce.decimals, kForce.rounding},
     {"M2d_x", "kN·cm", kForce.decimals, kForce.rounding},
     {"M2d_y", "kN·cm", kForce.decimals, kForce.rounding},
     {"Md_tot_x", "kN·cm", kForce.decimals, kForce.rounding},
@@ -54,6 +56,18 @@ constexpr ResultColumn kResultColumns[] = {
     {"alpha_b_y", "", kRatioDecimals, Rounding::Nearest},
     {"rho", "%", kRatioDecimals, Rounding::Nearest},
     {"As", "cm²", kLengthDecimals, Rounding::Nearest},
+    {"As_calc", "cm²", kLengthDecimals, Rounding::AwayFromZero},
+    {"Nd_d", "kN", kForceDecimals, Rounding::Nearest},
+    {"Mx_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"My_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"Mx_topo_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"Mx_base_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"My_topo_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"My_base_d", "kN·cm", kForceDecimals, Rounding::Nearest},
+    {"nu_x", "", kRatioDecimals, Rounding::Nearest},
+    {"nu_y", "", kRatioDecimals, Rounding::Nearest},
+    {"e1_x", "cm", kLengthDecimals, Rounding::Nearest},
+    {"e1_y", "cm", kLengthDecimals, Rounding::Nearest},
     {"x", "cm", kLengthDecimals, Rounding::Nearest},
     {"lambda_x", "", kLengthDecimals, Rounding::Nearest},
     {"lambda_y", "", kLengthDecimals, Rounding::Nearest},

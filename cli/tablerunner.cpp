@@ -16,6 +16,7 @@
 #include "cli/progress.h"
 #include "cli/repeatedids.h"
 #include "cli/separator.h"
+#include "cli/tablenumbers.h"
 #include "cli/utf8.h"
 
 namespace cli {
@@ -283,9 +284,26 @@ std::optional<std::string> RowCells::text(std::size_t column) const {
   if (!at) return std::nullopt;
   const std::string& cell = fields_[*at];
   const CellReading& reading = header_.readings[column];
-  const std::string written =
+  std::string written =
       reading.form == CellForm::ConcreteClass ? ClassNumber(cell) : std::string(cell);
+  if (header_.cellFormat) {
+    auto notation = CellInCommandNotation(written, *header_.cellFormat, format_);
+    if (auto* inCommand = std::get_if<std::string>(&notation)) written = std::move(*inCommand);
+  }
   return ScaledNumber(written, reading.powerOfTen, format_);
+}
+
+std::optional<std::string> RowCells::problem() const {
+  if (!header_.cellFormat) return std::nullopt;
+  for (std::size_t column = 0; column < header_.positions.size(); ++column) {
+    const auto at = header_.at(column);
+    if (!at) continue;
+    const auto notation = CellInCommandNotation(fields_[*at], *header_.cellFormat, format_);
+    if (const auto* problem = std::get_if<CellProblem>(&notation)) {
+      return "coluna " + std::string(modRun::TrimBlanks(header_.names[*at])) + ": " + problem->text;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> RowCells::given(std::size_t column) const {
@@ -323,6 +341,7 @@ TableSettings TableSettingsOf(const CommandStart& start) {
   settings.format = start.format;
   settings.idColumn = start.options.value("id");
   settings.byteOrderMark = start.options.has("bom");
+  settings.passing.named = start.options.all("pass");
   return settings;
 }
 
@@ -362,11 +381,17 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
     return UsageError(io, command, "a linha de cabeçalho tem aspas sem fechamento");
   }
   if (const auto said = decoding.decode(record->fields, record->line)) note(*said);
-  auto header = ReadHeader(std::move(record->fields), inputs);
+  const std::size_t headerLine = record->line;
+  auto header = ReadHeader(std::move(record->fields), inputs, settings.passing);
   if (const auto* problem = std::get_if<std::string>(&header)) {
-    return UsageError(io, command, *problem);
+    return UsageError(io, command,
+                      *problem + " (cabeçalho lido na linha " + std::to_string(headerLine) +
+                          "; --pass COLUNA deixa passar uma coluna que não é do pilar)");
   }
   TableHeader& columns = std::get<TableHeader>(header);
+  if (settings.tableNotation) {
+    columns.cellFormat = TableNumberFormat(separator, decoding.windows1252(), settings.format);
+  }
   const auto idAt = IdColumnOf(columns, settings.idColumn);
   if (const auto* problem = std::get_if<std::string>(&idAt)) {
     return UsageError(io, command, *problem);

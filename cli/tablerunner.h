@@ -26,8 +26,12 @@ class RowCells {
            const modRun::NumberFormat& format, std::size_t line)
       : header_(header), fields_(fields), format_(format), line_(line) {}
 
-  // The cell's text; nullopt when the table has no such column.
+  // The cell's text, a number in the command line's notation; nullopt when the table has
+  // no such column.
   std::optional<std::string> text(std::size_t column) const;
+  // Why a known cell cannot be read as the number it shows ("1,250"), naming its column;
+  // nullopt when every one can.
+  std::optional<std::string> problem() const;
   // The same, but a blank cell counts as absent: an optional column left empty takes
   // its default.
   std::optional<std::string> given(std::size_t column) const;
@@ -79,9 +83,15 @@ struct TableSettings {
   std::optional<std::string> idColumn;  // the column that names the rows (--id)
   bool byteOrderMark = false;           // --bom: a UTF-8 byte-order mark first
   bool verdicts = false;                // exit 1 when a row does not pass (check, design)
+  // Headers that go through unread: the columns the tool writes itself (a table it wrote
+  // is read back) and those named by --pass.
+  PassingNames passing;
+  // Numbers read and written as the table's separator and encoding say (cli/tablenumbers.h),
+  // whatever the locale; otherwise as the command line's.
+  bool tableNotation = false;
 };
 
-// The table settings a command's options give: --sep, --jobs, --id, --bom and the
+// The table settings a command's options give: --sep, --jobs, --id, --bom, --pass and the
 // number format.
 TableSettings TableSettingsOf(const CommandStart& start);
 

@@ -199,8 +199,8 @@ constexpr std::string_view kColumnOptions = R"(Seção (x ao longo de hx, y ao l
   --cover C      ou o cobrimento nominal c (cm): d' = c + φt + φ/2
   --caa CLASSE   ou a classe de agressividade I, II, III ou IV (c da Tabela
                  7.2 e a classe mínima do concreto da Tabela 7.1)
-{bars}  --bars NXxNY   barras: nx em cada face de hx, ny em cada face de hy;
-                 padrão 2x2 (quatro barras de canto)
+{bars}  --bars NXxNY   barras: nx em cada face de hx, ny em cada face de hy
+                 (3x2 ou 3×2); padrão 2x2 (quatro barras de canto){barsdesign}
   --stirrup MM   estribo pedido (mm); padrão 5
   --agg MM       diâmetro máximo do agregado (mm); padrão 19
 Forças (kN, kN·cm):
@@ -209,7 +209,10 @@ Forças (kN, kN·cm):
   --my MY        momento na direção y: com ele, flexão oblíqua nas duas
                  direções e a envoltória mínima; sem ele, só a direção x
   --interaction M  exact (linha neutra inclinada, padrão) ou aprox (17.2.5.2)
-  --gamma-f F    multiplica todas as forças e momentos informados
+  --gamma-f F    multiplica todas as forças e momentos informados: eles são
+                 os característicos; a resposta mostra gamma_f, Nd_d e os
+                 momentos de cálculo (Mx_d, My_d; Mx_topo_d, ...), e a tabela
+                 leva a coluna gamma_f, que check --table lê
   --moment-unit U  kNcm (padrão) ou kNm; a resposta sai sempre em kN·cm
 Pilar (com --lex e --ley o pilar é verificado como barra, 15.8; os momentos
 vêm então por extremidade, não por --mx e --my):
@@ -258,6 +261,8 @@ Tabela:
   --id COLUNA    a coluna que identifica as linhas (ver abaixo)
   --bom          começa a tabela pela marca de ordem de bytes UTF-8, para o
                  Excel mostrar "kN·cm" direito
+  --pass COLUNA  deixa passar uma coluna que não é do pilar, mas parece ser
+                 (repetível)
   --precision P  readable (padrão): os resultados arredondados para leitura,
                  como diz abaixo; full: a forma exata mais curta de cada número
   --locale NOME  lê e escreve os números nesta localidade (pt_BR, C, ...)
@@ -267,19 +272,31 @@ A tabela tem cabeçalho com as colunas, em qualquer ordem, com ou sem unidade:
 Nd obrigatória; hx (ou h) ou d, hy (ou b), Mx (ou Md){as1}, e as demais opções
 com o mesmo nome (My, dl, cover, caa, bars, phi, lex, ley, Mx_topo, Mx_base,
 My_topo, My_base, Mx_meio, My_meio, support_x, support_y, second_order,
-gamma_f, fck, fcd, steel, fyk, fyd, diagram). As outras colunas passam sem
-mudança; status é "ok" ou o que impediu o cálculo da linha. Md (kN·m) ou
-Md (kNm) é lido em kN·m e convertido para kN·cm; bw, classe (C25), aço (CA-50)
-também servem.
+gamma_f, fck, fcd, steel, fyk, fyd, diagram), também com os nomes que as
+planilhas usam: Mx topo, Mx_top, mx-top, Mx,topo; bw, classe (C25), aço
+(CA-50), apoio_x. Um momento em kN·m (Mx topo (kNm), Md (kN.m)) é convertido
+para kN·cm. Um rótulo (Pilar, Pavimento, Nome, Obs, ...) passa sem mudança;
+uma coluna que parece um dado e não é (Mx1, Mx_tpo, Mx topo kNm) para a
+tabela antes de qualquer linha, com o dado mais próximo e a linha lida como
+cabeçalho; --pass COLUNA a deixa passar. status é "ok" ou o que impediu o
+cálculo da linha.
+
+Os números de uma tabela separada por ";" ou em Windows-1252 (Excel
+brasileiro) têm vírgula decimal, os de uma separada por "," têm ponto, seja
+qual for a localidade; um ponto que não pode ser de milhar (441.2) é decimal
+em qualquer tabela. Uma célula nunca leva separador de milhar: 1.250 ou
+1,250 (milhar ou decimal?) é recusado, com a célula nomeada. Os resultados
+saem na notação da linha de comando.
 
 Os resultados levam a unidade no cabeçalho (MRd (kN·cm), x (cm), As (cm²),
 rho (%), phi (mm)) e saem arredondados para o lado seguro: os momentos
 resistentes (MRd, MRd_x, MRd_y, MRd_xx, MRd_yy) para baixo, em kN·cm inteiros;
 as utilizações (util, util_aprox, util_min, util_topo, util_base, util_int)
 para cima, a 0,001, de modo que uma linha reprovada nunca mostra 1,000 ou
-menos; Md_design, M1d_min, M2d e Md_tot ao kN·cm mais próximo; x a 0,01 cm,
-As a 0,01 cm², rho a 0,001 %, gamma_n e alpha_b a 0,001, lambda e lambda1 a
-0,01; phi, n, layout e ties como são. O veredito vem do cálculo, nunca dos
+menos, e o status diz a mesma; Md_design, M1d_min_x, M1d_min_y, M2d, Md_tot
+e as forças de cálculo ao kN·cm mais próximo; x e e1 a 0,01 cm, As a 0,01 cm²,
+As_calc a 0,01 cm² para cima, rho a 0,001 %, gamma_n, alpha_b e nu a 0,001,
+lambda e lambda1 a 0,01; phi, n, layout e ties como são. O veredito vem do cálculo, nunca dos
 números arredondados. Um resultado com o nome de uma coluna da tabela ganha
 _verif (check) ou _dim (design), e nenhum se confunde com um dado: a saída de
 design --table, com layout e phi (mm), serve de tabela para check --table,
@@ -305,6 +322,11 @@ std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
                          : "  --bar-cost K   custo de uma barra em cm² de aço (padrão 0,5; 0 dá\n"
                            "                 a menor área)\n");
   fill("{as1}", withAs1 ? ", phi ou As1" : "");
+  fill("{barsdesign}", withAs1 ? ""
+                               : "; com ele, design dimensiona a bitola\n"
+                                 "                 para esse arranjo\n"
+                                 "  --phi MM       fixa a bitola (mm); design escolhe o arranjo\n"
+                                 "  --phi-min MM, --phi-max MM  limitam as bitolas procuradas");
   return WithDefaults(text, format);
 }
 
@@ -319,9 +341,11 @@ Verifica o pilar pelo modelo completo da NBR 6118:2014 (domínios 1 a 5,
 C20 a C90, os dois diagramas), com barras em qualquer arranjo nx×ny, flexão
 oblíqua e as regras de detalhamento. Escreve uma linha para cada valor: MRd,
 util, MRd_x, MRd_y (para o lado da solicitação), MRd_xx, MRd_yy (uniaxiais),
-util_aprox, util_min (envoltória mínima), Md_design, M1d_min, gamma_n,
+util_aprox, util_min (envoltória mínima), Md_design, M1d_min_x, M1d_min_y,
+gamma_n,
 domain, x, NRd_min, NRd_max, As, As_min, As_max, dl, stirrups, ties e
-verdict; como barra, lambda, lambda1, alpha_b, M2d e Md_tot de cada direção,
+verdict; como barra, lambda, lambda1, alpha_b, nu, e1, M2d e Md_tot de cada
+direção (sem 2ª ordem, M2d = 0 e Md_tot = M1d,A),
 util_topo, util_base, util_int, util_min, util e situation. Depois as regras
 não atendidas e os avisos.
 
@@ -329,8 +353,9 @@ não atendidas e os avisos.
                       format) +
          ColumnOptions(format, true) + R"(
 Códigos de saída: 0 a seção, ou cada linha da tabela, foi calculada e atende;
-1 reprovada, ou alguma linha da tabela reprovada, recusada ou ilegível (a
-tabela sai inteira, e o memorial também); 2 uso, arquivo ou dados inválidos.
+1 reprovada ou recusada pela norma (λ > 90, pilar-parede), ou alguma linha da
+tabela assim ou ilegível (a tabela sai inteira, e o memorial também); 2 uso,
+arquivo ou dados inválidos.
 )";
 }
 
@@ -343,15 +368,18 @@ Dimensiona as barras pelo modelo completo da NBR 6118:2014: entre todos os
 arranjos nx×ny e bitolas comerciais que atendem às regras de detalhamento,
 o de menor custo As + k·n (k = --bar-cost) que passa em todas as
 verificações; empates: menos barras, depois o menor nx. Escreve layout, n,
-phi, As, rho e os valores da verificação; depois por que não há resposta,
+phi, As, As_calc (a menor área do arranjo escolhido, em barras iguais de
+área contínua, que passa em todas as verificações de resistência, ao menos
+As,min), rho e os valores da verificação; depois por que não há resposta,
 quando não houver, as regras não atendidas e os avisos.
 
 )",
                       format) +
          ColumnOptions(format, false) + R"(
 Códigos de saída: 0 a seção, ou cada linha da tabela, foi dimensionada e
-atende; 1 sem resposta, ou alguma linha da tabela assim, recusada ou ilegível
-(a tabela sai inteira, e o memorial também); 2 uso, arquivo ou dados inválidos.
+atende; 1 sem resposta ou recusada pela norma (λ > 90, pilar-parede), ou
+alguma linha da tabela assim ou ilegível (a tabela sai inteira, e o memorial
+também); 2 uso, arquivo ou dados inválidos.
 )";
 }
 

@@ -32,10 +32,4 @@ void PaintPage(QPainter& painter, QPdfWriter& writer, const Page& page, bool fir
   painter.restore();
 }
 
-void PaintPages(QPdfWriter& writer, const std::vector<Page>& pages) {
-  QPainter painter(&writer);
-  for (std::size_t i = 0; i < pages.size(); ++i) PaintPage(painter, writer, pages[i], i == 0);
-  painter.end();
-}
-
 }  // namespace memorial

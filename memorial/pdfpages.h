@@ -18,7 +18,4 @@ void SetUpA4(QPdfWriter& writer, const std::string& title, const std::string& cr
 // drawings as vectors. Every page after the first starts a new PDF page.
 void PaintPage(QPainter& painter, QPdfWriter& writer, const Page& page, bool first);
 
-// Paints the pages, one PDF page each.
-void PaintPages(QPdfWriter& writer, const std::vector<Page>& pages);
-
 }  // namespace memorial

@@ -53,8 +53,4 @@ std::string PerMille(double strain, const modRun::NumberFormat& format) {
   return Amount(1000 * strain, "‰", format);
 }
 
-std::string Megapascal(double kNPerCm2, const modRun::NumberFormat& format) {
-  return Amount(10 * kNPerCm2, "MPa", format);
-}
-
 }  // namespace memorial

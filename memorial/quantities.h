@@ -28,7 +28,4 @@ std::string Quantity(std::string_view symbol, double value, std::string_view uni
 // A strain (a fraction) in per mille: 0.0035 gives "3,5 ‰".
 std::string PerMille(double strain, const modRun::NumberFormat& format);
 
-// A stress in kN/cm² as MPa: 43.48 gives "434,8 MPa".
-std::string Megapascal(double kNPerCm2, const modRun::NumberFormat& format);
-
 }  // namespace memorial

@@ -1,23 +1,33 @@
 #pragma once
 
-// The NBR 6118:2014 ultimate-limit-state model of a rectangular column with four equal
-// corner bars, under compression and bending about one axis, in double.
+// The NBR 6118:2014 ultimate-limit-state model of a rectangular column in double: the
+// section with its nx×ny bars under compression and bending about both axes, and the
+// column as a member with its slenderness and second order.
 //
-// How the parts fit:
-//   materials   the user's choices → Concrete (class parameters), Steel, StressBlock
-//   pivotpath   one parameter p = 0 … 4 walks every ultimate strain plane, domains 1 to 5
-//   planeresistance   NRd and MRd of a plane, from concreteresultant (both diagrams in
-//               closed form) and the two bar pairs
-//   capacity    the range NRd,min … NRd,max and the plane with NRd = Nd (rootfinder)
-//   column      inputs accepted or refused; γn, M1d,min, Md,design, As,min, As,max (rules)
-//   check       the verdict on given bars, every failed rule and the warnings (findings)
-//   design      the smallest As that holds and the bar that gives it
-//   texts       Portuguese texts for refusals, failed rules, warnings and shortfalls
+// Floors, each including only the ones above it:
+//   input/     every entry a user gives, once (columnfields: key, option, symbol, unit, the
+//              units it converts, aliases, spellings of its values, default, range), the
+//              reading of a table's headers against it (headermeaning), refusals and the
+//              number guard
+//   section/   the rectangle, its bars and their depths
+//   material/  concrete classes C20–C90 (Concrete), steels (Steel), the stress blocks
+//   analysis/  strain planes in any direction (pivotpath), the concrete block and the
+//              parabola-rectangle over an inclined plane, NRd and MRd of a plane,
+//              capacity, oblique bending, the interaction contour and the minimum envelope
+//   code/      the standard's coefficients and rules (rules: γn, M1d,min, As,min, As,max,
+//              bars), inputs accepted or refused (column), detailing, one list of outcomes
+//              (findings), Check, Design with its bounds and As,calc (calculatedarea), and
+//              the Portuguese texts
+//   member/    slenderness, αb and λ1, the approximate second order, the four situations,
+//              the member's check and design
 //
 // Units: cm, cm², kN, kN·cm, kN/cm² inside (MPa where the user types them); strains as
-// fractions, compression positive; moments about mid-height, positive with the top
-// compressed. Nothing here throws: refusals and shortfalls are values naming the reason.
+// fractions, compression positive. Nothing here throws: refusals and shortfalls are values
+// naming the reason.
 
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
+#include "nbr/input/columnfields.h"
+#include "nbr/input/headermeaning.h"
+#include "nbr/member/membercolumn.h"

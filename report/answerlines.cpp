@@ -5,6 +5,7 @@
 
 #include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
+#include "calc/roundednumber.h"
 #include "nbr/analysis/domain.h"
 #include "nbr/code/texts.h"
 #include "nbr/member/membertexts.h"
@@ -46,7 +47,7 @@ void AppendCapacity(std::vector<NamedValue>& values, const nbr::CheckResult& che
       {"util_min",
        Raw(check.envelope ? std::optional(check.envelope->utilisation) : std::nullopt, format)});
   values.push_back({"Md_design", Raw(Maybe(!both, column.MdDesign), format)});
-  values.push_back({"M1d_min", Raw(column.M1dMin, format)});
+  values.push_back({"M1d_min_x", Raw(column.M1dMin, format)});
   values.push_back({"M1d_min_y", Raw(column.M1dMinY, format)});
   values.push_back({"gamma_n", Raw(column.gammaN, format)});
   values.push_back(
@@ -69,7 +70,8 @@ void AppendDetailing(std::vector<NamedValue>& values, const nbr::CheckResult& ch
 nbr::NumberFormatter ReadableNumbers(const modRun::NumberFormat& format) {
   return {
       [format](double value, int digits) { return modRun::FormatReadable(value, format, digits); },
-      modRun::kReadableDigits};
+      modRun::kReadableDigits,
+      [format](double value) { return modRun::UtilisationText(value, format); }};
 }
 
 std::vector<NamedValue> CheckValues(const nbr::CheckResult& check,
@@ -98,6 +100,7 @@ std::vector<NamedValue> DesignValues(const nbr::DesignResult& design,
       {"n", bars ? std::to_string(bars->count) : std::string()},
       {"phi", Raw(bars ? std::optional(bars->diameterMm) : std::nullopt, format)},
       {"As", Raw(bars ? std::optional(bars->As) : std::nullopt, format)},
+      {"As_calc", Raw(bars ? std::optional(bars->AsCalc) : std::nullopt, format)},
       {"rho", Raw(bars ? std::optional(bars->rho) : std::nullopt, format)},
   };
   if (bars) {
@@ -109,7 +112,7 @@ std::vector<NamedValue> DesignValues(const nbr::DesignResult& design,
       values.push_back({name, ""});
     }
     values.back().value = Raw(Maybe(!nbr::BothDirections(column), column.MdDesign), format);
-    values.insert(values.end(), {{"M1d_min", Raw(column.M1dMin, format)},
+    values.insert(values.end(), {{"M1d_min_x", Raw(column.M1dMin, format)},
                                  {"M1d_min_y", Raw(column.M1dMinY, format)},
                                  {"gamma_n", Raw(column.gammaN, format)},
                                  {"domain", ""},
@@ -128,42 +131,81 @@ std::vector<NamedValue> DesignValues(const nbr::DesignResult& design,
   return values;
 }
 
-std::vector<std::string> CheckNotes(const nbr::CheckResult& check,
-                                    const modRun::NumberFormat& format) {
+std::string Note::line() const {
+  switch (kind) {
+    case NoteKind::Shortfall:
+      return "sem solução: " + text;
+    case NoteKind::FailedRule:
+      return "regra não atendida: " + text;
+    case NoteKind::Ties:
+      return "grampos: " + text;
+    case NoteKind::Warning:
+    case NoteKind::StandingWarning:
+      return "aviso: " + text;
+  }
+  return text;
+}
+
+std::vector<std::string> NoteLines(const std::vector<Note>& notes) {
+  std::vector<std::string> lines;
+  for (const Note& note : notes) lines.push_back(note.line());
+  return lines;
+}
+
+namespace {
+
+Note WarningNote(const nbr::Warning& warning, const nbr::NumberFormatter& number) {
+  return {warning.kind == nbr::WarningKind::MaximumSteelConvention ? NoteKind::StandingWarning
+                                                                   : NoteKind::Warning,
+          nbr::WarningText(warning, number)};
+}
+
+}  // namespace
+
+std::vector<Note> CheckNoteList(const nbr::CheckResult& check, const modRun::NumberFormat& format) {
   const nbr::NumberFormatter number = ReadableNumbers(format);
-  std::vector<std::string> notes;
+  std::vector<Note> notes;
   for (const nbr::FailedRule& failed : check.failed) {
-    notes.push_back("regra não atendida: " + nbr::FailedRuleText(failed, number));
+    notes.push_back({NoteKind::FailedRule, nbr::FailedRuleText(failed, number)});
   }
   const int ties = check.ties.alongX + check.ties.alongY;
   if (ties > 0) {
-    notes.push_back("grampos: " + std::to_string(ties) +
-                    " barras precisam de grampo suplementar contra a flambagem (" +
-                    std::to_string(check.ties.alongX) + " nas faces de hx, " +
-                    std::to_string(check.ties.alongY) + " nas faces de hy; NBR 6118:2014, 18.2.4)");
+    notes.push_back(
+        {NoteKind::Ties,
+         std::to_string(ties) + " barras precisam de grampo suplementar contra a flambagem (" +
+             std::to_string(check.ties.alongX) + " nas faces de hx, " +
+             std::to_string(check.ties.alongY) + " nas faces de hy; NBR 6118:2014, 18.2.4)"});
   }
-  for (const nbr::Warning& warning : check.warnings) {
-    notes.push_back("aviso: " + nbr::WarningText(warning, number));
+  for (const nbr::Warning& warning : check.warnings) notes.push_back(WarningNote(warning, number));
+  return notes;
+}
+
+std::vector<Note> DesignNoteList(const nbr::DesignResult& design,
+                                 const modRun::NumberFormat& format) {
+  const nbr::NumberFormatter number = ReadableNumbers(format);
+  std::vector<Note> notes;
+  if (design.shortfall) {
+    notes.push_back({NoteKind::Shortfall, nbr::ShortfallText(*design.shortfall, number)});
+  }
+  if (design.bars) {
+    const std::vector<Note> check = CheckNoteList(design.bars->check, format);
+    notes.insert(notes.end(), check.begin(), check.end());
+  } else {
+    for (const nbr::Warning& warning : design.column.warnings) {
+      notes.push_back(WarningNote(warning, number));
+    }
   }
   return notes;
 }
 
+std::vector<std::string> CheckNotes(const nbr::CheckResult& check,
+                                    const modRun::NumberFormat& format) {
+  return NoteLines(CheckNoteList(check, format));
+}
+
 std::vector<std::string> DesignNotes(const nbr::DesignResult& design,
                                      const modRun::NumberFormat& format) {
-  std::vector<std::string> notes;
-  if (design.shortfall) {
-    notes.push_back("sem solução: " +
-                    nbr::ShortfallText(*design.shortfall, ReadableNumbers(format)));
-  }
-  if (design.bars) {
-    const std::vector<std::string> check = CheckNotes(design.bars->check, format);
-    notes.insert(notes.end(), check.begin(), check.end());
-  } else {
-    for (const nbr::Warning& warning : design.column.warnings) {
-      notes.push_back("aviso: " + nbr::WarningText(warning, ReadableNumbers(format)));
-    }
-  }
-  return notes;
+  return NoteLines(DesignNoteList(design, format));
 }
 
 namespace {
@@ -174,7 +216,7 @@ void AppendSectionOfMember(std::vector<NamedValue>& values, const nbr::CheckResu
   const nbr::PreparedColumn& column = check.column;
   values.push_back({"MRd_xx", Raw(check.uniaxial.xx, format)});
   values.push_back({"MRd_yy", Raw(check.uniaxial.yy, format)});
-  values.push_back({"M1d_min", Raw(column.M1dMin, format)});
+  values.push_back({"M1d_min_x", Raw(column.M1dMin, format)});
   values.push_back({"M1d_min_y", Raw(column.M1dMinY, format)});
   values.push_back({"gamma_n", Raw(column.gammaN, format)});
   values.push_back({"NRd_min", Raw(check.range.NRdMin, format)});
@@ -185,13 +227,17 @@ void AppendSectionOfMember(std::vector<NamedValue>& values, const nbr::CheckResu
   AppendDetailing(values, check, format);
 }
 
+// Without second order (λ ≤ λ1) M2d is 0 and the total is the first-order M1d,A: numbers
+// a hand calculation compares, not blanks.
 void AppendDirection(std::vector<NamedValue>& values, const std::string& axis,
                      const nbr::DirectionResult& d, const modRun::NumberFormat& format) {
   values.push_back({"lambda_" + axis, Raw(d.lambda, format)});
   values.push_back({"lambda1_" + axis, Raw(d.lambda1, format)});
   values.push_back({"alpha_b_" + axis, Raw(d.alphaB, format)});
-  values.push_back({"M2d_" + axis, Raw(d.M2d, format)});
-  values.push_back({"Md_tot_" + axis, Raw(d.MdTot, format)});
+  values.push_back({"nu_" + axis, Raw(d.nu, format)});
+  values.push_back({"e1_" + axis, Raw(d.e1, format)});
+  values.push_back({"M2d_" + axis, Raw(d.M2d.value_or(0), format)});
+  values.push_back({"Md_tot_" + axis, Raw(d.MdTot.value_or(d.M1dA), format)});
 }
 
 void AppendMember(std::vector<NamedValue>& values, const nbr::PreparedMember& prepared,
@@ -228,12 +274,13 @@ std::vector<NamedValue> MemberDesignValues(const nbr::MemberDesignResult& design
       {"n", bars ? std::to_string(bars->count) : std::string()},
       {"phi", Raw(bars ? std::optional(bars->diameterMm) : std::nullopt, format)},
       {"rho", Raw(bars ? std::optional(bars->rho) : std::nullopt, format)},
+      {"As_calc", Raw(bars ? std::optional(bars->AsCalc) : std::nullopt, format)},
   };
   if (design.answer) {
     AppendSectionOfMember(values, design.answer->section, format);
   } else {
     for (const char* name : {"MRd_xx", "MRd_yy"}) values.push_back({name, ""});
-    values.push_back({"M1d_min", Raw(design.column.M1dMin, format)});
+    values.push_back({"M1d_min_x", Raw(design.column.M1dMin, format)});
     values.push_back({"M1d_min_y", Raw(design.column.M1dMinY, format)});
     values.push_back({"gamma_n", Raw(design.column.gammaN, format)});
     for (const char* name : {"NRd_min", "NRd_max", "As"}) values.push_back({name, ""});
@@ -248,34 +295,45 @@ std::vector<NamedValue> MemberDesignValues(const nbr::MemberDesignResult& design
   return values;
 }
 
-std::vector<std::string> MemberCheckNotes(const nbr::MemberCheckResult& check,
-                                          const modRun::NumberFormat& format) {
-  std::vector<std::string> notes = CheckNotes(check.section, format);
+std::vector<Note> MemberCheckNoteList(const nbr::MemberCheckResult& check,
+                                      const modRun::NumberFormat& format) {
+  std::vector<Note> notes = CheckNoteList(check.section, format);
   const nbr::NumberFormatter number = ReadableNumbers(format);
   const nbr::PreparedMember& m = check.member.member;
   for (const auto& [axis, d] : {std::pair{nbr::Axis::X, &m.x}, std::pair{nbr::Axis::Y, &m.y}}) {
-    if (d->envelopeConservative)
-      notes.push_back("aviso: " + nbr::EnvelopeNoteText(axis, *d, number));
+    if (d->envelopeConservative) {
+      notes.push_back({NoteKind::Warning, nbr::EnvelopeNoteText(axis, *d, number)});
+    }
   }
   return notes;
 }
 
-std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design,
-                                           const modRun::NumberFormat& format) {
-  std::vector<std::string> notes;
+std::vector<Note> MemberDesignNoteList(const nbr::MemberDesignResult& design,
+                                       const modRun::NumberFormat& format) {
+  const nbr::NumberFormatter number = ReadableNumbers(format);
+  std::vector<Note> notes;
   if (design.shortfall) {
-    notes.push_back("sem solução: " +
-                    nbr::ShortfallText(*design.shortfall, ReadableNumbers(format)));
+    notes.push_back({NoteKind::Shortfall, nbr::ShortfallText(*design.shortfall, number)});
   }
   if (design.answer) {
-    const std::vector<std::string> more = MemberCheckNotes(*design.answer, format);
+    const std::vector<Note> more = MemberCheckNoteList(*design.answer, format);
     notes.insert(notes.end(), more.begin(), more.end());
   } else {
     for (const nbr::Warning& warning : design.column.warnings) {
-      notes.push_back("aviso: " + nbr::WarningText(warning, ReadableNumbers(format)));
+      notes.push_back(WarningNote(warning, number));
     }
   }
   return notes;
+}
+
+std::vector<std::string> MemberCheckNotes(const nbr::MemberCheckResult& check,
+                                          const modRun::NumberFormat& format) {
+  return NoteLines(MemberCheckNoteList(check, format));
+}
+
+std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design,
+                                           const modRun::NumberFormat& format) {
+  return NoteLines(MemberDesignNoteList(design, format));
 }
 
 std::string MemberRefusalLine(const nbr::MemberRefusals& refusal,

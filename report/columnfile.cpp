@@ -20,8 +20,10 @@
 #include "calc/fields.h"
 #include "calc/formatshortest.h"
 #include "nbr/code/detailing.h"
+#include "nbr/input/columnfields.h"
 #include "nbr/material/materials.h"
 #include "report/boundedfile.h"
+#include "report/fileproblems.h"
 #include "report/savefile.h"
 
 namespace modPrint {
@@ -45,13 +47,14 @@ constexpr std::array<Named, 2> kInteractions{
     {{"exact", static_cast<int>(nbr::Interaction::Exact)},
      {"aprox", static_cast<int>(nbr::Interaction::Approximate)}}};
 
-// Every key a file may hold, in the order the file is written.
-constexpr std::array<std::string_view, 33> kKeys{
-    "format",       "version",     "name",     "hx",      "hy",     "dl",        "cover",
-    "caa",          "nd",          "mx",       "my",      "lex",    "ley",       "mx-top",
-    "mx-base",      "mx-mid",      "my-top",   "my-base", "my-mid", "support-x", "support-y",
-    "second-order", "fck",         "steel",    "diagram", "bars",   "phi",       "stirrup",
-    "agg",          "interaction", "bar-cost", "as1",     "comment"};
+// Whether a file may hold the key: its own four, or a field the schema keeps in files.
+bool KnownKey(std::string_view key) {
+  for (const std::string_view own : {"format", "version", "name", "comment"}) {
+    if (key == own) return true;
+  }
+  const auto field = nbr::FieldOfOption(key);
+  return field && nbr::FieldOf(*field).inFile;
+}
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -142,12 +145,15 @@ class Reader {
     return value.toString().toStdString();
   }
 
+  // A choice spelled as the schema spells it ("exata", "balanço") means its value.
   template <std::size_t N>
   std::optional<int> choice(std::string_view key, const std::array<Named, N>& names) {
     const std::optional<std::string> given = text(key);
     if (!given) return std::nullopt;
+    const auto field = nbr::FieldOfOption(key);
+    const auto value = field ? nbr::ChoiceValue(*field, *given) : std::nullopt;
     for (const Named& n : names) {
-      if (*given == n.name) return n.value;
+      if (value == n.name) return n.value;
     }
     fail(Quoted(std::string(key)) + " = " + Quoted(*given) + ": use " + Choices(names));
     return std::nullopt;
@@ -168,19 +174,9 @@ class Reader {
 };
 
 std::optional<nbr::Layout> LayoutOf(const std::string& text) {
-  const auto x = text.find('x');
-  if (x == std::string::npos) return std::nullopt;
-  int nx = 0, ny = 0;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  const auto first = std::from_chars(begin, begin + x, nx);
-  const auto second = std::from_chars(begin + x + 1, end, ny);
-  if (first.ec != std::errc() || first.ptr != begin + x || second.ec != std::errc() ||
-      second.ptr != end || nx < 2 || ny < 2 || nx > nbr::kMostBarsPerFace ||
-      ny > nbr::kMostBarsPerFace) {
-    return std::nullopt;
-  }
-  return nbr::Layout{nx, ny};
+  const auto counts = nbr::ReadLayoutText(text);
+  if (!counts) return std::nullopt;
+  return nbr::Layout{counts->nx, counts->ny};
 }
 
 // The text a JSON string token stands for (the token with its quotes); escapes go through
@@ -247,7 +243,7 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
   const QJsonObject object = document.object();
   for (auto key = object.begin(); key != object.end(); ++key) {
     const std::string k = key.key().toStdString();
-    if (std::find(kKeys.begin(), kKeys.end(), k) == kKeys.end()) {
+    if (!KnownKey(k)) {
       return prefix + "chave desconhecida " + Quoted(k);
     }
   }
@@ -281,7 +277,9 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
   column.dl = read.number("dl");
   column.cover = read.number("cover");
   if (const auto caa = read.text("caa")) {
-    const auto* found = std::find(std::begin(kClassNames), std::end(kClassNames), *caa);
+    const auto value = nbr::ChoiceValue(nbr::FieldId::Caa, *caa);
+    const auto* found = std::find(std::begin(kClassNames), std::end(kClassNames),
+                                  value.value_or(std::string_view()));
     if (found == std::end(kClassNames)) {
       read.fail("\"caa\" = " + Quoted(*caa) + ": use I, II, III ou IV");
     } else {

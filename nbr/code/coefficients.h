@@ -17,6 +17,9 @@ inline constexpr double kGammaNPerCm = 0.05;
 inline constexpr double kMinimumSteelForceFactor = 0.15;
 inline constexpr double kMinimumSteelAreaRatio = 0.004;
 
+// As,max = 4 % of Ac: half the 8 % of 17.3.5.3.2, which counts the lap zones too.
+inline constexpr double kMaximumSteelOfArea = 0.04;
+
 // λ1 = (25 + 12.5·e1/h)/αb (15.8.2).
 inline constexpr double kLambda1Base = 25;
 inline constexpr double kLambda1PerEccentricity = 12.5;

@@ -141,6 +141,7 @@ std::variant<PreparedColumn, Refusal> PrepareColumn(const ColumnInput& in) {
   column.stirrupMm = in.stirrupMm;
   column.aggregateMm = in.aggregateMm;
   column.interaction = in.interaction;
+  column.bounds = in.bounds;
 
   const double Ac = AreaOf(column.section);
   column.gammaN = GammaN(SmallestDimensionOf(column.section));

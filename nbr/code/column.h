@@ -16,6 +16,15 @@ namespace nbr {
 // by the approximate interaction of 17.2.5.2.
 enum class Interaction { Exact, Approximate };
 
+// What a design may choose among: a layout or a diameter the user fixed, and the range of
+// diameters searched (mm). Left empty, the design chooses freely.
+struct DesignBounds {
+  std::optional<Layout> layout;
+  std::optional<double> diameterMm;
+  std::optional<double> leastDiameterMm;
+  std::optional<double> largestDiameterMm;
+};
+
 // A column as the user describes it, before the bars: cm, kN, kN·cm.
 struct ColumnInput {
   double hx = 0;                          // along x; today's h = d + d'
@@ -31,6 +40,7 @@ struct ColumnInput {
   double stirrupMm = kDefaultStirrup;
   double aggregateMm = kDefaultAggregate;
   Interaction interaction = Interaction::Exact;
+  DesignBounds bounds;  // a design's choices fixed by the user; a check ignores them
 };
 
 // C25 and CA-50 where the user chose no concrete or no steel: the defaults of the tool and
@@ -58,6 +68,7 @@ struct PreparedColumn {
   double AsMin = 0;
   double AsMax = 0;
   std::vector<Warning> warnings;  // those that do not depend on the bars
+  DesignBounds bounds;
 };
 
 inline bool BothDirections(const PreparedColumn& column) { return column.My.has_value(); }

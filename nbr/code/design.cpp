@@ -5,6 +5,7 @@
 #include <limits>
 #include <tuple>
 
+#include "nbr/code/calculatedarea.h"
 #include "nbr/code/rules.h"
 #include "nbr/input/inputguard.h"
 
@@ -38,11 +39,25 @@ bool EnvelopeEndsHold(const Section& section, const Materials& materials, double
 std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost) {
   std::vector<Candidate> candidates;
   const double bmin = SmallestDimensionOf(column.section);
-  for (const double phi : kCommercialDiameters) {
-    if (phi < kMinimumBarDiameter || phi > MaximumBarDiameter(bmin)) continue;
+  const DesignBounds& bounds = column.bounds;
+  // A diameter the user fixed is taken as typed; the detailing rules still judge it.
+  std::vector<double> diameters(std::begin(kCommercialDiameters), std::end(kCommercialDiameters));
+  if (bounds.diameterMm) diameters = {*bounds.diameterMm};
+  for (const double phi : diameters) {
+    if (!bounds.diameterMm && (phi < kMinimumBarDiameter || phi > MaximumBarDiameter(bmin))) {
+      continue;
+    }
+    if (bounds.leastDiameterMm && phi < *bounds.leastDiameterMm - 1e-9) continue;
+    if (bounds.largestDiameterMm && phi > *bounds.largestDiameterMm + 1e-9) continue;
     const double dl = DlFor(column, phi);
-    const auto [fewestX, mostX] = BarsPerFace(column.section.hx, dl, phi, column);
-    const auto [fewestY, mostY] = BarsPerFace(column.section.hy, dl, phi, column);
+    auto [fewestX, mostX] = BarsPerFace(column.section.hx, dl, phi, column);
+    auto [fewestY, mostY] = BarsPerFace(column.section.hy, dl, phi, column);
+    if (bounds.layout) {
+      // The layout the user fixed, whatever the spacing limits: the detailing rules below
+      // say whether it holds.
+      fewestX = mostX = bounds.layout->nx;
+      fewestY = mostY = bounds.layout->ny;
+    }
     const double area = BarArea(phi);
     for (int nx = fewestX; nx <= mostX; ++nx) {
       for (int ny = fewestY; ny <= mostY; ++ny) {
@@ -141,6 +156,13 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
   result.shortfall = walked.shortfall;
   if (walked.chosen && passed) {
     result.bars = BarsOf(*walked.chosen, walked.section, std::move(*passed));
+    PreparedColumn trial = column;
+    trial.section.layout = walked.chosen->layout;
+    const double diameter = walked.chosen->diameterMm;
+    result.bars->AsCalc =
+        CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
+          return StrengthHolds(CheckPrepared(trial, diameter, barArea).outcomes);
+        });
     result.ok = true;
   }
   return result;

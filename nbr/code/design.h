@@ -41,6 +41,9 @@ struct DesignedBars {
   double As = 0;    // all of them
   double rho = 0;   // 100·As/Ac, %
   double cost = 0;  // As + k·n
+  // As,calc: the least area of this layout's bars that every strength situation takes, at
+  // least As,min (CalculatedArea), beside As, the area the bars give.
+  double AsCalc = 0;
   CheckResult check;
 };
 

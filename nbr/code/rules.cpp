@@ -19,7 +19,7 @@ double MinimumSteel(double Nd, double fyd, double Ac) {
   return std::max(kMinimumSteelForceFactor * Nd / fyd, kMinimumSteelAreaRatio * Ac);
 }
 
-double MaximumSteel(double Ac) { return 0.04 * Ac; }
+double MaximumSteel(double Ac) { return kMaximumSteelOfArea * Ac; }
 
 double MaximumBarDiameter(double smallestDimension) { return smallestDimension * 10 / 8; }
 

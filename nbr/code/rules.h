@@ -20,7 +20,7 @@ inline constexpr double kInclinedFactorPercent = 90;  // 17.2.2 e
 // γn = 1.95 − 0.05·bmin below 19 cm (13.2.3); it multiplies Nd and Md first.
 double GammaN(double smallestDimension);
 
-// M1d,min = Nd·(1.5 + 0.03·h) (11.3.3.4.3).
+// M1d,min = Nd·(1.5 + 0.03·h) (11.3.3.4.3), h in cm: 1,5 cm and 3 % of the depth.
 double MinimumMoment(double Nd, double h);
 
 // As,min = max(0.15·Nd/fyd, 0.004·Ac) (17.3.5.3.1); fyd in kN/cm².

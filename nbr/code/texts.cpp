@@ -284,11 +284,11 @@ std::string FailedRuleText(const FailedRule& f, const NumberFormatter& sentence)
     case Rule::DemandCapacity:
       if (!std::isfinite(f.value))
         return "nenhum plano inclinado resiste a Nd: flexão oblíqua não atendida";
-      return "flexão oblíqua: utilização " + number(f.value) + " acima de 1";
+      return "flexão oblíqua: utilização " + number.util(f.value) + " acima de 1";
     case Rule::MinimumEnvelope:
       if (!std::isfinite(f.value))
         return "nenhum plano inclinado resiste a Nd: envoltória mínima não atendida";
-      return "envoltória mínima de 1ª ordem: utilização " + number(f.value) + " acima de 1" +
+      return "envoltória mínima de 1ª ordem: utilização " + number.util(f.value) + " acima de 1" +
              clause;
     case Rule::ForceCapacity:
       return Quantity(ForceSymbol(f.gammaN), f.value, "kN", number) + " excede " +
@@ -339,7 +339,7 @@ std::string FailedRuleText(const FailedRule& f, const NumberFormatter& sentence)
       if (!std::isfinite(f.value)) {
         return "na situação " + name + " nenhum plano resiste a Nd" + clause;
       }
-      return "situação " + name + ": utilização " + number(f.value) + " acima de 1" + clause;
+      return "situação " + name + ": utilização " + number.util(f.value) + " acima de 1" + clause;
     }
   }
   return {};
@@ -388,7 +388,7 @@ std::string ShortfallText(const DesignShortfall& s, const NumberFormatter& sente
                " resiste aos esforços";
       }
       return "nenhuma armadura até " + Quantity("As,max", s.area, "cm²", number) +
-             " resiste aos esforços: a menor utilização obtida é " + number(s.value);
+             " resiste aos esforços: a menor utilização obtida é " + number.util(s.value);
     case ShortfallReason::SearchTooLong:
       return "a busca passou de " + std::to_string(static_cast<int>(s.value)) +
              " candidatos: informe o arranjo ou a bitola";

@@ -19,8 +19,14 @@ struct NumberFormatter {
   std::function<std::string(double value, int digits)> write;
   // The digits a sentence shows.
   int digits = 4;
+  // A utilisation as the tables show it (three decimals, rounded up, so 1,0275 never reads
+  // 1,027 in one place and 1,028 in another); empty: as any number.
+  std::function<std::string(double value)> utilisation = {};
 
   std::string operator()(double value) const { return write(value, digits); }
+  std::string util(double value) const {
+    return utilisation ? utilisation(value) : write(value, digits);
+  }
 };
 
 // A value and the limit it is compared with, with as many digits as it takes for them to

@@ -8,8 +8,8 @@ namespace nbr {
 namespace {
 
 constexpr OtherUnit kMomentUnits[] = {{"kN·m", 2}};
-constexpr OtherUnit kLengthUnits[] = {{"mm", -1}, {"m", 2}};
-constexpr OtherUnit kBarUnits[] = {{"cm", 1}};
+// Effective lengths come in metres from a building's storey heights.
+constexpr OtherUnit kLengthUnits[] = {{"m", 2}};
 
 constexpr Alias kHx[] = {{"h"}, {"h_x"}};
 constexpr Alias kHy[] = {{"b"}, {"bw"}, {"h_y"}};
@@ -20,7 +20,7 @@ constexpr Alias kBars[] = {{"barras"}, {"layout"}, {"arranjo"}};
 constexpr Alias kPhi[] = {{"φ"}, {"bitola"}};
 constexpr Alias kStirrup[] = {{"estribo"}, {"φt"}, {"phi_t"}};
 constexpr Alias kAggregate[] = {{"dmax"}, {"brita"}};
-constexpr Alias kNd[] = {{"N"}, {"N_d"}};
+constexpr Alias kNd[] = {{"N_d"}};
 constexpr Alias kMx[] = {{"Md"}, {"M_x"}, {"Mdx"}, {"Md_x"}};
 constexpr Alias kMy[] = {{"M_y"}, {"Mdy"}, {"Md_y"}};
 constexpr Alias kInteraction[] = {{"interação"}};
@@ -63,16 +63,16 @@ constexpr double kAny = 1e12;
 
 // clang-format off
 constexpr std::array kFields = {
-  ColumnField{FieldId::Hx, "hx", "hx", true, "hx", "cm", FieldKind::Number, kLengthUnits, kHx, {}, "", 0, kAny, false},
-  ColumnField{FieldId::Hy, "hy", "hy", true, "hy", "cm", FieldKind::Number, kLengthUnits, kHy, {}, "", 0, kAny, false},
-  ColumnField{FieldId::D, "d", "d", false, "d", "cm", FieldKind::Number, kLengthUnits, {}, {}, "", 0, kAny, false},
-  ColumnField{FieldId::Dl, "dl", "dl", true, "d'", "cm", FieldKind::Number, kLengthUnits, kDl, {}, "5", 0, kAny, false},
-  ColumnField{FieldId::Cover, "cover", "cover", true, "c", "cm", FieldKind::Number, kLengthUnits, kCover, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Hx, "hx", "hx", true, "hx", "cm", FieldKind::Number, {}, kHx, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Hy, "hy", "hy", true, "hy", "cm", FieldKind::Number, {}, kHy, {}, "", 0, kAny, false},
+  ColumnField{FieldId::D, "d", "d", false, "d", "cm", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Dl, "dl", "dl", true, "d'", "cm", FieldKind::Number, {}, kDl, {}, "5", 0, kAny, false},
+  ColumnField{FieldId::Cover, "cover", "cover", true, "c", "cm", FieldKind::Number, {}, kCover, {}, "", 0, kAny, false},
   ColumnField{FieldId::Caa, "caa", "caa", true, "CAA", "", FieldKind::Choice, {}, kCaa, kEnvironmentalClasses, "", 0, 0, true},
   ColumnField{FieldId::Bars, "bars", "bars", true, "nx × ny", "", FieldKind::Layout, {}, kBars, kLayoutMarks, "2x2", 0, 0, true},
-  ColumnField{FieldId::Phi, "phi", "phi", true, "φ", "mm", FieldKind::Number, kBarUnits, kPhi, {}, "", 0, kAny, false},
-  ColumnField{FieldId::Stirrup, "stirrup", "stirrup", true, "φt", "mm", FieldKind::Number, kBarUnits, kStirrup, {}, "5", 0, kAny, false},
-  ColumnField{FieldId::Aggregate, "agg", "agg", true, "dmáx", "mm", FieldKind::Number, kBarUnits, kAggregate, {}, "19", 0, kAny, false},
+  ColumnField{FieldId::Phi, "phi", "phi", true, "φ", "mm", FieldKind::Number, {}, kPhi, {}, "", 0, kAny, false},
+  ColumnField{FieldId::Stirrup, "stirrup", "stirrup", true, "φt", "mm", FieldKind::Number, {}, kStirrup, {}, "5", 0, kAny, false},
+  ColumnField{FieldId::Aggregate, "agg", "agg", true, "dmáx", "mm", FieldKind::Number, {}, kAggregate, {}, "19", 0, kAny, false},
   ColumnField{FieldId::Nd, "Nd", "nd", true, "Nd", "kN", FieldKind::Number, {}, kNd, {}, "", 0, kAny, false},
   ColumnField{FieldId::Mx, "Mx", "mx", true, "Mx", "kN·cm", FieldKind::Number, kMomentUnits, kMx, {}, "", -kAny, kAny, true},
   ColumnField{FieldId::My, "My", "my", true, "My", "kN·cm", FieldKind::Number, kMomentUnits, kMy, {}, "", -kAny, kAny, true},

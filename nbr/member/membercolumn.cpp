@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "nbr/analysis/oblique.h"
+#include "nbr/code/calculatedarea.h"
 #include "nbr/code/rules.h"
 #include "nbr/input/inputguard.h"
 
@@ -142,6 +143,15 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
   if (walked.chosen && passed) {
     result.bars = BarsOf(*walked.chosen, walked.section, passed->section);
     result.answer = std::move(passed);
+    PreparedColumn trial = column;
+    trial.section.layout = walked.chosen->layout;
+    const double diameter = walked.chosen->diameterMm;
+    result.bars->AsCalc =
+        CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
+          const MemberCheckResult answer =
+              Combined(both.member, CheckWithoutMoments(trial, diameter, barArea));
+          return StrengthHolds(answer.section.outcomes);
+        });
     result.ok = true;
   }
   return result;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                With(kSection20x50, {"--as1", "2", "--md", "9000"}),
                                0,
                                {{"Md_design", "9000"},
-                                {"M1d_min", "2100"},
+                                {"M1d_min_x", "2100"},
                                 {"gamma_n", "1"},
                                 {"As_min", "4"},
                                 {"As_max", "40"},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--locale", "C", "--b", "15", "--d", "25", "--nd", "700", "--as1",
                                 "2", "--md", "1000", "--fck", "30"},
                                0,
-                               {{"gamma_n", "1.2"}, {"M1d_min", "2016"}, {"Md_design", "2016"}},
+                               {{"gamma_n", "1.2"}, {"M1d_min_x", "2016"}, {"Md_design", "2016"}},
                                ""},
                     // 20 × 55 with 4 corner bars: along the long faces they lie 55 − 2·5 = 45 cm
                     // apart, more than min(2·20, 40) = 40 cm, so the check fails (at h = 50 they
@@ -158,16 +158,18 @@ struct RefusalCase {
   bool check;
   std::vector<std::string> args;
   std::string error;  // a part of standard error
+  // 1 for a column outside what the standard's methods cover, 2 for data that cannot be used.
+  int code = 2;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refusals : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(Refusals, ExitWithTwoAndSayWhy) {
+TEST_P(Refusals, ExitByWhatIsRefusedAndSayWhy) {
   const RefusalCase& c = GetParam();
   const clitest::Run run = RunIn(c.check ? cli::RunCheck : cli::RunDesign, c.args);
-  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.code, c.code);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
 }
@@ -179,23 +181,26 @@ INSTANTIATE_TEST_SUITE_P(
             "TooThin",
             true,
             {"--locale", "C", "--b", "12", "--d", "45", "--nd", "700", "--as1", "2", "--md", "0"},
-            "a menor dimensão da seção, 12 cm, é menor que 14 cm"},
+            "a menor dimensão da seção, 12 cm, é menor que 14 cm",
+            1},
         RefusalCase{
             "CoverPastTheMiddle",
             false,
             {"--locale", "C", "--b", "20", "--h", "50", "--dl", "10", "--nd", "700", "--md", "0"},
-            "d' = 10 cm deve ser menor que a metade do menor lado, 10 cm"},
+            "d' = 10 cm deve ser menor que a metade do menor lado, 10 cm",
+            1},
         RefusalCase{"WallLike",
                     false,
                     {"--locale", "C", "--b", "20", "--h", "120", "--nd", "700", "--md", "0"},
-                    "um lado da seção tem 6 vezes o outro, mais que 5"},
+                    "um lado da seção tem 6 vezes o outro, mais que 5",
+                    1},
         RefusalCase{
             "HeightAndDepthBoth",
             false,
             {"--locale", "C", "--b", "20", "--h", "50", "--d", "45", "--nd", "700", "--md", "0"},
             "informe h (hx) ou d, não os dois"},
         RefusalCase{"ConcreteAboveC90", false, With(kSection20x50, {"--md", "0", "--fck", "95"}),
-                    "o modelo vale até a classe C90"},
+                    "o modelo vale até a classe C90", 1},
         RefusalCase{"UnknownSteel", false, With(kSection20x50, {"--md", "0", "--steel", "CA-70"}),
                     "aço \"CA-70\" desconhecido"},
         RefusalCase{"UnknownDiagram", true,
@@ -204,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Tension",
                     false,
                     {"--locale", "C", "--b", "20", "--d", "45", "--nd", "-700", "--md", "0"},
-                    "só se dimensiona a compressão"},
+                    "só se dimensiona a compressão",
+                    1},
         RefusalCase{"MisplacedGroup",
                     false,
                     {"--locale", "pt_BR", "--b", "0.8", "--d", "45", "--nd", "700", "--md", "0"},
@@ -219,10 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"--locale", "C", "--b", "13.999999", "--d", "45", "--nd", "700", "--as1", "2",
                      "--md", "0"},
-                    "a menor dimensão da seção, 13.999999 cm, é menor que 14 cm"},
+                    "a menor dimensão da seção, 13.999999 cm, é menor que 14 cm",
+                    1},
         RefusalCase{"JustAboveC90", false,
                     With(kSection20x50, {"--md", "0", "--fck", "90.0000001"}),
-                    "fck = 90.0000001 MPa passa de 90 MPa"},
+                    "fck = 90.0000001 MPa passa de 90 MPa", 1},
         RefusalCase{"GammaJustUnderOne", false,
                     With(kSection20x50, {"--md", "0", "--fck", "25", "--gamma-c", "0.99999999"}),
                     "γc = 0.99999999 é menor que 1"},
@@ -310,7 +317,8 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
                                                   "util_aprox",
                                                   "util_min",
                                                   "Md_design (kN·cm)",
-                                                  "M1d_min (kN·cm)",
+                                                  "M1d_min_x (kN·cm)",
+                                                  "M1d_min_y (kN·cm)",
                                                   "gamma_n",
                                                   "domain",
                                                   "x (cm)",
@@ -338,7 +346,7 @@ TEST(Tables, CheckRowsEqualTheSingleCommand) {
   EXPECT_EQ(records[1].back(), "ok");
   EXPECT_EQ(records[2].back(), "ok");
   // A failing verdict says why in the status.
-  EXPECT_EQ(records[3][24], "falha");
+  EXPECT_EQ(records[3][records[3].size() - 2], "falha");
   EXPECT_EQ(records[3].back().rfind("regra não atendida: Nd = 5000 kN excede NRd,max", 0), 0u)
       << records[3].back();
   EXPECT_EQ(records[4].back(),
@@ -365,8 +373,8 @@ TEST(Tables, DesignColumnsAndJobs) {
   ASSERT_EQ(records.size(), 601u);
   EXPECT_EQ(records[0],
             (std::vector<std::string>{"b", "d", "Nd", "Md", "fck", "layout", "n", "phi (mm)",
-                                      "As (cm²)", "rho (%)", "util", "util_min", "stirrups", "ties",
-                                      "warnings", "verdict", "status"}));
+                                      "As (cm²)", "As_calc (cm²)", "rho (%)", "util", "util_min",
+                                      "stirrups", "ties", "warnings", "verdict", "status"}));
   const clitest::Run single = RunIn(cli::RunDesign, {"--locale", "C", "--b", "21", "--d", "45",
                                                      "--nd", "301", "--md", "5040", "--fck", "25"});
   const auto values = Values(single.out);
@@ -535,7 +543,7 @@ TEST(Oblique, CornerColumnAnswersTowardTheDemand) {
   EXPECT_NEAR(Number(v, "util_aprox"), std::pow(std::pow(rx, 1.2) + std::pow(ry, 1.2), 1 / 1.2),
               1e-9);
   // M1d,min = 600·(1.5 + 0.03·40) = 1620 and 600·(1.5 + 0.03·20) = 1260.
-  EXPECT_EQ(v.at("M1d_min"), "1620");
+  EXPECT_EQ(v.at("M1d_min_x"), "1620");
   EXPECT_EQ(v.at("M1d_min_y"), "1260");
   // Stirrups: φt = 5 mm ≥ 16/4; spacing min(20, bmin 20, 12·1.6 = 19.2) → 19 cm.
   EXPECT_EQ(v.at("stirrups"), "φt 5 c/ 19");
@@ -553,7 +561,7 @@ TEST(Member, WorkedAnchorByApproximateCurvature) {
   EXPECT_NEAR(Number(v, "lambda_x"), 19.40, 0.005);
   EXPECT_NEAR(Number(v, "lambda_y"), 48.50, 0.005);
   EXPECT_EQ(v.at("lambda1_y"), "35");
-  EXPECT_EQ(v.at("M2d_x"), "");
+  EXPECT_EQ(v.at("M2d_x"), "0");  // λx ≤ λ1: no second order
   EXPECT_NEAR(Number(v, "M2d_y"), 1849.1, 0.1);
   EXPECT_NEAR(Number(v, "Md_tot_y"), 3949.1, 0.1);
   EXPECT_EQ(v.at("situation"), "envoltória mínima");
@@ -605,8 +613,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"lambda_x", 400 * std::sqrt(12.0) / 50},
                     {"lambda1_x", 35},
                     {"alpha_b_x", 1},
-                    {"M2d_x", std::nullopt},
-                    {"Md_tot_x", std::nullopt},
+                    // λx ≤ λ1: M2d = 0 and Md,tot = M1d,A = 0, no moment in x.
+                    {"M2d_x", 0},
+                    {"Md_tot_x", 0},
                     {"lambda_y", 20 * std::sqrt(12.0)},
                     {"lambda1_y", 67.1875},
                     {"alpha_b_y", 0.4},
@@ -730,7 +739,7 @@ TEST(Loads, GammaFAndMomentsInKilonewtonMetres) {
   ASSERT_LE(run.code, 1) << run.err;
   const auto v = Values(run.out);
   EXPECT_EQ(v.at("Md_design"), "5600");
-  EXPECT_EQ(v.at("M1d_min"), "2100");
+  EXPECT_EQ(v.at("M1d_min_x"), "2100");
 }
 
 // The slowest design found, typed as a user would: it checked 19,487 candidates in 25 s of

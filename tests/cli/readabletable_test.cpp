@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CellCase{"MRd", "13612,93", "MRd (kN·cm)", "13612"},
                     CellCase{"MRd_xx", "288,9", "MRd_xx (kN·cm)", "288"},
                     CellCase{"Md_design", "1469,6", "Md_design (kN·cm)", "1470"},
-                    CellCase{"M1d_min", "1470", "M1d_min (kN·cm)", "1470"},
+                    CellCase{"M1d_min_x", "1470", "M1d_min_x (kN·cm)", "1470"},
                     CellCase{"M2d_x", "937,5000000000001", "M2d_x (kN·cm)", "938"},
                     CellCase{"util", "0,6611812", "util", "0,662"},
                     CellCase{"util_min", "1,0004", "util_min", "1,001"},

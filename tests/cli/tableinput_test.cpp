@@ -261,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "a coluna \"fck\" aparece duas vezes (\"fck\" e \"classe\")"},
         RefusedHeaderCase{"WidthTwice", "b;bw",
                           "a coluna \"b\" aparece duas vezes (\"b\" e \"bw\")"},
-        RefusedHeaderCase{"RequiredMissing", "bw2;d", "falta a coluna obrigatória \"b\""}),
+        RefusedHeaderCase{"RequiredMissing", "largura;d", "falta a coluna obrigatória \"b\""},
+        RefusedHeaderCase{"LookAlike", "bw2;d", "coluna “bw2” não reconhecida: quis dizer b?"}),
     [](const auto& info) { return info.param.name; });
 
 struct ScaleCase {

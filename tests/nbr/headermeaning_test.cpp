@@ -47,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Mid", "mx-mid", FieldId::MxMid, 0},
                     ReadCase{"SectionMoment", "Md (kN·m)", FieldId::Mx, 2},
                     ReadCase{"Width", "bw (cm)", FieldId::Hy, 0},
-                    ReadCase{"WidthInMm", "b (mm)", FieldId::Hy, -1},
                     ReadCase{"LengthInM", "lex (m)", FieldId::Lex, 2},
                     ReadCase{"Cover", "d’ (cm)", FieldId::Dl, 0},
                     ReadCase{"Steel", "AÇO", FieldId::Steel, 0},
@@ -85,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"OneLetterOff", "Mx_bas", FieldId::MxBase},
                     RefusedCase{"Plural", "stirrups", FieldId::Stirrup},
                     RefusedCase{"MomentInForce", "Mx (kN)", FieldId::Mx},
-                    RefusedCase{"UnitOnAChoice", "caa (cm)", FieldId::Caa}),
+                    RefusedCase{"UnitOnAChoice", "caa (cm)", FieldId::Caa},
+                    RefusedCase{"UnitNotTaken", "b (mm)", FieldId::Hy}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 // The labels of a building's tables go through, however the near-miss rules read them.

@@ -25,9 +25,9 @@ double NumberOf(const std::vector<modPrint::NamedValue>& values, const std::stri
   return std::stod(ValueOf(values, name));
 }
 
-// λx = 280·√12/50 = 19,40 (no second order), λy = 280·√12/20 = 48,50 > λ1 = 35; with no
-// moments αb = 1. By the approximate curvature M2d,y = 1849 and Md,tot,y = 2100 + 1849 =
-// 3949 kN·cm.
+// λx = 280·√12/50 = 19,40 (no second order, so M2d,x = 0 and Md,tot,x = M1d,A = 0, there
+// being no moments), λy = 280·√12/20 = 48,50 > λ1 = 35; with no moments αb = 1. By the
+// approximate curvature M2d,y = 1849 and Md,tot,y = 2100 + 1849 = 3949 kN·cm.
 TEST(MemberAnswerLines, WorkedAnchorByDirection) {
   const auto designed = nbr::DesignMemberColumn(Anchor());
   const auto& design = std::get<nbr::MemberDesignResult>(designed);
@@ -38,8 +38,9 @@ TEST(MemberAnswerLines, WorkedAnchorByDirection) {
   EXPECT_EQ(ValueOf(values, "lambda1_x"), "35");
   EXPECT_EQ(ValueOf(values, "lambda1_y"), "35");
   EXPECT_EQ(ValueOf(values, "alpha_b_y"), "1");
-  EXPECT_EQ(ValueOf(values, "M2d_x"), "");
-  EXPECT_EQ(ValueOf(values, "Md_tot_x"), "");
+  EXPECT_EQ(ValueOf(values, "M2d_x"), "0");
+  EXPECT_EQ(ValueOf(values, "Md_tot_x"), "0");
+  EXPECT_EQ(ValueOf(values, "e1_x"), "0");
   EXPECT_NEAR(NumberOf(values, "M2d_y"), 1849, 1);
   EXPECT_NEAR(NumberOf(values, "Md_tot_y"), 3949, 1);
   EXPECT_EQ(ValueOf(values, "verdict"), "ok");
@@ -55,9 +56,10 @@ TEST(MemberAnswerLines, KeysInTheToolsOrder) {
   const auto& answer = std::get<nbr::MemberCheckResult>(checked);
   const auto values = modPrint::MemberCheckValues(answer, kPoint);
   const std::vector<std::string> tail = {
-      "lambda_x",  "lambda1_x", "alpha_b_x", "M2d_x",     "Md_tot_x",  "lambda_y",
-      "lambda1_y", "alpha_b_y", "M2d_y",     "Md_tot_y",  "util_topo", "util_base",
-      "util_int",  "util_min",  "util",      "situation", "verdict"};
+      "lambda_x", "lambda1_x", "alpha_b_x", "nu_x",     "e1_x",      "M2d_x",
+      "Md_tot_x", "lambda_y",  "lambda1_y", "alpha_b_y", "nu_y",      "e1_y",
+      "M2d_y",    "Md_tot_y",  "util_topo", "util_base", "util_int",  "util_min",
+      "util",     "situation", "verdict"};
   ASSERT_GE(values.size(), tail.size());
   for (std::size_t i = 0; i < tail.size(); ++i) {
     EXPECT_EQ(values[values.size() - tail.size() + i].name, tail[i]);
