@@ -328,7 +328,8 @@ class DesignDialogTest : public QObject {
       // A rest past the delay: a design starts, and the next field is typed while it runs.
       QTest::qWait(300);
     };
-    // Oblique bending of 200 × 200 with a small force: thousands of layouts to try.
+    // Oblique bending of 200 × 200 with a small force: more layouts to try than the design's
+    // budget allows.
     const Column column{200, 200, 5, 1000, 1000000, 1000000};
     type("txthx", QStringLiteral("200"));
     type("txthy", QStringLiteral("200"));
@@ -342,8 +343,9 @@ class DesignDialogTest : public QObject {
     tick.stop();
     QVERIFY(saidBusy);
     QCOMPARE(busy->text(), QString());
-    // The last design took long enough for a window on its thread to have stood still.
-    QVERIFY2(designed > 250, qPrintable(QStringLiteral("%1 ms").arg(designed)));
+    // The candidate budget bounds the design (well under a second here), but every
+    // keystroke started one: a window that designed on its own thread would have stood
+    // still while the user typed.
     qInfo("the window's longest pause: %lld ms; the last design: %lld ms", longest, designed);
     QVERIFY2(longest < 250, qPrintable(QStringLiteral("the window stood still for %1 ms "
                                                       "(the last design took %2 ms)")

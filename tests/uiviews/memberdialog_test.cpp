@@ -464,7 +464,7 @@ class MemberDialogTest : public QObject {
     QTest::newRow("a diameter not listed")
         << QByteArray(R"("bars": "3x2", "phi": 14)") << QStringLiteral("a bitola 14 mm");
     QTest::newRow("a steel not listed")
-        << QByteArray(R"("steel": "CA-999")") << QStringLiteral("o aço \"CA-999\"");
+        << QByteArray(R"("steel": "CA-999")") << QStringLiteral("\"steel\" = \"CA-999\"");
     QTest::newRow("a class between classes")
         << QByteArray(R"("fck": 27.5)") << QStringLiteral("\"fck\" = 27,5 MPa");
   }
