@@ -149,7 +149,7 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
     result.bars->AsCalc =
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
           const MemberCheckResult answer =
-              Combined(both.member, CheckWithoutMoments(trial, diameter, barArea));
+              CheckOnSection(both.member, CheckWithoutMoments(trial, diameter, barArea));
           return StrengthHolds(answer.section.outcomes);
         });
     result.ok = true;
