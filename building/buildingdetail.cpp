@@ -13,6 +13,8 @@ std::optional<detailing::SteelGrade> GradeOf(const nbr::Steel& steel) {
   return std::nullopt;
 }
 
+}  // namespace
+
 detailing::LanceDetailInput DetailInputOf(const Building& building, const Lance& lance,
                                           const LanceResult& result) {
   detailing::LanceDetailInput in;
@@ -41,8 +43,6 @@ detailing::LanceDetailInput DetailInputOf(const Building& building, const Lance&
   in.designed = true;
   return in;
 }
-
-}  // namespace
 
 std::vector<detailing::PilarDetail> DetailBuilding(const Building& building,
                                                    const std::vector<PilarResult>& results) {

@@ -7,6 +7,12 @@
 
 namespace building {
 
+// What the bars along the height need of one lance's design: its layout, φ, stirrups,
+// ties, cover, materials and the kind of the lap at its base; a lance that failed or was
+// refused comes without bars (designed false).
+detailing::LanceDetailInput DetailInputOf(const Building& building, const Lance& lance,
+                                          const LanceResult& result);
+
 // The bars of every pilar along its height, from its design: each designed lance's layout,
 // φ, stirrups, ties and the kind of the lap at its base; a lance that failed or was refused
 // has no bars.

@@ -4,36 +4,10 @@
 #include <QDate>
 #include <QGuiApplication>
 
+#include "building/buildingdetail.h"
 #include "cli/outputnames.h"
 
 namespace cli {
-namespace {
-
-// What a lance's drawing needs of its design; a lance without bars only its outline.
-detailing::LanceDetailInput DrawnLance(const building::Building& b, const building::Lance& lance,
-                                       const building::LanceResult& result,
-                                       const detailing::LanceDetail& detail) {
-  detailing::LanceDetailInput in;
-  in.floor = detail.floor;
-  in.L = lance.L;
-  in.hx = lance.input.column.hx;
-  in.hy = lance.input.column.hy;
-  (void)b;
-  const nbr::LanceDesignResult* design = building::DesignOf(result);
-  if (!design || !design->bars) return in;
-  const nbr::MemberCheckResult& answer = design->answers[design->governing];
-  const nbr::PreparedColumn& column = answer.section.column;
-  in.layout = design->bars->layout;
-  in.phi = design->bars->diameterMm;
-  in.stirrupPhi = answer.section.stirrups.diameterMm;
-  in.stirrupSpacing = answer.section.stirrups.spacing;
-  in.cover = column.cover ? *column.cover : column.section.dl - in.stirrupPhi / 10 - in.phi / 20;
-  in.ties = answer.section.ties;
-  in.designed = true;
-  return in;
-}
-
-}  // namespace
 
 std::vector<PilarDrawing> PilarDrawingsOf(const building::Building& building,
                                           const std::vector<building::PilarResult>& results,
@@ -47,7 +21,7 @@ std::vector<PilarDrawing> PilarDrawingsOf(const building::Building& building,
          k < pilar.lances.size() && k < results[i].lances.size() && k < details[i].lances.size();
          ++k) {
       drawing.input.lances.push_back(
-          DrawnLance(building, pilar.lances[k], results[i].lances[k], details[i].lances[k]));
+          building::DetailInputOf(building, pilar.lances[k], results[i].lances[k]));
     }
     drawings.push_back(std::move(drawing));
   }

@@ -34,20 +34,8 @@ namespace {
 const QString kTitle = QStringLiteral("Edifício");
 const QString kGroup = QStringLiteral("building");
 constexpr int kRecentFiles = 8;
-// As the tool: a project larger than this is refused before it is read.
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QStringList KeptRecent(const QStringList& stored) {
-  QStringList kept;
-  for (const QString& path : stored) {
-    if (kept.size() == kRecentFiles) break;
-    if (path.isEmpty() || QDir::isRelativePath(path) || kept.contains(path)) continue;
-    if (NotRegularFile(path.toStdString())) continue;
-    kept.push_back(path);
-  }
-  return kept;
-}
 
 QString AskProjectFile(QWidget* parent, bool save, const QString& start) {
   const QString filter = QStringLiteral("Projeto do talpex24 (*.json);;Todos (*)");
@@ -103,7 +91,8 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
   setModal(false);
   setSizeGripEnabled(true);
   run_ = new BuildingRun(this);
-  recent_ = KeptRecent(settings_->value(kGroup + QStringLiteral("/recent")).toStringList());
+  recent_ = KeptRecentFiles(settings_->value(kGroup + QStringLiteral("/recent")).toStringList(),
+                            kRecentFiles);
 
   auto* layout = new QVBoxLayout(this);
   auto* files = new QHBoxLayout;

@@ -33,12 +33,12 @@
 #include "nbr/member/situations.h"
 #include "plot/momentcontour.h"
 #include "report/answerlines.h"
+#include "report/boundedfile.h"
 #include "report/columnfile.h"
 #include "ui/checklist.h"
 #include "ui/contourview.h"
 #include "ui/designsummary.h"
 #include "ui/fieldbehaviour.h"
-#include "report/boundedfile.h"
 #include "ui/regularfile.h"
 #include "ui/sectionview.h"
 #include "ui/statuscolours.h"
@@ -132,19 +132,6 @@ void Select(QComboBox& combo, const QVariant& data) {
   if (index >= 0) combo.setCurrentIndex(index);
 }
 
-// The recent files a menu can list: absolute paths, each once, at most kRecentFiles, and
-// none that is there but is not a regular file (a FIFO would block the window).
-QStringList KeptRecent(const QStringList& stored) {
-  QStringList kept;
-  for (const QString& path : stored) {
-    if (kept.size() == kRecentFiles) break;
-    if (path.isEmpty() || QDir::isRelativePath(path) || kept.contains(path)) continue;
-    if (NotRegularFile(path.toStdString())) continue;
-    kept.push_back(path);
-  }
-  return kept;
-}
-
 std::string Pair(double x, double y, const nbr::NumberFormatter& number) {
   return "(" + number(x) + "; " + number(y) + ") kN·cm";
 }
@@ -192,7 +179,8 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
   setAccessibleName(kTitle);
   setModal(false);
   job_ = new BackgroundJob(kDesignDelayMs, this);
-  recent_ = KeptRecent(settings_->value(kGroup + QStringLiteral("/recent")).toStringList());
+  recent_ = KeptRecentFiles(settings_->value(kGroup + QStringLiteral("/recent")).toStringList(),
+                            kRecentFiles);
   const MemberTexts start = storedTexts().value_or(initial);
   kept_ = start;
 

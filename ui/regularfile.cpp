@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
+
 namespace ui {
 namespace {
 
@@ -25,6 +27,17 @@ std::optional<std::string> NotRegularFile(const std::string& path) {
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;
   if (auto kind = KindProblem(status)) return Quoted(path) + " " + *kind;
   return std::nullopt;
+}
+
+QStringList KeptRecentFiles(const QStringList& stored, int most) {
+  QStringList kept;
+  for (const QString& path : stored) {
+    if (kept.size() == most) break;
+    if (path.isEmpty() || QDir::isRelativePath(path) || kept.contains(path)) continue;
+    if (NotRegularFile(path.toStdString())) continue;
+    kept.push_back(path);
+  }
+  return kept;
 }
 
 }  // namespace ui

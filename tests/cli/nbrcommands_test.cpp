@@ -759,8 +759,9 @@ TEST(Design, TheSlowestColumnStopsAtTheBudget) {
                            std::to_string(nbr::kCandidateBudget) +
                            " candidatos: informe o arranjo ou a bitola";
   EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
-  // Processor time, which a busy machine does not stretch; generous for the sanitizers.
-  EXPECT_LT(took, 10.0);
+  // Processor time, which a busy machine does not stretch: 0,6 s in a release build, about
+  // 15 s unoptimised under the sanitizers. The message says the walk stopped at its budget.
+  EXPECT_LT(took, 60.0);
 }
 
 }  // namespace

@@ -119,8 +119,9 @@ TEST(DesignBudget, TheWorstCaseStopsAtTheBudgetAndSaysSo) {
   EXPECT_EQ(nbr::ShortfallText(*design->shortfall, number),
             "a busca passou de " + std::to_string(nbr::kCandidateBudget) +
                 " candidatos: informe o arranjo ou a bitola");
-  // 0,6 s in a release build; generous for the sanitizers.
-  EXPECT_LT(took, 10.0);
+  // The count above is the bound; the time only guards against a runaway walk. 0,6 s in a
+  // release build, about 15 s unoptimised under the sanitizers.
+  EXPECT_LT(took, 60.0);
 }
 
 struct ColumnRow {
