@@ -26,6 +26,7 @@
 #include "ui/buildingcells.h"
 #include "ui/buildingrun.h"
 #include "ui/regularfile.h"
+#include "ui/settingsfile.h"
 #include "ui/wheelguard.h"
 
 namespace ui {
@@ -80,10 +81,7 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
                                QWidget* parent)
     : QDialog(parent),
       format_(std::move(format)),
-      settings_(
-          settingsPath.isEmpty()
-              ? std::make_unique<QSettings>(QStringLiteral("talpex24"), QStringLiteral("talpex24"))
-              : std::make_unique<QSettings>(settingsPath, QSettings::IniFormat)),
+      settings_(SettingsAt(settingsPath)),
       askFile_(AskProjectFile),
       editLance_(EditLanceInDialog) {
   setWindowTitle(kTitle);

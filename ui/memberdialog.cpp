@@ -40,6 +40,7 @@
 #include "ui/designsummary.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/regularfile.h"
+#include "ui/settingsfile.h"
 #include "ui/sectionview.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
@@ -166,10 +167,7 @@ MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initi
                            const QString& settingsPath, QWidget* parent)
     : QDialog(parent),
       format_(std::move(format)),
-      settings_(
-          settingsPath.isEmpty()
-              ? std::make_unique<QSettings>(QStringLiteral("talpex24"), QStringLiteral("talpex24"))
-              : std::make_unique<QSettings>(settingsPath, QSettings::IniFormat)),
+      settings_(SettingsAt(settingsPath)),
       askDetails_(AskMemorialDetails),
       askMemorial_(AskMemorialFileName),
       askSave_(AskColumnFileToSave),
