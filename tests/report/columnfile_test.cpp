@@ -124,6 +124,8 @@ void ExpectSame(const ColumnFileData& a, const ColumnFileData& b) {
   if (a.bars || a.layoutGiven) {
     EXPECT_EQ(x.layout.nx, y.layout.nx);
     EXPECT_EQ(x.layout.ny, y.layout.ny);
+  }
+  if (a.bars) {
     EXPECT_EQ(a.bars->area, b.bars->area);
     EXPECT_EQ(a.bars->diameterMm, b.bars->diameterMm);
   }
