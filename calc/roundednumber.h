@@ -33,6 +33,8 @@ struct Reading {
 inline constexpr Reading kCapacityReading{0, Rounding::TowardZero};
 // Demands in whole kN and kN·cm.
 inline constexpr Reading kForceReading{0, Rounding::Nearest};
+// A required area (As,calc) to 0,01 cm², rounded up: never less steel than the section takes.
+inline constexpr Reading kRequiredAreaReading{2, Rounding::AwayFromZero};
 // Utilisations to 0,001, a failing one never reading 1,000 or less.
 inline constexpr Reading kUtilisationReading{3, Rounding::AwayFromZero};
 

@@ -64,7 +64,8 @@ std::optional<std::string> WriteMemorialIfAsked(
 }
 
 // The column of a column file, as if its keys had been typed as options. A check needs
-// the bars the file gives; a design designs its own.
+// the bars the file gives; a design keeps the arrangement and the diameter the file gives,
+// as --bars and --phi, and chooses the rest.
 std::variant<ParsedColumn, std::string> ColumnOfFile(Kind kind, const std::string& path,
                                                      std::string& title) {
   auto read = modPrint::ReadColumnFile(path);
@@ -72,11 +73,24 @@ std::variant<ParsedColumn, std::string> ColumnOfFile(Kind kind, const std::strin
   const modPrint::ColumnFileData& data = std::get<modPrint::ColumnFileData>(read);
   if (kind == Kind::Check && !data.bars) {
     return path +
-           ": o arquivo não dá as barras (\"bars\" e \"phi\" ou \"as1\"); para "
-           "escolhê-las, use design --column";
+           (data.layoutGiven
+                ? ": o arquivo dá o arranjo (\"bars\"), mas não a barra (\"phi\" ou \"as1\"); "
+                  "para escolher a bitola, use design --column"
+                : ": o arquivo não dá as barras (\"bars\" e \"phi\" ou \"as1\"); para "
+                  "escolhê-las, use design --column");
+  }
+  // A design chooses a commercial diameter: the area of one bar cannot be kept.
+  if (kind == Kind::Design && data.bars && data.bars->area) {
+    return path +
+           ": \"as1\" dá a área de uma barra, que o dimensionamento não fixa: informe \"phi\" "
+           "ou tire \"as1\"; para verificar essas barras, use check --column";
   }
   ParsedColumn column;
   column.input = data.input.column;
+  if (kind == Kind::Design && data.layoutGiven) {
+    column.input.bounds.layout = column.input.layout;
+    if (data.bars) column.input.bounds.diameterMm = data.bars->diameterMm;
+  }
   column.input.materials = nbr::WithDefaultMaterials(column.input.materials);
   column.bars = data.bars.value_or(nbr::BarSize{});
   column.barCost = data.barCost.value_or(column.barCost);

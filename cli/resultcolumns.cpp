@@ -9,8 +9,8 @@
 namespace cli {
 namespace {
 
-using modRun::Rounding;
 using modRun::RoundedNumber;
+using modRun::Rounding;
 
 // A numeric result column: its unit and how people read it. Capacities are rounded
 // down, so a rounded MRd never promises more than the section gives; utilisations up,
@@ -29,6 +29,7 @@ struct ResultColumn {
 constexpr modRun::Reading kCapacity = modRun::kCapacityReading;
 constexpr modRun::Reading kForce = modRun::kForceReading;
 constexpr modRun::Reading kUtilisation = modRun::kUtilisationReading;
+constexpr modRun::Reading kRequiredArea = modRun::kRequiredAreaReading;
 constexpr int kRatioDecimals = 3;   // ρ, γn, αb: 0,001
 constexpr int kLengthDecimals = 2;  // x in cm, areas in cm², λ: 0,01
 
@@ -56,7 +57,7 @@ constexpr ResultColumn kResultColumns[] = {
     {"alpha_b_y", "", kRatioDecimals, Rounding::Nearest},
     {"rho", "%", kRatioDecimals, Rounding::Nearest},
     {"As", "cm²", kLengthDecimals, Rounding::Nearest},
-    {"As_calc", "cm²", kLengthDecimals, Rounding::AwayFromZero},
+    {"As_calc", "cm²", kRequiredArea.decimals, kRequiredArea.rounding},
     {"Nd_d", "kN", kForce.decimals, kForce.rounding},
     {"Mx_d", "kN·cm", kForce.decimals, kForce.rounding},
     {"My_d", "kN·cm", kForce.decimals, kForce.rounding},

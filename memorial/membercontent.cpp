@@ -225,13 +225,12 @@ Part MemberPart(const MemorialSection& section, const MemorialHeader& header, st
                       "passam é o adotado.",
                   TextStyle::Body, false});
     if (bars) {
-      outline.add(Paragraph{"Armadura adotada: " + BarsName(bars->count, bars->diameterMm, format) +
-                                " (arranjo " + std::to_string(bars->layout.nx) + "×" +
-                                std::to_string(bars->layout.ny) + "); " +
-                                Quantity("As1", bars->As1, "cm²", format) + "; " +
-                                Quantity("As", bars->As, "cm²", format) + "; " +
-                                Quantity("ρ", bars->rho, "%", format) + ".",
-                            TextStyle::Strong, false});
+      outline.add(Paragraph{
+          "Armadura adotada: " + BarsName(bars->count, bars->diameterMm, format) + " (arranjo " +
+              std::to_string(bars->layout.nx) + "×" + std::to_string(bars->layout.ny) + "); " +
+              Quantity("As1", bars->As1, "cm²", format) + "; " + BarAreas(*bars, format) + "; " +
+              Quantity("ρ", bars->rho, "%", format) + ".",
+          TextStyle::Strong, false});
     }
     if (design->answer) {
       AddMemberAnswer(outline, data, *design->answer, format);

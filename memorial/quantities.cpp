@@ -35,6 +35,10 @@ std::string Capacity(double value, const modRun::NumberFormat& format) {
   return modRun::ReadAs(value, modRun::kCapacityReading, format);
 }
 
+std::string RequiredArea(double value, const modRun::NumberFormat& format) {
+  return modRun::ReadAs(value, modRun::kRequiredAreaReading, format) + " cm²";
+}
+
 std::string Amount(double value, std::string_view unit, const modRun::NumberFormat& format) {
   std::string text = Number(value, format);
   if (!unit.empty()) {

@@ -17,6 +17,8 @@ std::string Fixed(double value, int decimals, const modRun::NumberFormat& format
 // (calc/roundednumber.h): 0,001 rounded up, whole kN·cm rounded down.
 std::string Utilisation(double value, const modRun::NumberFormat& format);
 std::string Capacity(double value, const modRun::NumberFormat& format);
+// A required area (As,calc) in cm², as the tool's As_calc: 0,01 cm² rounded up.
+std::string RequiredArea(double value, const modRun::NumberFormat& format);
 
 // "12,5 cm"; the bare number when the unit is empty.
 std::string Amount(double value, std::string_view unit, const modRun::NumberFormat& format);

@@ -108,14 +108,13 @@ void DesignBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
                     "verificações é o adotado.",
                 TextStyle::Body, false});
   if (bars) {
-    outline.add(Paragraph{"Armadura adotada: " + std::to_string(bars->count) + " φ " +
-                              Amount(bars->diameterMm, "mm", format) + " (arranjo " +
-                              std::to_string(bars->layout.nx) + "×" +
-                              std::to_string(bars->layout.ny) + "); " +
-                              Quantity("As1", bars->As1, "cm²", format) + "; " +
-                              Quantity("As", bars->check.As, "cm²", format) + "; " +
-                              Quantity("ρ", bars->rho, "%", format) + ".",
-                          TextStyle::Strong, false});
+    outline.add(
+        Paragraph{"Armadura adotada: " + std::to_string(bars->count) + " φ " +
+                      Amount(bars->diameterMm, "mm", format) + " (arranjo " +
+                      std::to_string(bars->layout.nx) + "×" + std::to_string(bars->layout.ny) +
+                      "); " + Quantity("As1", bars->As1, "cm²", format) + "; " +
+                      BarAreas(*bars, format) + "; " + Quantity("ρ", bars->rho, "%", format) + ".",
+                  TextStyle::Strong, false});
   }
   if (design.shortfall) {
     outline.add(DesignVerdict(design, format));

@@ -27,6 +27,11 @@ std::string BarsName(int count, double diameterMm, const modRun::NumberFormat& f
   return std::to_string(count) + " φ " + Amount(diameterMm, "mm", format);
 }
 
+std::string BarAreas(const nbr::DesignedBars& bars, const modRun::NumberFormat& format) {
+  return Quantity("As,ef", bars.As, "cm²", format) +
+         "; As,calc = " + RequiredArea(bars.AsCalc, format);
+}
+
 Paragraph CheckVerdict(const nbr::CheckResult& check, const modRun::NumberFormat& format) {
   if (check.ok) return {std::string("A seção ") + kAllHold + ".", TextStyle::Strong, false};
   return {"A seção NÃO atende: " + FailedRules(check, format) + ".", TextStyle::Failure, false};
@@ -36,8 +41,7 @@ Paragraph DesignVerdict(const nbr::DesignResult& design, const modRun::NumberFor
   const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
   if (design.ok && design.bars) {
     return {"Armadura adotada: " + BarsName(design.bars->count, design.bars->diameterMm, format) +
-                " (" + Quantity("As", design.bars->check.As, "cm²", format) +
-                "); com ela a seção " + kAllHold + ".",
+                " (" + BarAreas(*design.bars, format) + "); com ela a seção " + kAllHold + ".",
             TextStyle::Strong, false};
   }
   if (design.shortfall) {
@@ -70,7 +74,7 @@ Paragraph MemberDesignVerdict(const nbr::MemberDesignResult& design,
   const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
   if (design.bars && design.answer) {
     const std::string bars = BarsName(design.bars->count, design.bars->diameterMm, format) + " (" +
-                             Quantity("As", design.bars->As, "cm²", format) + ")";
+                             BarAreas(*design.bars, format) + ")";
     if (design.answer->section.ok) {
       return {"Armadura adotada: " + bars + "; com ela o pilar " + kAllHold + ".",
               TextStyle::Strong, false};

@@ -25,4 +25,8 @@ Paragraph MemberRefusalVerdict(const nbr::MemberRefusal& refusal,
 // "6 φ 16 mm"
 std::string BarsName(int count, double diameterMm, const modRun::NumberFormat& format);
 
+// The area the designed bars give beside the area the column takes, as every schedule
+// sets them: "As,ef = 12,57 cm²; As,calc = 10,24 cm²".
+std::string BarAreas(const nbr::DesignedBars& bars, const modRun::NumberFormat& format);
+
 }  // namespace memorial

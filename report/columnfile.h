@@ -29,6 +29,9 @@ struct ColumnFileData {
   nbr::MemberColumnInput input;
   bool member = false;
   std::optional<nbr::BarSize> bars;  // given bars ("bars" and "phi"): a check; else a design
+  // "bars" given, alone or with its bar: input.column.layout is the user's, and a design
+  // keeps it.
+  bool layoutGiven = false;
   std::optional<double> barCost;
   std::string comment;  // for the reader: kept, never used
 };

@@ -17,9 +17,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "memorial/formulas.h"
 #include "memorial/memorial.h"
 #include "memorial/sectionfigure.h"
 #include "nbr/code/check.h"
@@ -175,30 +177,29 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     QLineEdit* DesignDialog::*member;
     DesignField field;
     const char* name;
-    const char* caption;
     const char* tip;
     int row, column;
   };
   const FieldEntry fields[] = {
-      {&DesignDialog::txthx_, DesignField::hx, "txthx", "hx (cm)",
+      {&DesignDialog::txthx_, DesignField::Hx, "txthx",
        "Lado da seção na direção x, em cm: Mx comprime uma face de comprimento hy", 0, 0},
-      {&DesignDialog::txthy_, DesignField::hy, "txthy", "hy (cm)",
+      {&DesignDialog::txthy_, DesignField::Hy, "txthy",
        "Lado da seção na direção y, em cm: a largura b do pilar de uma só direção", 0, 1},
-      {&DesignDialog::txtdl_, DesignField::dl, "txtdl", "d' (cm)",
+      {&DesignDialog::txtdl_, DesignField::Dl, "txtdl",
        "Distância da face ao eixo das barras, em cm", 1, 0},
-      {&DesignDialog::txtCover_, DesignField::cover, "txtCover", "c (cm)",
+      {&DesignDialog::txtCover_, DesignField::Cover, "txtCover",
        "Cobrimento nominal, em cm: d' = c + φt + φ/2 (NBR 6118:2014, 7.4.7)", 1, 1},
-      {&DesignDialog::txtNd_, DesignField::Nd, "txtNd", "Nd (kN)",
+      {&DesignDialog::txtNd_, DesignField::Nd, "txtNd",
        "Força normal de cálculo de compressão, em kN", 1, 2},
-      {&DesignDialog::txtMx_, DesignField::Mx, "txtMx", "Mx (kN·cm)",
+      {&DesignDialog::txtMx_, DesignField::Mx, "txtMx",
        "Momento de cálculo na direção x, em kN·cm; vazio vale 0 e então governa o momento "
        "mínimo",
        2, 0},
-      {&DesignDialog::txtMy_, DesignField::My, "txtMy", "My (kN·cm)",
+      {&DesignDialog::txtMy_, DesignField::My, "txtMy",
        "Momento de cálculo na direção y, em kN·cm; vazio: só a direção x é verificada; "
        "informado (mesmo 0): flexão oblíqua e a envoltória mínima",
        2, 1},
-      {&DesignDialog::txtGammaF_, DesignField::gammaF, "txtGammaF", "γf",
+      {&DesignDialog::txtGammaF_, DesignField::GammaF, "txtGammaF",
        "Coeficiente de ponderação das ações (NBR 6118:2014, 11.7): informado, Nd, Mx e My "
        "digitados são característicos e o cálculo usa γf vezes eles; vazio, já são de cálculo",
        3, 0},
@@ -210,7 +211,7 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     shortcutsFirst->attach(*edit);
     connect(edit, &QLineEdit::textChanged, this, &DesignDialog::recompute);
-    if (entry.field == DesignField::dl) {
+    if (entry.field == DesignField::Dl) {
       // Where the bars lie comes first in the row of d' and c.
       cboPlacement_ = PlacementCombo(format_, box);
       cboPlacement_->setObjectName(QStringLiteral("cboPlacement"));
@@ -225,8 +226,10 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
                            "(NBR 6118:2014, Tabela 7.2)"),
             0, 2);
     }
-    place(edit, QString::fromUtf8(entry.caption), QString::fromUtf8(entry.tip), entry.row,
+    // The caption and what an empty field takes are the schema's.
+    place(edit, FromUtf8(CaptionOf(entry.field)), QString::fromUtf8(entry.tip), entry.row,
           entry.column);
+    edit->setPlaceholderText(FromUtf8(DefaultText(entry.field, format_)));
     if (entry.field == DesignField::My) {
       // The moments' unit closes their row.
       cboMomentUnit_ = MomentUnitCombo(box);
@@ -238,7 +241,6 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
       place(cboMomentUnit_, QStringLiteral("Momentos em"), cboMomentUnit_->toolTip(), 2, 2);
     }
   }
-  txtGammaF_->setPlaceholderText(QStringLiteral("1"));
 
   struct ComboEntry {
     QComboBox* DesignDialog::*member;
@@ -334,7 +336,7 @@ QWidget* DesignDialog::createResults() {
     QLabel* DesignDialog::*member;
     const char* name;
     const char* caption;
-    const char* tip;
+    std::string tip;
   };
   const ValueEntry values[] = {
       {&DesignDialog::lblBars_, "lblBars", "Barras",
@@ -348,7 +350,8 @@ QWidget* DesignDialog::createResults() {
       {&DesignDialog::lblMRdAxes_, "lblMRdAxes", "MRd,xx; MRd,yy",
        "Momentos resistentes em cada direção sozinha, para a força de cálculo"},
       {&DesignDialog::lblM1dMin_, "lblM1dMin", "M1d,min",
-       "Momento mínimo de primeira ordem, Nd·(1,5 + 0,03·h) (NBR 6118:2014, 11.3.3.4.3)"},
+       "Momento mínimo de primeira ordem, " + memorial::MinimumMomentFormula("Nd", "h", format_) +
+           " (NBR 6118:2014, 11.3.3.4.3)"},
       {&DesignDialog::lblGammaN_, "lblGammaN", "γn",
        "Coeficiente adicional para a menor dimensão abaixo de 19 cm (NBR 6118:2014, 13.2.3)"},
       {&DesignDialog::lblDomain_, "lblDomain", "Domínio",
@@ -361,8 +364,8 @@ QWidget* DesignDialog::createResults() {
     const int row = index / 2;
     const int column = 2 * (index % 2);
     grid->addWidget(
-        Caption(QString::fromUtf8(entry.caption), value, QString::fromUtf8(entry.tip), box), row,
-        column);
+        Caption(QString::fromUtf8(entry.caption), value, QString::fromStdString(entry.tip), box),
+        row, column);
     grid->addWidget(value, row, column + 1);
     ++index;
   }
@@ -518,13 +521,15 @@ QLabel* DesignDialog::captionOf(const QWidget* field) const {
 
 QLineEdit* DesignDialog::editOf(DesignField field) const {
   switch (field) {
-    case DesignField::hx:
+    default:
+      break;
+    case DesignField::Hx:
       return txthx_;
-    case DesignField::hy:
+    case DesignField::Hy:
       return txthy_;
-    case DesignField::dl:
+    case DesignField::Dl:
       return txtdl_;
-    case DesignField::cover:
+    case DesignField::Cover:
       return txtCover_;
     case DesignField::Nd:
       return txtNd_;
@@ -532,7 +537,7 @@ QLineEdit* DesignDialog::editOf(DesignField field) const {
       return txtMx_;
     case DesignField::My:
       return txtMy_;
-    case DesignField::gammaF:
+    case DesignField::GammaF:
       return txtGammaF_;
   }
   return txtMy_;
@@ -555,7 +560,7 @@ DesignTexts DesignDialog::texts() const {
 
 void DesignDialog::takeSection(const DesignTexts& texts) {
   for (const DesignField field :
-       {DesignField::hx, DesignField::hy, DesignField::dl, DesignField::Nd}) {
+       {DesignField::Hx, DesignField::Hy, DesignField::Dl, DesignField::Nd}) {
     if (!texts.of(field).empty()) editOf(field)->setText(FromUtf8(texts.of(field)));
   }
 }

@@ -45,40 +45,18 @@ std::string Capped(const std::string& text) {
 
 // Whether the dialog reads the field with these choices.
 bool IsRead(DesignField field, Placement placement) {
-  if (field == DesignField::dl) return placement == Placement::Dl;
-  if (field == DesignField::cover) return placement == Placement::Cover;
+  if (field == DesignField::Dl) return placement == Placement::Dl;
+  if (field == DesignField::Cover) return placement == Placement::Cover;
   return true;
 }
 
-// Fields that may stay empty: Mx (read as 0), My (direction y not checked)
-// and γf (1).
+// Fields that may stay empty: Mx (read as 0), My (direction y not checked) and those with
+// a default in the schema (γf 1, d' 5 cm), which they take.
 bool MayBeEmpty(DesignField field) {
-  return field == DesignField::Mx || field == DesignField::My || field == DesignField::gammaF;
+  return field == DesignField::Mx || field == DesignField::My || DefaultOf(field).has_value();
 }
 
 }  // namespace
-
-std::string_view SymbolOf(DesignField field) {
-  switch (field) {
-    case DesignField::hx:
-      return "hx";
-    case DesignField::hy:
-      return "hy";
-    case DesignField::dl:
-      return "d'";
-    case DesignField::cover:
-      return "c";
-    case DesignField::Nd:
-      return "Nd";
-    case DesignField::Mx:
-      return "Mx";
-    case DesignField::My:
-      return "My";
-    case DesignField::gammaF:
-      return "γf";
-  }
-  return "";
-}
 
 std::string& DesignTexts::of(DesignField field) {
   return const_cast<std::string&>(std::as_const(*this).of(field));
@@ -86,13 +64,15 @@ std::string& DesignTexts::of(DesignField field) {
 
 const std::string& DesignTexts::of(DesignField field) const {
   switch (field) {
-    case DesignField::hx:
+    default:
+      break;
+    case DesignField::Hx:
       return hx;
-    case DesignField::hy:
+    case DesignField::Hy:
       return hy;
-    case DesignField::dl:
+    case DesignField::Dl:
       return dl;
-    case DesignField::cover:
+    case DesignField::Cover:
       return cover;
     case DesignField::Nd:
       return Nd;
@@ -100,7 +80,7 @@ const std::string& DesignTexts::of(DesignField field) const {
       return Mx;
     case DesignField::My:
       return My;
-    case DesignField::gammaF:
+    case DesignField::GammaF:
       return gammaF;
   }
   return My;
@@ -155,14 +135,20 @@ std::variant<DesignRequest, std::vector<FieldProblem>> ReadColumn(
       continue;
     }
     const auto error = std::get<modRun::ParseError>(read);
-    if (MayBeEmpty(field) && error == modRun::ParseError::Empty) continue;
+    if (MayBeEmpty(field) && error == modRun::ParseError::Empty) {
+      values[i] = DefaultOf(field);
+      continue;
+    }
     problems.push_back({field, text, error, {}});
   }
-  const auto [hx, hy, dl, cover, Nd, Mx, My, gammaF] = values;
-  if (gammaF && !(*gammaF >= 1)) {
-    problems.push_back(
-        {DesignField::gammaF, texts.gammaF, modRun::ParseError::NotANumber, kGammaFBelowOne});
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!values[i] || texts.of(kDesignFields[i]).empty()) continue;
+    const DesignField field = kDesignFields[i];
+    if (std::string why = OutOfRange(field, *values[i], format); !why.empty()) {
+      problems.push_back({field, texts.of(field), modRun::ParseError::NotANumber, std::move(why)});
+    }
   }
+  const auto [hx, hy, dl, cover, Nd, Mx, My, gammaF] = values;
   if (!problems.empty()) return problems;
   // A force that γf or kN·m carries past a double is as unreadable as one typed so.
   const double factor = gammaF.value_or(1);

@@ -11,28 +11,24 @@
 #include "calc/parsesingle.h"
 #include "nbr/code/check.h"
 #include "nbr/code/column.h"
+#include "nbr/input/columnfields.h"
+#include "ui/schemafield.h"
 
 namespace ui {
 
-// The design dialog's number fields, in tab order.
-enum class DesignField { hx, hy, dl, cover, Nd, Mx, My, gammaF };
+// The design dialog's number fields are fields of the column's schema
+// (nbr/input/columnfields.h), whose symbols, units, ranges and keys they take; in tab order.
+using DesignField = nbr::FieldId;
 
 inline constexpr DesignField kDesignFields[] = {
-    DesignField::hx, DesignField::hy, DesignField::dl, DesignField::cover,
-    DesignField::Nd, DesignField::Mx, DesignField::My, DesignField::gammaF};
-
-// The symbol the dialog's label and its messages give a field.
-std::string_view SymbolOf(DesignField field);
+    DesignField::Hx, DesignField::Hy, DesignField::Dl, DesignField::Cover,
+    DesignField::Nd, DesignField::Mx, DesignField::My, DesignField::GammaF};
 
 // The unit the moments are typed in; the answers are always in kN·cm.
 enum class MomentUnit { kNcm, kNm };
 
 // What a typed moment is multiplied by to be in kN·cm.
 double MomentScale(MomentUnit unit);
-
-// γf as typed: empty is 1 (the loads typed are design values already); else a number of at
-// least 1, as the tool's --gamma-f. The problem's reason, when it is a number below 1.
-inline constexpr char kGammaFBelowOne[] = "deve ser ao menos 1";
 
 // Where the bars' axes lie: at the d' typed, from the cover c typed (d' = c + φt + φ/2),
 // or from the cover of an environmental class.
@@ -75,7 +71,7 @@ struct DesignTexts {
 
 // A field whose text is not a number.
 struct FieldProblem {
-  DesignField field = DesignField::hx;
+  DesignField field = DesignField::Hx;
   std::string text;
   modRun::ParseError error = modRun::ParseError::Empty;
   std::string why;  // a number out of its range: why, instead of the error

@@ -40,8 +40,8 @@
 #include "ui/designsummary.h"
 #include "ui/fieldbehaviour.h"
 #include "ui/regularfile.h"
-#include "ui/settingsfile.h"
 #include "ui/sectionview.h"
+#include "ui/settingsfile.h"
 #include "ui/statuscolours.h"
 #include "ui/utilisationbar.h"
 #include "ui/wheelguard.h"
@@ -61,61 +61,61 @@ const QString kContourTip = QStringLiteral(
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-std::size_t IndexOf(MemberField field) { return static_cast<std::size_t>(field); }
+// The settings remember a field under the schema's key, the tool's option name.
+QString SettingsKey(nbr::FieldId field) {
+  const std::string_view key = KeyOf(field);
+  return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
 
-// The field's caption, its tooltip and its object name.
+// The field's object name and its tooltip; its caption is the schema's symbol and unit.
 struct FieldText {
   const char* name;
-  const char* caption;
   const char* tip;
 };
 
 FieldText TextOf(MemberField field) {
   switch (field) {
-    case MemberField::hx:
-      return {"txthx", "hx (cm)", "Lado da seção na direção x, em cm"};
-    case MemberField::hy:
-      return {"txthy", "hy (cm)", "Lado da seção na direção y, em cm"};
-    case MemberField::dl:
-      return {"txtdl", "d' (cm)", "Distância da face ao eixo das barras, em cm"};
-    case MemberField::cover:
-      return {"txtCover", "c (cm)",
-              "Cobrimento nominal, em cm: d' = c + φt + φ/2 (NBR 6118:2014, 7.4.7)"};
-    case MemberField::lex:
-      return {"txtLex", "le,x (cm)",
-              "Comprimento de flambagem na direção x, em cm (NBR 6118:2014, 15.6)"};
-    case MemberField::ley:
-      return {"txtLey", "le,y (cm)", "Comprimento de flambagem na direção y, em cm"};
+    default:
+      break;
+    case MemberField::Hx:
+      return {"txthx", "Lado da seção na direção x, em cm"};
+    case MemberField::Hy:
+      return {"txthy", "Lado da seção na direção y, em cm"};
+    case MemberField::Dl:
+      return {"txtdl", "Distância da face ao eixo das barras, em cm"};
+    case MemberField::Cover:
+      return {"txtCover", "Cobrimento nominal, em cm: d' = c + φt + φ/2 (NBR 6118:2014, 7.4.7)"};
+    case MemberField::Lex:
+      return {"txtLex", "Comprimento de flambagem na direção x, em cm (NBR 6118:2014, 15.6)"};
+    case MemberField::Ley:
+      return {"txtLey", "Comprimento de flambagem na direção y, em cm"};
     case MemberField::Nd:
-      return {"txtNd", "Nd (kN)", "Força normal de cálculo de compressão, em kN"};
-    case MemberField::gammaF:
-      return {"txtGammaF", "γf",
+      return {"txtNd", "Força normal de cálculo de compressão, em kN"};
+    case MemberField::GammaF:
+      return {"txtGammaF",
               "Coeficiente de ponderação das ações (NBR 6118:2014, 11.7): informado, Nd e os "
               "momentos digitados são característicos e o cálculo usa γf vezes eles; vazio, "
               "já são de cálculo"};
     case MemberField::MxTop:
-      return {"txtMxTop", "Mx,topo (kN·cm)",
+      return {"txtMxTop",
               "Momento de 1ª ordem de cálculo no topo, direção x; o mesmo sinal na base "
               "quer dizer curvatura simples; vazio vale 0"};
     case MemberField::MxBase:
-      return {"txtMxBase", "Mx,base (kN·cm)",
-              "Momento de 1ª ordem de cálculo na base, direção x; vazio vale 0"};
+      return {"txtMxBase", "Momento de 1ª ordem de cálculo na base, direção x; vazio vale 0"};
     case MemberField::MyTop:
-      return {"txtMyTop", "My,topo (kN·cm)",
-              "Momento de 1ª ordem de cálculo no topo, direção y; vazio vale 0"};
+      return {"txtMyTop", "Momento de 1ª ordem de cálculo no topo, direção y; vazio vale 0"};
     case MemberField::MyBase:
-      return {"txtMyBase", "My,base (kN·cm)",
-              "Momento de 1ª ordem de cálculo na base, direção y; vazio vale 0"};
+      return {"txtMyBase", "Momento de 1ª ordem de cálculo na base, direção y; vazio vale 0"};
     case MemberField::MxMid:
-      return {"txtMxMid", "Mx,meio (kN·cm)",
+      return {"txtMxMid",
               "Direção x em balanço: o momento de 1ª ordem a meia altura (vazio: a reta "
               "entre as pontas); com cargas transversais: o maior ao longo da altura"};
     case MemberField::MyMid:
-      return {"txtMyMid", "My,meio (kN·cm)",
+      return {"txtMyMid",
               "Direção y em balanço: o momento de 1ª ordem a meia altura (vazio: a reta "
               "entre as pontas); com cargas transversais: o maior ao longo da altura"};
   }
-  return {"", "", ""};
+  return {"", ""};
 }
 
 QComboBox* SupportCombo(const char* name, QWidget* parent) {
@@ -292,11 +292,12 @@ QWidget* MemberDialog::createInputs() {
     edit->setObjectName(QLatin1String(text.name));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setToolTip(QString::fromUtf8(text.tip));
-    edit->setAccessibleName(QString::fromUtf8(text.caption));
+    edit->setAccessibleName(FromUtf8(CaptionOf(field)));
+    edit->setPlaceholderText(FromUtf8(DefaultText(field, format_)));
     edit->setAccessibleDescription(edit->toolTip());
     shortcutsFirst->attach(*edit);
     connect(edit, &QLineEdit::textChanged, this, &MemberDialog::recompute);
-    edits_[IndexOf(field)] = edit;
+    edits_[MemberIndex(field)] = edit;
     return edit;
   };
   const auto caption = [](QWidget* buddy, QWidget* parent) {
@@ -325,8 +326,8 @@ QWidget* MemberDialog::createInputs() {
     sectionGrid->addWidget(widget, row, 2 * column + 1);
     chain(widget);
   };
-  place(makeEdit(MemberField::hx, sectionBox), 1, 0);
-  place(makeEdit(MemberField::hy, sectionBox), 1, 1);
+  place(makeEdit(MemberField::Hx, sectionBox), 1, 0);
+  place(makeEdit(MemberField::Hy, sectionBox), 1, 1);
   cboPlacement_ = PlacementCombo(format_, sectionBox);
   cboPlacement_->setObjectName(QStringLiteral("cboPlacement"));
   cboPlacement_->setToolTip(
@@ -335,8 +336,8 @@ QWidget* MemberDialog::createInputs() {
                      "Tabela 7.2)"));
   cboPlacement_->setAccessibleName(QStringLiteral("Posição"));
   place(cboPlacement_, 1, 2);
-  place(makeEdit(MemberField::dl, sectionBox), 2, 0);
-  place(makeEdit(MemberField::cover, sectionBox), 2, 1);
+  place(makeEdit(MemberField::Dl, sectionBox), 2, 0);
+  place(makeEdit(MemberField::Cover, sectionBox), 2, 1);
   for (const int stretched : {1, 3, 5}) sectionGrid->setColumnStretch(stretched, 1);
   layout->addWidget(sectionBox);
 
@@ -354,17 +355,19 @@ QWidget* MemberDialog::createInputs() {
     grid->addWidget(x, r, 1);
     if (y) grid->addWidget(y, r, 2);
   };
-  QLineEdit* lex = makeEdit(MemberField::lex, directionBox);
-  QLineEdit* ley = makeEdit(MemberField::ley, directionBox);
-  row(1, QStringLiteral("le (cm)"), lex, ley);
+  QLineEdit* lex = makeEdit(MemberField::Lex, directionBox);
+  QLineEdit* ley = makeEdit(MemberField::Ley, directionBox);
+  row(1,
+      QStringLiteral("le (") + FromUtf8(std::string(nbr::FieldOf(MemberField::Lex).unit)) +
+          QStringLiteral(")"),
+      lex, ley);
   chain(lex);
   chain(ley);
   QLineEdit* nd = makeEdit(MemberField::Nd, directionBox);
-  row(2, QStringLiteral("Nd (kN)"), nd, nullptr);
+  row(2, FromUtf8(CaptionOf(MemberField::Nd)), nd, nullptr);
   chain(nd);
   // The loads as they arrive: characteristic ones times γf, moments in kN·m.
-  QLineEdit* gammaF = makeEdit(MemberField::gammaF, directionBox);
-  gammaF->setPlaceholderText(QStringLiteral("1"));
+  QLineEdit* gammaF = makeEdit(MemberField::GammaF, directionBox);
   cboMomentUnit_ = MomentUnitCombo(directionBox);
   row(3, QStringLiteral("γf; momentos em"), gammaF, cboMomentUnit_);
   chain(gammaF);
@@ -703,15 +706,15 @@ void MemberDialog::applyFieldStyle() {
 void MemberDialog::enableChoices() {
   const MemberTexts t = texts();
   for (const MemberField field :
-       {MemberField::dl, MemberField::cover, MemberField::MxMid, MemberField::MyMid}) {
+       {MemberField::Dl, MemberField::Cover, MemberField::MxMid, MemberField::MyMid}) {
     editOf(field)->setEnabled(IsRead(field, t));
   }
   if (t.placement == Placement::Caa) {
-    editOf(MemberField::cover)
+    editOf(MemberField::Cover)
         ->setPlaceholderText(
             FromUtf8(modPrint::ReadableNumbers(format_)(nbr::NominalCover(t.environmentalClass))));
   } else {
-    editOf(MemberField::cover)->setPlaceholderText({});
+    editOf(MemberField::Cover)->setPlaceholderText({});
   }
   EnableBars(bars_);
   const QString unit = MomentUnitText(t.momentUnit);
@@ -727,7 +730,7 @@ void MemberDialog::enableChoices() {
   }
 }
 
-QLineEdit* MemberDialog::editOf(MemberField field) const { return edits_[IndexOf(field)]; }
+QLineEdit* MemberDialog::editOf(MemberField field) const { return edits_[MemberIndex(field)]; }
 
 MemberTexts MemberDialog::texts() const {
   MemberTexts t = kept_;
@@ -1168,18 +1171,18 @@ void MemberDialog::storeSettings() const {
                FromUtf8(t.of(field)));
   }
   s.setValue(QStringLiteral("placement"), static_cast<int>(t.placement));
-  s.setValue(QStringLiteral("caa"), t.environmentalClass);
-  s.setValue(QStringLiteral("support-x"), static_cast<int>(t.supportX));
-  s.setValue(QStringLiteral("support-y"), static_cast<int>(t.supportY));
-  s.setValue(QStringLiteral("second-order"), static_cast<int>(t.method));
-  s.setValue(QStringLiteral("moment-unit"), static_cast<int>(t.momentUnit));
-  s.setValue(QStringLiteral("fck"), t.fckMPa);
-  s.setValue(QStringLiteral("steel"), FromUtf8(t.steel));
-  s.setValue(QStringLiteral("diagram"), FromUtf8(t.diagram));
+  s.setValue(SettingsKey(nbr::FieldId::Caa), t.environmentalClass);
+  s.setValue(SettingsKey(nbr::FieldId::SupportX), static_cast<int>(t.supportX));
+  s.setValue(SettingsKey(nbr::FieldId::SupportY), static_cast<int>(t.supportY));
+  s.setValue(SettingsKey(nbr::FieldId::SecondOrder), static_cast<int>(t.method));
+  s.setValue(SettingsKey(nbr::FieldId::MomentUnit), static_cast<int>(t.momentUnit));
+  s.setValue(SettingsKey(nbr::FieldId::Fck), t.fckMPa);
+  s.setValue(SettingsKey(nbr::FieldId::Steel), FromUtf8(t.steel));
+  s.setValue(SettingsKey(nbr::FieldId::Diagram), FromUtf8(t.diagram));
   s.setValue(QStringLiteral("bars-given"), t.bars.given);
   s.setValue(QStringLiteral("nx"), t.bars.layout.nx);
   s.setValue(QStringLiteral("ny"), t.bars.layout.ny);
-  s.setValue(QStringLiteral("phi"), t.bars.diameterMm);
+  s.setValue(SettingsKey(nbr::FieldId::Phi), t.bars.diameterMm);
   // Never a number that would not read back (nan, inf).
   const auto finite = [&s](const QString& key, double value) {
     if (std::isfinite(value)) {
@@ -1188,10 +1191,10 @@ void MemberDialog::storeSettings() const {
       s.remove(key);
     }
   };
-  finite(QStringLiteral("stirrup"), t.stirrupMm);
-  finite(QStringLiteral("agg"), t.aggregateMm);
-  s.setValue(QStringLiteral("interaction"), static_cast<int>(t.interaction));
-  finite(QStringLiteral("bar-cost"), t.barCost.value_or(std::nan("")));
+  finite(SettingsKey(nbr::FieldId::Stirrup), t.stirrupMm);
+  finite(SettingsKey(nbr::FieldId::Aggregate), t.aggregateMm);
+  s.setValue(SettingsKey(nbr::FieldId::Interaction), static_cast<int>(t.interaction));
+  finite(SettingsKey(nbr::FieldId::BarCost), t.barCost.value_or(std::nan("")));
   s.endGroup();
 }
 
@@ -1224,49 +1227,55 @@ std::optional<MemberTexts> MemberDialog::storedTexts() const {
     }
     t.of(field) = text;
   }
-  const auto integer = [&](const char* key, int fallback) {
-    return s.value(QLatin1String(key), fallback).toInt();
+  const auto integer = [&](const QString& key, int fallback) {
+    return s.value(key, fallback).toInt();
   };
-  t.placement = static_cast<Placement>(std::clamp(integer("placement", 0), 0, 2));
-  t.environmentalClass = std::clamp(integer("caa", 2), 1, 4);
-  t.supportX = static_cast<nbr::Support>(std::clamp(integer("support-x", 0), 0, 2));
-  t.supportY = static_cast<nbr::Support>(std::clamp(integer("support-y", 0), 0, 2));
-  t.method = static_cast<nbr::SecondOrderMethod>(std::clamp(integer("second-order", 0), 0, 1));
-  t.momentUnit = static_cast<MomentUnit>(std::clamp(integer("moment-unit", 0), 0, 1));
+  t.placement = static_cast<Placement>(std::clamp(integer(QStringLiteral("placement"), 0), 0, 2));
+  t.environmentalClass = std::clamp(integer(SettingsKey(nbr::FieldId::Caa), 2), 1, 4);
+  t.supportX =
+      static_cast<nbr::Support>(std::clamp(integer(SettingsKey(nbr::FieldId::SupportX), 0), 0, 2));
+  t.supportY =
+      static_cast<nbr::Support>(std::clamp(integer(SettingsKey(nbr::FieldId::SupportY), 0), 0, 2));
+  t.method = static_cast<nbr::SecondOrderMethod>(
+      std::clamp(integer(SettingsKey(nbr::FieldId::SecondOrder), 0), 0, 1));
+  t.momentUnit =
+      static_cast<MomentUnit>(std::clamp(integer(SettingsKey(nbr::FieldId::MomentUnit), 0), 0, 1));
   // What the settings hold is taken only where the dialog can show it; anything else (an
   // edited or damaged file) falls back to the default, never to a number the core or a
   // column file would refuse.
-  const int fck = integer("fck", 25);
+  const int fck = integer(SettingsKey(nbr::FieldId::Fck), 25);
   t.fckMPa = std::find(std::begin(kConcreteClasses), std::end(kConcreteClasses), fck) !=
                      std::end(kConcreteClasses)
                  ? fck
                  : 25;
-  const auto listed = [&](const char* key, std::initializer_list<const char*> names) {
-    const std::string value = s.value(QLatin1String(key)).toString().toStdString();
+  const auto listed = [&](const QString& key, std::initializer_list<const char*> names) {
+    const std::string value = s.value(key).toString().toStdString();
     for (const char* name : names) {
       if (value == name) return value;
     }
     return std::string(*names.begin());
   };
-  t.steel = listed("steel", {"CA-50", "CA-25", "CA-60"});
-  t.diagram = listed("diagram", {"retangular", "parábola-retângulo"});
+  t.steel = listed(SettingsKey(nbr::FieldId::Steel), {"CA-50", "CA-25", "CA-60"});
+  t.diagram = listed(SettingsKey(nbr::FieldId::Diagram), {"retangular", "parábola-retângulo"});
   t.bars.given = s.value(QStringLiteral("bars-given"), false).toBool();
-  t.bars.layout = {std::clamp(integer("nx", 2), kFewestBarsPerFace, kMostBarsPerFace),
-                   std::clamp(integer("ny", 2), kFewestBarsPerFace, kMostBarsPerFace)};
-  const double phi = s.value(QStringLiteral("phi"), 16.0).toDouble();
+  t.bars.layout = {
+      std::clamp(integer(QStringLiteral("nx"), 2), kFewestBarsPerFace, kMostBarsPerFace),
+      std::clamp(integer(QStringLiteral("ny"), 2), kFewestBarsPerFace, kMostBarsPerFace)};
+  const double phi = s.value(SettingsKey(nbr::FieldId::Phi), 16.0).toDouble();
   t.bars.diameterMm = std::find(nbr::kCommercialDiameters.begin(), nbr::kCommercialDiameters.end(),
                                 phi) != nbr::kCommercialDiameters.end()
                           ? phi
                           : 16.0;
-  const auto length = [&](const char* key, double fallback) {
-    const double value = s.value(QLatin1String(key), fallback).toDouble();
+  const auto length = [&](const QString& key, double fallback) {
+    const double value = s.value(key, fallback).toDouble();
     return std::isfinite(value) && value > 0 && value <= kLongestDetailMm ? value : fallback;
   };
-  t.stirrupMm = length("stirrup", nbr::kDefaultStirrup);
-  t.aggregateMm = length("agg", nbr::kDefaultAggregate);
-  t.interaction = static_cast<nbr::Interaction>(std::clamp(integer("interaction", 0), 0, 1));
-  if (s.contains(QStringLiteral("bar-cost"))) {
-    const double cost = s.value(QStringLiteral("bar-cost")).toDouble();
+  t.stirrupMm = length(SettingsKey(nbr::FieldId::Stirrup), nbr::kDefaultStirrup);
+  t.aggregateMm = length(SettingsKey(nbr::FieldId::Aggregate), nbr::kDefaultAggregate);
+  t.interaction = static_cast<nbr::Interaction>(
+      std::clamp(integer(SettingsKey(nbr::FieldId::Interaction), 0), 0, 1));
+  if (s.contains(SettingsKey(nbr::FieldId::BarCost))) {
+    const double cost = s.value(SettingsKey(nbr::FieldId::BarCost)).toDouble();
     if (std::isfinite(cost) && cost > 0) t.barCost = cost;
   }
   return t;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "calc/formatreadable.h"
@@ -13,99 +14,24 @@
 namespace ui {
 namespace {
 
-std::size_t IndexOf(MemberField field) { return static_cast<std::size_t>(field); }
-
 bool HasMid(nbr::Support support) { return support != nbr::Support::Pinned; }
 
-// Fields that may stay empty: the moments.
+// A field left empty takes the schema's default; a mid-height moment has none and is left
+// out (the straight line between the ends).
 bool MayBeEmpty(MemberField field) {
-  switch (field) {
-    case MemberField::MxTop:
-    case MemberField::MxBase:
-    case MemberField::MyTop:
-    case MemberField::MyBase:
-    case MemberField::MxMid:
-    case MemberField::MyMid:
-    case MemberField::gammaF:
-      return true;
-    default:
-      return false;
-  }
+  return DefaultOf(field).has_value() || field == MemberField::MxMid || field == MemberField::MyMid;
 }
 
 }  // namespace
 
-std::string_view SymbolOf(MemberField field) {
-  switch (field) {
-    case MemberField::hx:
-      return "hx";
-    case MemberField::hy:
-      return "hy";
-    case MemberField::dl:
-      return "d'";
-    case MemberField::cover:
-      return "c";
-    case MemberField::lex:
-      return "le,x";
-    case MemberField::ley:
-      return "le,y";
-    case MemberField::Nd:
-      return "Nd";
-    case MemberField::gammaF:
-      return "γf";
-    case MemberField::MxTop:
-      return "Mx,topo";
-    case MemberField::MxBase:
-      return "Mx,base";
-    case MemberField::MyTop:
-      return "My,topo";
-    case MemberField::MyBase:
-      return "My,base";
-    case MemberField::MxMid:
-      return "Mx,meio";
-    case MemberField::MyMid:
-      return "My,meio";
-  }
-  return "";
+std::size_t MemberIndex(MemberField field) {
+  const auto* found = std::find(std::begin(kMemberFields), std::end(kMemberFields), field);
+  return static_cast<std::size_t>(found - std::begin(kMemberFields));
 }
 
-std::string_view KeyOf(MemberField field) {
-  switch (field) {
-    case MemberField::hx:
-      return "hx";
-    case MemberField::hy:
-      return "hy";
-    case MemberField::dl:
-      return "dl";
-    case MemberField::cover:
-      return "cover";
-    case MemberField::lex:
-      return "lex";
-    case MemberField::ley:
-      return "ley";
-    case MemberField::Nd:
-      return "nd";
-    case MemberField::gammaF:
-      return "gamma-f";
-    case MemberField::MxTop:
-      return "mx-top";
-    case MemberField::MxBase:
-      return "mx-base";
-    case MemberField::MyTop:
-      return "my-top";
-    case MemberField::MyBase:
-      return "my-base";
-    case MemberField::MxMid:
-      return "mx-mid";
-    case MemberField::MyMid:
-      return "my-mid";
-  }
-  return "";
-}
+std::string& MemberTexts::of(MemberField field) { return fields[MemberIndex(field)]; }
 
-std::string& MemberTexts::of(MemberField field) { return fields[IndexOf(field)]; }
-
-const std::string& MemberTexts::of(MemberField field) const { return fields[IndexOf(field)]; }
+const std::string& MemberTexts::of(MemberField field) const { return fields[MemberIndex(field)]; }
 
 std::string ProblemText(const MemberProblem& problem) {
   return ProblemLine(SymbolOf(problem.field), problem.text, problem.error, problem.why);
@@ -113,9 +39,9 @@ std::string ProblemText(const MemberProblem& problem) {
 
 bool IsRead(MemberField field, const MemberTexts& texts) {
   switch (field) {
-    case MemberField::dl:
+    case MemberField::Dl:
       return texts.placement == Placement::Dl;
-    case MemberField::cover:
+    case MemberField::Cover:
       return texts.placement == Placement::Cover;
     case MemberField::MxMid:
       return HasMid(texts.supportX);
@@ -135,24 +61,29 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
     const std::string& text = texts.of(field);
     const auto read = modRun::ReadDouble(text, format);
     if (const double* value = std::get_if<double>(&read)) {
-      values[IndexOf(field)] = *value;
+      values[MemberIndex(field)] = *value;
       continue;
     }
     const auto error = std::get<modRun::ParseError>(read);
-    if (MayBeEmpty(field) && error == modRun::ParseError::Empty) continue;
+    if (MayBeEmpty(field) && error == modRun::ParseError::Empty) {
+      values[MemberIndex(field)] = DefaultOf(field);
+      continue;
+    }
     problems.push_back({field, text, error, {}});
   }
-  const auto at = [&](MemberField field) { return values[IndexOf(field)]; };
-  if (const auto gammaF = at(MemberField::gammaF); gammaF && !(*gammaF >= 1)) {
-    problems.push_back({MemberField::gammaF, texts.of(MemberField::gammaF),
-                        modRun::ParseError::NotANumber, kGammaFBelowOne});
+  const auto at = [&](MemberField field) { return values[MemberIndex(field)]; };
+  for (const MemberField field : kMemberFields) {
+    if (!at(field) || texts.of(field).empty()) continue;
+    if (std::string why = OutOfRange(field, *at(field), format); !why.empty()) {
+      problems.push_back({field, texts.of(field), modRun::ParseError::NotANumber, std::move(why)});
+    }
   }
   if (!problems.empty()) return problems;
   // A force that γf or kN·m carries past a double is as unreadable as one typed so.
-  const double factor = at(MemberField::gammaF).value_or(1);
+  const double factor = at(MemberField::GammaF).value_or(1);
   for (const MemberField field : kMemberFields) {
     const bool force = field == MemberField::Nd;
-    const bool moment = field != MemberField::gammaF && MayBeEmpty(field);
+    const bool moment = nbr::FieldOf(field).unit == "kN·cm";
     if (!at(field) || !(force || moment)) continue;
     const double scale = force ? factor : factor * MomentScale(texts.momentUnit);
     if (!std::isfinite(*at(field) * scale)) {
@@ -164,11 +95,11 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
   MemberRequest request;
   nbr::MemberColumnInput& in = request.input;
   nbr::ColumnInput& column = in.column;
-  column.hx = *at(MemberField::hx);
-  column.hy = *at(MemberField::hy);
-  column.dl = at(MemberField::dl);
-  column.cover = at(MemberField::cover);
-  request.gammaF = at(MemberField::gammaF).value_or(1);
+  column.hx = *at(MemberField::Hx);
+  column.hy = *at(MemberField::Hy);
+  column.dl = at(MemberField::Dl);
+  column.cover = at(MemberField::Cover);
+  request.gammaF = at(MemberField::GammaF).value_or(1);
   request.momentUnit = texts.momentUnit;
   const double scale = request.gammaF * MomentScale(texts.momentUnit);
   const auto moment = [&](MemberField field) {
@@ -179,9 +110,9 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
   column.materials.steel = texts.steel;
   column.materials.diagram = texts.diagram;
   ApplyChoices(column, texts.placement, texts.environmentalClass, texts.bars);
-  in.x = {*at(MemberField::lex), moment(MemberField::MxTop).value_or(0),
+  in.x = {*at(MemberField::Lex), moment(MemberField::MxTop).value_or(0),
           moment(MemberField::MxBase).value_or(0), moment(MemberField::MxMid), texts.supportX};
-  in.y = {*at(MemberField::ley), moment(MemberField::MyTop).value_or(0),
+  in.y = {*at(MemberField::Ley), moment(MemberField::MyTop).value_or(0),
           moment(MemberField::MyBase).value_or(0), moment(MemberField::MyMid), texts.supportY};
   in.method = texts.method;
   column.stirrupMm = texts.stirrupMm;
@@ -236,6 +167,11 @@ std::optional<std::string> UnshowableIn(const modPrint::ColumnFileData& data,
   if (!c.materials.diagram.empty() && !nbr::StressBlockNamed(c.materials.diagram)) {
     return "o diagrama \"" + c.materials.diagram + "\" não é retangular nem parábola-retângulo";
   }
+  // The dialog pins bars whole or not at all: an arrangement alone would be designed over.
+  if (data.layoutGiven && !(data.bars && data.bars->diameterMm)) {
+    return "o arquivo dá \"bars\" sem \"phi\" (o arranjo só, ou com \"as1\"), e o diálogo "
+           "fixa o arranjo e a bitola juntos";
+  }
   if (data.bars) {
     for (const int n : {c.layout.nx, c.layout.ny}) {
       if (n < kFewestBarsPerFace || n > kMostBarsPerFace) {
@@ -258,9 +194,9 @@ MemberTexts PrefillMemberTexts(const modRun::InputTexts& window,
                                const modRun::NumberFormat& format) {
   const DesignTexts section = PrefillTexts(window, format);
   MemberTexts texts;
-  texts.of(MemberField::hx) = section.hx;
-  texts.of(MemberField::hy) = section.hy;
-  texts.of(MemberField::dl) = section.dl;
+  texts.of(MemberField::Hx) = section.hx;
+  texts.of(MemberField::Hy) = section.hy;
+  texts.of(MemberField::Dl) = section.dl;
   texts.of(MemberField::Nd) = section.Nd;
   return texts;
 }
@@ -290,10 +226,10 @@ MemberTexts TextsOf(const modPrint::ColumnFileData& data, const modRun::NumberFo
   const nbr::ColumnInput& c = data.input.column;
   MemberTexts texts;
   texts.name = data.name;
-  texts.of(MemberField::hx) = written(c.hx);
-  texts.of(MemberField::hy) = written(c.hy);
-  texts.of(MemberField::dl) = written(c.dl);
-  texts.of(MemberField::cover) = written(c.cover);
+  texts.of(MemberField::Hx) = written(c.hx);
+  texts.of(MemberField::Hy) = written(c.hy);
+  texts.of(MemberField::Dl) = written(c.dl);
+  texts.of(MemberField::Cover) = written(c.cover);
   texts.placement = c.environmentalClass ? Placement::Caa
                     : c.cover            ? Placement::Cover
                                          : Placement::Dl;
@@ -302,8 +238,8 @@ MemberTexts TextsOf(const modPrint::ColumnFileData& data, const modRun::NumberFo
   if (data.member) {
     const nbr::DirectionInput& x = data.input.x;
     const nbr::DirectionInput& y = data.input.y;
-    texts.of(MemberField::lex) = written(x.le);
-    texts.of(MemberField::ley) = written(y.le);
+    texts.of(MemberField::Lex) = written(x.le);
+    texts.of(MemberField::Ley) = written(y.le);
     texts.of(MemberField::MxTop) = written(x.top);
     texts.of(MemberField::MxBase) = written(x.base);
     texts.of(MemberField::MyTop) = written(y.top);

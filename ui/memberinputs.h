@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,42 +13,28 @@
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/detailing.h"
+#include "nbr/input/columnfields.h"
 #include "nbr/member/member.h"
 #include "nbr/member/membercolumn.h"
 #include "report/columnfile.h"
 #include "ui/designinputs.h"
+#include "ui/schemafield.h"
 
 namespace ui {
 
-// The column dialog's number fields, in tab order: row by row, x before y.
-enum class MemberField {
-  hx,
-  hy,
-  dl,
-  cover,
-  lex,
-  ley,
-  Nd,
-  gammaF,
-  MxTop,
-  MyTop,
-  MxBase,
-  MyBase,
-  MxMid,
-  MyMid,
-};
+// The column dialog's number fields are fields of the column's schema
+// (nbr/input/columnfields.h), whose symbols, units, ranges, defaults and keys they take; in
+// tab order: row by row, x before y.
+using MemberField = nbr::FieldId;
 
 inline constexpr MemberField kMemberFields[] = {
-    MemberField::hx,    MemberField::hy,    MemberField::dl,     MemberField::cover,
-    MemberField::lex,   MemberField::ley,   MemberField::Nd,     MemberField::gammaF,
+    MemberField::Hx,    MemberField::Hy,    MemberField::Dl,     MemberField::Cover,
+    MemberField::Lex,   MemberField::Ley,   MemberField::Nd,     MemberField::GammaF,
     MemberField::MxTop, MemberField::MyTop, MemberField::MxBase, MemberField::MyBase,
     MemberField::MxMid, MemberField::MyMid};
 
-// The symbol the dialog's label and its messages give a field: "le,x", "Mx,topo" …
-std::string_view SymbolOf(MemberField field);
-
-// A short name for settings keys: "hx", "mx-top" (the column file's key).
-std::string_view KeyOf(MemberField field);
+// The field's place in kMemberFields (the dialog's fields only).
+std::size_t MemberIndex(MemberField field);
 
 // What the dialog holds: the name, the texts as typed and the choices.
 struct MemberTexts {
@@ -76,7 +63,7 @@ struct MemberTexts {
 
 // A field whose text is not a number.
 struct MemberProblem {
-  MemberField field = MemberField::hx;
+  MemberField field = MemberField::Hx;
   std::string text;
   modRun::ParseError error = modRun::ParseError::Empty;
   std::string why;  // a number out of its range: why, instead of the error

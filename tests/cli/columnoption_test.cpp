@@ -76,6 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--hx", "30", "--hy", "30", "--nd", "500", "--lex", "400", "--ley", "400",
                         "--support-x", "balanco", "--mx-base", "3000", "--mx-mid", "2000",
                         "--second-order", "rigidez"}},
+        // The file's arrangement is kept as --bars keeps it: a 60 × 100 in 2x2, which the
+        // free design answers otherwise, and 3x2 in 20 mm as --bars 3x2 --phi 20.
+        SameAnswerCase{
+            "arrangement_designed",
+            false,
+            R"("hx": 60, "hy": 100, "nd": 3000, "mx": 9000, "bars": "2x2")",
+            {"--hx", "60", "--hy", "100", "--nd", "3000", "--mx", "9000", "--bars", "2x2"}},
+        SameAnswerCase{"arrangement_and_bar_designed",
+                       false,
+                       R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "bars": "3x2", "phi": 20)",
+                       {"--hx", "50", "--hy", "20", "--nd", "700", "--mx", "9000", "--bars", "3x2",
+                        "--phi", "20"}},
         SameAnswerCase{"section_checked",
                        true,
                        R"("hx": 50, "hy": 20, "dl": 5, "nd": 700, "mx": 9000, "bars": "2x2",
@@ -116,6 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
                     kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000})",
                     {},
                     "design --column"},
+        ProblemCase{"check_of_an_arrangement_alone",
+                    true,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "bars": "3x2"})",
+                    {},
+                    "não a barra (\"phi\" ou \"as1\")"},
+        // A design chooses commercial diameters: a bar's area would go unused.
+        ProblemCase{"design_of_a_bar_area",
+                    false,
+                    kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "bars": "3x2",
+                              "as1": 3.15})",
+                    {},
+                    "\"as1\" dá a área de uma barra"},
         ProblemCase{"an_option_beside_the_file",
                     false,
                     kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000})",
@@ -161,6 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "unknown_diagram.json\" não é um pilar válido: \"diagram\""}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+// The file's arrangement pins the design: the free design of the same column chooses
+// another, so the same answer as --bars is no coincidence.
+TEST(ColumnFileArrangement, ChangesTheDesign) {
+  const std::string keys = R"("hx": 60, "hy": 100, "nd": 3000, "mx": 9000)";
+  const clitest::Run free = RunIn(
+      cli::RunDesign, {"--locale", "C", "--column", FileWith("free.json", kHead + keys + "}")});
+  const clitest::Run pinned = RunIn(
+      cli::RunDesign,
+      {"--locale", "C", "--column", FileWith("pinned.json", kHead + keys + R"(, "bars": "2x2"})")});
+  ASSERT_LE(free.code, 1) << free.err;
+  ASSERT_LE(pinned.code, 1) << pinned.err;
+  EXPECT_NE(free.out, pinned.out);
+}
 
 // A name that is not a regular file is refused at once: /dev/zero used to be read without
 // end, a FIFO without a writer to be waited on for ever.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/nbrcommands.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
@@ -137,6 +138,64 @@ TEST_F(Memorial, ADesignOnA4WithItsNumbersRulesAndVerdict) {
   const std::string again = clitest::TempPath("again.pdf");
   ASSERT_EQ(RunTool("", kDesign + " --pdf '" + again + "'").code, 0);
   EXPECT_EQ(PdfText(again), text);
+}
+
+// The number after "As,calc = " in each place the memorial writes it.
+std::vector<std::string> CalculatedAreas(const std::string& text) {
+  std::vector<std::string> areas;
+  const std::string mark = "As,calc = ";
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+    const std::size_t start = at + mark.size();
+    areas.push_back(text.substr(start, text.find(' ', start) - start));
+  }
+  return areas;
+}
+
+double CommaNumber(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return std::stod(text);
+}
+
+// As,calc stands beside As,ef wherever the designed bars are named, read as the tool's
+// As_calc column reads it: 0,01 cm², rounded up. C25 and CA-50: fcd = 2,5/1,4 =
+// 1,786 kN/cm², fyd = 50/1,15 = 43,48 kN/cm².
+TEST_F(Memorial, ADesignShowsTheCalculatedAreaBesideTheEffectiveOne) {
+  // 30 × 30 under 500 kN: the concrete alone carries it at the least eccentricity (a block
+  // 500/(0,85·1,786·30) = 10,98 cm deep resists 500·(15 − 5,49) = 4755 kN·cm against
+  // M1d,min = 500·(1,5 + 0,03·30) = 1200), so the least area governs:
+  // As,min = max(0,15·500/43,48; 0,004·900) = max(1,725; 3,6) = 3,60 cm².
+  const std::string light = clitest::TempPath("ascalc-light.pdf");
+  const clitest::Run run = RunTool(
+      "", "design --locale pt_BR --hx 30 --hy 30 --nd 500 --mx 0 --fck 25 --pdf '" + light + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string text = PdfText(light);
+  EXPECT_NE(text.find("As,ef = "), std::string::npos);
+  // In the bars adopted and in the conclusion.
+  EXPECT_EQ(CalculatedAreas(text), (std::vector<std::string>{"3,60", "3,60"})) << text;
+
+  // 20 × 50 under 2000 kN: no bar gives more than fyd and the concrete no more than
+  // 0,85·fcd·Ac = 0,85·1,786·1000 = 1517,9 kN, so As,calc ≥ (2000 − 1517,9)/43,48 =
+  // 11,09 cm², above As,min = max(0,15·2000/43,48; 4) = 6,90 cm²; the bars give at least it.
+  const std::string heavy = clitest::TempPath("ascalc-heavy.pdf");
+  const std::string column = "--hx 50 --hy 20 --nd 2000 --mx 0 --fck 25";
+  ASSERT_EQ(RunTool("", "design --locale pt_BR " + column + " --pdf '" + heavy + "'").code, 0);
+  const std::vector<std::string> areas = CalculatedAreas(PdfText(heavy));
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_EQ(areas[0], areas[1]);
+  EXPECT_GE(CommaNumber(areas[0]), 11.09);
+  const clitest::Run table = clitest::RunIn(cli::RunDesign, {"--locale", "pt_BR", "--table", "-"},
+                                            "hx;hy;Nd;Mx;fck\n50;20;2000;0;25\n");
+  ASSERT_EQ(table.code, 0) << table.err;
+  const auto records = clitest::Records(table.out);
+  ASSERT_EQ(records.size(), 2u);
+  const auto& header = records.front();
+  const auto calc = std::find(header.begin(), header.end(), "As_calc (cm²)");
+  const auto effective = std::find(header.begin(), header.end(), "As (cm²)");
+  ASSERT_NE(calc, header.end());
+  ASSERT_NE(effective, header.end());
+  EXPECT_EQ(records[1][static_cast<std::size_t>(calc - header.begin())], areas[0]);
+  EXPECT_LE(CommaNumber(areas[0]),
+            CommaNumber(records[1][static_cast<std::size_t>(effective - header.begin())]));
 }
 
 // A long title and author wrap in the page header: every word is read back, and the
@@ -301,7 +360,8 @@ TEST_F(Memorial, AColumnFileGivesTheMembersMemorial) {
   for (const char* expected :
        {"Edifício A – P7", "Efeitos de segunda ordem – direção x",
         "Efeitos de segunda ordem – direção y", "1000·280²/10·0,0002358 = 1849 kN·cm",
-        "2100 + 1849 = 3949", "envoltória mínima", "intermediária", "atende a todas"}) {
+        "2100 + 1849 = 3949", "envoltória mínima", "intermediária",
+        "todas as verificações da NBR 6118:2014"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
 }

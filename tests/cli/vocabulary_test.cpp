@@ -3,17 +3,23 @@
 // numbers read as the table means them, and γf kept from design to check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "cli/columntexts.h"
 #include "cli/nbrcommands.h"
 #include "nbr/input/columnfields.h"
 #include "tests/cli/runcommand.h"
+#include "ui/memberinputs.h"
 
 namespace {
 
@@ -277,6 +283,109 @@ TEST(ColumnSchema, EveryFieldAnswersTheSameAsOptionHeaderAndFileKey) {
     const clitest::Run file = RunIn(cli::RunCheck, {"--locale", "C", "--column", path});
     ASSERT_NE(file.code, 2) << file.err;
     EXPECT_EQ(Get(Values(file.out), "util"), util);
+  }
+}
+
+// The value tried for a field, from the table above.
+const char* ValueTried(nbr::FieldId field) {
+  for (const FieldValue& v : kFieldValues) {
+    if (v.field == field) return v.value;
+  }
+  return nullptr;
+}
+
+// Each field of the "Pilar NBR 6118" dialog is a field of the schema: typed in the dialog
+// over the member above it gives the column the same text gives as its option. The
+// dialog's d' is left empty where the option is left out: both take the schema's default.
+TEST(ColumnSchema, EveryFieldOfTheMemberDialogReadsAsItsOption) {
+  const modRun::NumberFormat point{".", ","};
+  for (const ui::MemberField field : ui::kMemberFields) {
+    const char* value = ValueTried(field);
+    ASSERT_NE(value, nullptr) << nbr::FieldOf(field).key;
+    const FieldValue tried{field, value, &kMember};
+    SCOPED_TRACE(std::string(nbr::FieldOf(field).key) + " = " + value);
+
+    cli::ColumnTexts options;
+    ui::MemberTexts dialog;
+    dialog.bars = ui::BarsChoice{true, nbr::Layout{2, 2}, 16};
+    for (const auto& [option, text] : EntriesOf(tried)) {
+      const nbr::FieldId id = *nbr::FieldOfOption(option);
+      options.*cli::TextOf(id) = text;
+      if (id == nbr::FieldId::SupportX) dialog.supportX = nbr::Support::TransverseLoads;
+      if (id == nbr::FieldId::SupportY) dialog.supportY = nbr::Support::TransverseLoads;
+      if (id == nbr::FieldId::Cover) dialog.placement = ui::Placement::Cover;
+      const auto* place = std::find(std::begin(ui::kMemberFields), std::end(ui::kMemberFields), id);
+      if (place != std::end(ui::kMemberFields)) dialog.of(id) = text;
+    }
+    const auto parsed = cli::ParseColumn(options, point, true);
+    ASSERT_TRUE(std::holds_alternative<cli::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
+    const cli::ParsedColumn& typed = std::get<cli::ParsedColumn>(parsed);
+    ASSERT_TRUE(typed.member);
+    const auto read = ui::ReadMember(dialog, point);
+    ASSERT_TRUE(std::holds_alternative<ui::MemberRequest>(read))
+        << ui::ProblemText(std::get<std::vector<ui::MemberProblem>>(read).front());
+    const ui::MemberRequest& request = std::get<ui::MemberRequest>(read);
+
+    const nbr::ColumnInput& a = typed.member->column;
+    const nbr::ColumnInput& b = request.input.column;
+    EXPECT_EQ(a.hx, b.hx);
+    EXPECT_EQ(a.hy, b.hy);
+    EXPECT_EQ(a.dl, b.dl);
+    EXPECT_EQ(a.cover, b.cover);
+    EXPECT_EQ(a.Nd, b.Nd);
+    EXPECT_EQ(a.layout.nx, b.layout.nx);
+    EXPECT_EQ(a.layout.ny, b.layout.ny);
+    EXPECT_EQ(typed.gammaF.value_or(1), request.gammaF);
+    for (const auto& [x, y] : {std::pair{&typed.member->x, &request.input.x},
+                               std::pair{&typed.member->y, &request.input.y}}) {
+      EXPECT_EQ(x->le, y->le);
+      EXPECT_EQ(x->top, y->top);
+      EXPECT_EQ(x->base, y->base);
+      EXPECT_EQ(x->mid, y->mid);
+      EXPECT_EQ(x->support, y->support);
+    }
+  }
+}
+
+// The same for the design dialog's fields over the section.
+TEST(ColumnSchema, EveryFieldOfTheDesignDialogReadsAsItsOption) {
+  const modRun::NumberFormat point{".", ","};
+  for (const ui::DesignField field : ui::kDesignFields) {
+    const char* value = ValueTried(field);
+    ASSERT_NE(value, nullptr) << nbr::FieldOf(field).key;
+    const FieldValue tried{field, value, &kSection};
+    SCOPED_TRACE(std::string(nbr::FieldOf(field).key) + " = " + value);
+
+    cli::ColumnTexts options;
+    ui::DesignTexts dialog;
+    dialog.bars = ui::BarsChoice{true, nbr::Layout{2, 2}, 16};
+    for (const auto& [option, text] : EntriesOf(tried)) {
+      const nbr::FieldId id = *nbr::FieldOfOption(option);
+      options.*cli::TextOf(id) = text;
+      if (id == nbr::FieldId::Cover) dialog.placement = ui::Placement::Cover;
+      const auto* place = std::find(std::begin(ui::kDesignFields), std::end(ui::kDesignFields), id);
+      if (place != std::end(ui::kDesignFields)) dialog.of(id) = text;
+    }
+    const auto parsed = cli::ParseColumn(options, point, true);
+    ASSERT_TRUE(std::holds_alternative<cli::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
+    const cli::ParsedColumn& typed = std::get<cli::ParsedColumn>(parsed);
+    const auto read = ui::ReadColumn(dialog, point);
+    ASSERT_TRUE(std::holds_alternative<ui::DesignRequest>(read))
+        << ui::ProblemText(std::get<std::vector<ui::FieldProblem>>(read).front());
+    const ui::DesignRequest& request = std::get<ui::DesignRequest>(read);
+
+    const nbr::ColumnInput& a = typed.input;
+    const nbr::ColumnInput& b = request.input;
+    EXPECT_EQ(a.hx, b.hx);
+    EXPECT_EQ(a.hy, b.hy);
+    EXPECT_EQ(a.dl, b.dl);
+    EXPECT_EQ(a.cover, b.cover);
+    EXPECT_EQ(a.Nd, b.Nd);
+    EXPECT_EQ(a.Mx, b.Mx);
+    EXPECT_EQ(a.My, b.My);
+    EXPECT_EQ(a.layout.nx, b.layout.nx);
+    EXPECT_EQ(a.layout.ny, b.layout.ny);
+    EXPECT_EQ(typed.gammaF.value_or(1), request.gammaF);
   }
 }
 

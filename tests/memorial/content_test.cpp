@@ -309,9 +309,11 @@ const VerdictCase kVerdictCases[] = {
      {"Md,cálc = 20000 kN·cm excede MRd", "As = 2 cm² abaixo de As,min = 4 cm²"}},
     // As,min = 0,004·1000 = 4 cm² governs; 4 φ 10 give 3,14 cm², too little; 4 φ 12,5 give
     // 4,909 cm² at a cost of 4,909 + 0,5·4 = 6,909, less than 6 φ 10 (4,712 + 0,5·6 = 7,712).
+    // The concrete alone carries Nd = 700 kN at Md = 9000: a block 700/(0,85·1,786·20) =
+    // 23,06 cm deep resists 700·(25 − 11,53) = 9429 kN·cm; so As,calc is As,min = 4,00 cm².
     {"Design",
      memorialtest::C25Design,
-     "Armadura adotada: 4 φ 12,5 mm (As = 4,909 cm²)",
+     "Armadura adotada: 4 φ 12,5 mm (As,ef = 4,909 cm²; As,calc = 4,00 cm²)",
      {"com ela a seção atende a todas as verificações da NBR 6118:2014."}},
     {"Refusal",
      memorialtest::RefusedSection,
@@ -332,10 +334,10 @@ TEST(MemorialLines, DesignShowsTheRequiredAreaAndTheChosenBars) {
   const std::string bars = std::to_string(n) + " φ " + readable(design.bars->diameterMm) + " mm";
   const std::string layout =
       std::to_string(design.bars->layout.nx) + "×" + std::to_string(design.bars->layout.ny);
-  EXPECT_TRUE(HasLine(lines, "Armadura adotada: " + bars + " (arranjo " + layout +
-                                 "); As1 = " + readable(design.bars->As1) +
-                                 " cm²; As = " + readable(n * design.bars->As1) +
-                                 " cm²; ρ = " + readable(design.bars->rho) + " %."));
+  EXPECT_TRUE(HasLine(
+      lines, "Armadura adotada: " + bars + " (arranjo " + layout + "); As1 = " +
+                 readable(design.bars->As1) + " cm²; As,ef = " + readable(n * design.bars->As1) +
+                 " cm²; As,calc = 4,00 cm²; ρ = " + readable(design.bars->rho) + " %."));
   EXPECT_TRUE(HasLine(lines, "barras: " + bars));
 }
 

@@ -85,6 +85,14 @@ ColumnFileData TransverseWithArea() {
   return data;
 }
 
+// A section designed in a pinned arrangement, its diameter chosen: "bars" alone.
+ColumnFileData SectionWithArrangement() {
+  ColumnFileData data = SectionWithClass();
+  data.input.column.layout = {4, 2};
+  data.layoutGiven = true;
+  return data;
+}
+
 void ExpectSameDirection(const nbr::DirectionInput& a, const nbr::DirectionInput& b) {
   EXPECT_EQ(a.le, b.le);
   EXPECT_EQ(a.top, b.top);
@@ -112,9 +120,12 @@ void ExpectSame(const ColumnFileData& a, const ColumnFileData& b) {
   EXPECT_EQ(x.materials.diagram, y.materials.diagram);
   EXPECT_EQ(a.barCost, b.barCost);
   ASSERT_EQ(a.bars.has_value(), b.bars.has_value());
-  if (a.bars) {
+  EXPECT_EQ(a.bars || a.layoutGiven, b.layoutGiven);
+  if (a.bars || a.layoutGiven) {
     EXPECT_EQ(x.layout.nx, y.layout.nx);
     EXPECT_EQ(x.layout.ny, y.layout.ny);
+  }
+  if (a.bars) {
     EXPECT_EQ(a.bars->area, b.bars->area);
     EXPECT_EQ(a.bars->diameterMm, b.bars->diameterMm);
   }
@@ -154,6 +165,7 @@ const RoundTripCase kRoundTrips[] = {
     {"SectionWithClass", SectionWithClass},
     {"CantileverWithBars", CantileverWithBars},
     {"TransverseWithArea", TransverseWithArea},
+    {"SectionWithArrangement", SectionWithArrangement},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, RoundTrips, testing::ValuesIn(kRoundTrips),
@@ -252,8 +264,6 @@ const BadCase kBadFiles[] = {
      "escreva nx x ny"},
     {"OneBarFace", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "1x2", "phi": 16})"),
      "escreva nx x ny"},
-    {"BarsWithoutSize", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "3x2"})"),
-     "informe \"phi\""},
     {"SizeWithoutBars", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "phi": 16})"),
      "pedem \"bars\""},
     {"BothSizes",

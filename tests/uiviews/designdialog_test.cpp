@@ -470,9 +470,10 @@ class DesignDialogTest : public QObject {
     QTest::newRow("empty hx") << kComma << "txthx"
                               << ""
                               << "hx: está vazio";
-    QTest::newRow("blanks only in d'") << kComma << "txtdl"
+    // d' left blank takes the schema's 5 cm; a side has no default.
+    QTest::newRow("blanks only in hy") << kComma << "txthy"
                                        << "  "
-                                       << "d': está vazio";
+                                       << "hy: está vazio";
     QTest::newRow("letters in Nd") << kPoint << "txtNd"
                                    << "abc"
                                    << "Nd: “abc” não é um número";
@@ -570,6 +571,22 @@ class DesignDialogTest : public QObject {
     // M1d,min = 700·(1.5 + 0.03·50) = 2100 kN·cm
     QCOMPARE(design.column.MdDesign, 2100.0);
     QCOMPARE(value(dialog, "lblM1dMin"), QStringLiteral("2100 kN·cm"));
+  }
+
+  // The minimum moment's formula is the memorial's, in the user's notation.
+  void minimumMomentTipFollowsTheNotation_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("comma") << kComma << QStringLiteral("Nd·(1,5 + 0,03·h)");
+    QTest::newRow("point") << kPoint << QStringLiteral("Nd·(1.5 + 0.03·h)");
+  }
+  void minimumMomentTipFollowsTheNotation() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, formula);
+    const DesignDialog& dialog = openDialog(locale);
+    const auto* minimum = dialog.findChild<QLabel*>(QStringLiteral("lblM1dMin"));
+    QVERIFY(minimum);
+    QVERIFY2(minimum->toolTip().contains(formula), qPrintable(minimum->toolTip()));
   }
 
   void copiesTheToolsText_data() {

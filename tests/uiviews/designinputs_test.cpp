@@ -175,9 +175,13 @@ class DesignInputsTest : public QObject {
     QTest::addColumn<modRun::NumberFormat>("format");
     QTest::addColumn<ui::DesignTexts>("texts");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("all empty but the moments")
+    // An empty d' takes the schema's 5 cm, as the tool takes it when none is typed.
+    QTest::newRow("all empty but the moments and d'")
         << kComma << Texts("", "", "", "", "", "", "")
-        << QStringList{"hx: está vazio", "hy: está vazio", "d': está vazio", "Nd: está vazio"};
+        << QStringList{"hx: está vazio", "hy: está vazio", "Nd: está vazio"};
+    // The least value of a field is the schema's: a side is more than 0.
+    QTest::newRow("a side of 0") << kComma << Texts("0", "20", "5", "", "700", "", "")
+                                 << QStringList{"hx: “0” deve ser maior que 0"};
     QTest::newRow("point under a comma locale")
         << kComma << Texts("50", "0.8", "5", "", "700", "", "")
         << QStringList{"hy: “0.8” tem um separador de milhar fora do lugar"};
