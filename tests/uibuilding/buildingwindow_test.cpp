@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "building/buildingdetail.h"
-#include "cli/buildingschedule.h"
 #include "report/projectfile.h"
+#include "tables/buildingschedule.h"
 #include "ui/buildingcells.h"
 
 namespace {
@@ -113,8 +113,8 @@ class BuildingWindowTest : public QObject {
     const building::Building& b = w.currentBuilding();
     const auto results = building::DesignBuilding(b, {});
     const auto details = building::DetailBuilding(b, results);
-    const auto rows = cli::ScheduleRows(b, results, details, kFormat);
-    const auto header = cli::ScheduleHeader();
+    const auto rows = tables::ScheduleRows(b, results, details, kFormat);
+    const auto header = tables::ScheduleHeader();
     const auto column = [&](const char* name) {
       return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
                                       header.begin());

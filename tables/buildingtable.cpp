@@ -1,19 +1,19 @@
-#include "cli/buildingtable.h"
+#include "tables/buildingtable.h"
 
 #include <algorithm>
 #include <map>
 
 #include "calc/blanks.h"
 #include "calc/parsesingle.h"
-#include "cli/csvrecords.h"
-#include "cli/encoding.h"
-#include "cli/nbrtable.h"
-#include "cli/separator.h"
-#include "cli/tablerunner.h"
-#include "cli/utf8.h"
 #include "nbr/input/headermeaning.h"
+#include "tables/csvrecords.h"
+#include "tables/encoding.h"
+#include "tables/nbrinputs.h"
+#include "tables/rowcells.h"
+#include "tables/separator.h"
+#include "tables/utf8.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 // The building's own columns, after those of design --table.
@@ -215,4 +215,4 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
   return result;
 }
 
-}  // namespace cli
+}  // namespace tables

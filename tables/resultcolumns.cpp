@@ -1,4 +1,4 @@
-#include "cli/resultcolumns.h"
+#include "tables/resultcolumns.h"
 
 #include <algorithm>
 #include <variant>
@@ -6,11 +6,11 @@
 #include "calc/parsesingle.h"
 #include "calc/roundednumber.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
-using modRun::Rounding;
 using modRun::RoundedNumber;
+using modRun::Rounding;
 
 // A numeric result column: its unit and how people read it. Capacities are rounded
 // down, so a rounded MRd never promises more than the section gives; utilisations up,
@@ -140,4 +140,4 @@ std::vector<std::string> DistinctResultNames(const std::vector<std::string>& nam
   return distinct;
 }
 
-}  // namespace cli
+}  // namespace tables

@@ -1,18 +1,18 @@
-#include "cli/buildingschedule.h"
+#include "tables/buildingschedule.h"
 
 #include <algorithm>
 
 #include "calc/formatshortest.h"
-#include "cli/resultcolumns.h"
 #include "calc/roundednumber.h"
 #include "detailing/detailingtexts.h"
 #include "report/answerlines.h"
+#include "tables/resultcolumns.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
-using modRun::Rounding;
 using modRun::RoundedNumber;
+using modRun::Rounding;
 
 enum Cell : std::size_t {
   PilarCell,
@@ -192,4 +192,4 @@ bool AllPass(const std::vector<building::PilarResult>& results,
   return true;
 }
 
-}  // namespace cli
+}  // namespace tables
