@@ -127,6 +127,7 @@ std::vector<std::string> RowOf(const std::string& pilar, const building::Buildin
   row[N] = ValueOf(values, "n");
   row[Phi] = ValueOf(values, "phi");
   row[As] = ReadableCell("As", ValueOf(values, "As"), format);
+  row[AsCalc] = ReadableCell("As_calc", ValueOf(values, "As_calc"), format);
   row[Rho] = ReadableCell("rho", ValueOf(values, "rho"), format);
   row[Stirrups] = ValueOf(values, "stirrups");
   row[Ties] = ValueOf(values, "ties");
