@@ -10,6 +10,8 @@
 
 namespace cli {
 
+using tables::TableHeader;
+
 int RunBatch(const std::vector<std::string>& args, const CommandIo& io) {
   const CommandShape kShape{
       "batch", BatchHelp, {{"sep", "locale", "jobs", "id"}, {"exact", "bom", "help"}}, {}, 1};

@@ -14,6 +14,11 @@
 #include "cli/sectiontexts.h"
 
 namespace cli {
+
+using tables::InputColumn;
+using tables::RowCells;
+using tables::TableHeader;
+
 namespace {
 
 enum Column : std::size_t { b, d, As1, Nd, fcd, fyd, dl, Md };

@@ -6,18 +6,30 @@
 #include "building/buildingdesign.h"
 #include "building/buildingdetail.h"
 #include "calc/parsesingle.h"
-#include "cli/buildingbars.h"
 #include "cli/buildingdrawings.h"
-#include "cli/buildingschedule.h"
-#include "cli/buildingtable.h"
-#include "cli/columntexts.h"
 #include "cli/commandstart.h"
-#include "cli/csvrecords.h"
 #include "cli/inputfile.h"
+#include "cli/optiontexts.h"
 #include "cli/outputfile.h"
 #include "report/projectfile.h"
+#include "tables/buildingbars.h"
+#include "tables/buildingschedule.h"
+#include "tables/buildingtable.h"
+#include "tables/csvrecords.h"
 
 namespace cli {
+
+using tables::AllPass;
+using tables::BarsListHeader;
+using tables::BarsListRows;
+using tables::ColumnTexts;
+using tables::CsvLine;
+using tables::ReadBuildingTable;
+using tables::ScheduleHeader;
+using tables::ScheduleRows;
+using tables::TakeOffHeader;
+using tables::TakeOffRows;
+
 namespace {
 
 std::string BuildingHelp(const modRun::NumberFormat&) {

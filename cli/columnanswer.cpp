@@ -7,6 +7,9 @@
 #include "nbr/member/membertexts.h"
 
 namespace cli {
+
+using tables::ParsedColumn;
+
 namespace {
 
 bool OutsideTheStandard(const nbr::Refusal& refusal) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "cli/columntexts.h"
 #include "memorial/memorial.h"
 #include "report/answerlines.h"
+#include "tables/columntexts.h"
 
 namespace cli {
 
@@ -42,7 +42,8 @@ std::optional<memorial::MemorialSection> MemorialOf(
     const std::variant<ColumnAnswer, ColumnRefused>& answer, std::string title,
     const nbr::ColumnInput& input);
 
-std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task, const ParsedColumn& column,
+std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task,
+                                                       const tables::ParsedColumn& column,
                                                        const modRun::NumberFormat& format);
 
 }  // namespace cli

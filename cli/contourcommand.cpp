@@ -6,8 +6,8 @@
 
 #include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
-#include "cli/columntexts.h"
 #include "cli/commandstart.h"
+#include "cli/optiontexts.h"
 #include "cli/outputfile.h"
 #include "cli/usage.h"
 #include "nbr/analysis/oblique.h"
@@ -17,6 +17,11 @@
 #include "report/answerlines.h"
 
 namespace cli {
+
+using tables::ColumnTexts;
+using tables::ParseColumn;
+using tables::ParsedColumn;
+
 namespace {
 
 constexpr int kDirections = 72;

@@ -14,10 +14,10 @@
 #include "calc/formatsignificant.h"
 #include "calc/parsesingle.h"
 #include "calc/solvesection.h"
-#include "cli/columntexts.h"
 #include "cli/commandstart.h"
 #include "cli/contourcommand.h"
 #include "cli/options.h"
+#include "cli/optiontexts.h"
 #include "cli/outputfile.h"
 #include "cli/sectiontexts.h"
 #include "cli/usage.h"
@@ -32,6 +32,11 @@
 #include "report/answerlines.h"
 
 namespace cli {
+
+using tables::ColumnTexts;
+using tables::ParseColumn;
+using tables::ParsedColumn;
+
 namespace {
 
 enum class Model { Scan, Nbr, Both };

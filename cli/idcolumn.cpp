@@ -5,6 +5,10 @@
 #include "calc/blanks.h"
 
 namespace cli {
+
+using tables::FoldedName;
+using tables::TableHeader;
+
 namespace {
 
 std::optional<std::size_t> PositionOf(const TableHeader& header, std::string_view name) {

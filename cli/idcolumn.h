@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "cli/tableheader.h"
+#include "tables/tableheader.h"
 
 namespace cli {
 
@@ -17,6 +17,6 @@ inline constexpr std::string_view kIdNames[] = {"ID", "Pilar", "Nome", "Elemento
 // not an input. nullopt when every column is an input; the problem, in Portuguese, when
 // `named` is not in the header.
 std::variant<std::optional<std::size_t>, std::string> IdColumnOf(
-    const TableHeader& header, const std::optional<std::string>& named);
+    const tables::TableHeader& header, const std::optional<std::string>& named);
 
 }  // namespace cli

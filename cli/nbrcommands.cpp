@@ -7,10 +7,10 @@
 
 #include "calc/formatshortest.h"
 #include "cli/columnanswer.h"
-#include "cli/columntexts.h"
 #include "cli/commandstart.h"
 #include "cli/inputfile.h"
 #include "cli/nbrtable.h"
+#include "cli/optiontexts.h"
 #include "cli/outputnames.h"
 #include "cli/sectiondxf.h"
 #include "cli/tablerunner.h"
@@ -23,6 +23,16 @@
 #include "report/columnfile.h"
 
 namespace cli {
+
+using tables::ColumnTexts;
+using tables::DesignLoads;
+using tables::MemberEntryWithoutLength;
+using tables::NbrInputs;
+using tables::ParseColumn;
+using tables::ParsedColumn;
+using tables::PrecisionOf;
+using tables::TableHeader;
+
 namespace {
 
 enum class Kind { Check, Design };

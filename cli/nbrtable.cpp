@@ -14,6 +14,22 @@
 #include "report/answerlines.h"
 
 namespace cli {
+
+using tables::ColumnTexts;
+using tables::DesignLoadNames;
+using tables::DesignLoads;
+using tables::DistinctResultNames;
+using tables::NbrInputs;
+using tables::Over;
+using tables::ParseColumn;
+using tables::ParsedColumn;
+using tables::Precision;
+using tables::ReadableCell;
+using tables::ResultHeader;
+using tables::RowCells;
+using tables::RowTexts;
+using tables::TableHeader;
+
 namespace {
 
 // The input columns, in the order NbrInputs lists them: the schema's.
@@ -226,31 +242,6 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
 }
 
 }  // namespace
-
-ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
-  ColumnTexts row;
-  // Blank optional cells take what the command line or the window gives; Nd is required.
-  for (std::size_t column = 0; column <= As1; ++column) {
-    if (column == As1 && !withAs1) break;
-    const auto field = static_cast<nbr::FieldId>(column);
-    row.*TextOf(field) = field == nbr::FieldId::Nd ? cells.text(column) : cells.given(column);
-  }
-  return row;
-}
-
-std::vector<InputColumn> NbrInputs(bool withAs1) {
-  // The schema lists the table's fields first, in the order of Column.
-  std::vector<InputColumn> inputs;
-  for (const nbr::ColumnField& field : nbr::ColumnFields()) {
-    if (field.id == nbr::FieldId::As1) break;
-    inputs.push_back({field.key, field.unit, field.id == nbr::FieldId::Nd});
-  }
-  if (withAs1) {
-    const nbr::ColumnField& as1 = nbr::FieldOf(nbr::FieldId::As1);
-    inputs.push_back({as1.key, as1.unit, false});
-  }
-  return inputs;
-}
 
 std::vector<std::string> NbrResultNames() {
   std::vector<std::string> names;

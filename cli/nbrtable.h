@@ -3,21 +3,14 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "cli/columntexts.h"
-#include "cli/resultcolumns.h"
-#include "cli/tableheader.h"
 #include "cli/tablerunner.h"
 #include "memorial/memorial.h"
+#include "tables/columntexts.h"
+#include "tables/nbrinputs.h"
+#include "tables/resultcolumns.h"
+#include "tables/tableheader.h"
 
 namespace cli {
-
-// The columns check --table and design --table read: b, d, dl (or d'), As1 (check only),
-// Nd, Md, fck, fcd, steel, fyk, fyd, diagram.
-std::vector<InputColumn> NbrInputs(bool withAs1);
-
-// A row's texts under the columns NbrInputs lists, at the same positions; the row's blank
-// cells are left out, so the command line's take their place.
-ColumnTexts RowTexts(const RowCells& cells, bool withAs1);
 
 // Every result column check and design write to a table, so a table they wrote reads back.
 std::vector<std::string> NbrResultNames();
@@ -34,11 +27,11 @@ std::vector<std::string> NbrResultNames();
 // With `sections`, every row is also kept as a memorial section, titled by the row's
 // identification or its line; a row that could not be read is kept with its reason.
 // A row passes (RowResult::ok) when its verdict is ok.
-RowWork CheckWork(const TableHeader& header, const ColumnTexts& commandLine,
-                  const modRun::NumberFormat& format, Precision precision,
+RowWork CheckWork(const tables::TableHeader& header, const tables::ColumnTexts& commandLine,
+                  const modRun::NumberFormat& format, tables::Precision precision,
                   std::vector<memorial::MemorialSection>* sections = nullptr);
-RowWork DesignWork(const TableHeader& header, const ColumnTexts& commandLine,
-                   const modRun::NumberFormat& format, Precision precision,
+RowWork DesignWork(const tables::TableHeader& header, const tables::ColumnTexts& commandLine,
+                   const modRun::NumberFormat& format, tables::Precision precision,
                    std::vector<memorial::MemorialSection>* sections = nullptr);
 
 }  // namespace cli

@@ -12,9 +12,9 @@
 
 #include "cli/batchcommand.h"
 #include "cli/commandio.h"
-#include "cli/csvrecords.h"
-#include "cli/utf8.h"
 #include "fuzz/properties.h"
+#include "tables/csvrecords.h"
+#include "tables/utf8.h"
 
 namespace {
 
@@ -52,12 +52,12 @@ bool IsKnownStatus(std::string_view status) { return status == "ok" || status.si
 // status that is "ok" (with both results) or says what was wrong.
 void RequireWellFormedTable(const std::string& out, char separator, std::size_t inputLines) {
   Require(!out.empty() && out.back() == '\n', "the table ends with a line end");
-  Require(cli::IsUtf8(out), "the output is UTF-8");
+  Require(tables::IsUtf8(out), "the output is UTF-8");
   std::istringstream in(out);
-  cli::CsvReader reader(in, separator, out.size() + 1);
+  tables::CsvReader reader(in, separator, out.size() + 1);
   std::vector<std::vector<std::string>> records;
   while (auto record = reader.next()) {
-    Require(record->problem == cli::CsvRecord::Problem::None, "the output reads back");
+    Require(record->problem == tables::CsvRecord::Problem::None, "the output reads back");
     records.push_back(record->fields);
   }
   Require(records.size() <= inputLines, "no more rows than lines read");
@@ -83,7 +83,7 @@ char FoundSeparator(const std::string& out) {
   const std::vector<std::string> results = {"ro", "MRdx", "x", "NRd", "domain", "status"};
   for (const char separator : {';', ',', '\t'}) {
     std::istringstream in(out);
-    cli::CsvReader reader(in, separator, out.size() + 1);
+    tables::CsvReader reader(in, separator, out.size() + 1);
     const auto header = reader.next();
     if (header && std::search(header->fields.begin(), header->fields.end(), results.begin(),
                               results.end()) != header->fields.end()) {

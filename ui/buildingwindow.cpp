@@ -75,6 +75,18 @@ double ValueOf(const QDoubleSpinBox& box, double original) {
   return box.property("edited").toBool() ? box.value() : original;
 }
 
+QString AskTableFile(QWidget* parent, bool save, const QString& start) {
+  const QString filter = QStringLiteral("Tabela CSV (*.csv *.txt);;Todos (*)");
+  if (!save) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Importar uma tabela de cargas"),
+                                        start, filter);
+  }
+  QString path =
+      QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar a tabela"), start, filter);
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  return path;
+}
+
 }  // namespace
 
 BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& settingsPath,
@@ -83,7 +95,9 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
       format_(std::move(format)),
       settings_(SettingsAt(settingsPath)),
       askFile_(AskProjectFile),
-      editLance_(EditLanceInDialog) {
+      editLance_(EditLanceInDialog),
+      askTable_(AskTableFile),
+      showMessage_([this](const MessageRequest& request) { ShowMessageBox(request, this); }) {
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
   setModal(false);
@@ -153,7 +167,7 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setToolTip(QString());
-  layout->addWidget(table_, 1);
+  layout->addWidget(buildSheets(table_), 1);
 
   lblStatus_ = new QLabel(this);
   lblStatus_->setObjectName(QStringLiteral("lblStatus"));
@@ -307,6 +321,7 @@ void BuildingWindow::closeEvent(QCloseEvent* event) {
 void BuildingWindow::showRunning(bool running) {
   btnDesign_->setEnabled(!running);
   btnOpen_->setEnabled(!running);
+  btnImport_->setEnabled(!running);
   btnRecent_->setEnabled(!running && !recent_.isEmpty());
   btnCancel_->setEnabled(running);
   chkContinuity_->setEnabled(!running);
@@ -404,6 +419,7 @@ void BuildingWindow::fillTable() {
   if (!designCurrent_ && !results_.empty()) {
     lblStatus_->setText(QStringLiteral("O edifício mudou: dimensione de novo."));
   }
+  fillSheets();
 }
 
 void BuildingWindow::editCell(int row, int column) {

@@ -10,6 +10,8 @@
 #include "building/buildingdesign.h"
 #include "calc/numberformat.h"
 #include "detailing/pilardetail.h"
+#include "ui/buildingsheets.h"
+#include "ui/messagebox.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -19,6 +21,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSettings;
+class QTabWidget;
 class QTableWidget;
 
 namespace ui {
@@ -43,6 +46,9 @@ class BuildingWindow : public QDialog {
   ~BuildingWindow() override;
 
   void setFileAsker(AskFile ask) { askFile_ = std::move(ask); }
+  // Asks for a CSV table's file name: a loads table to import, or a sheet to export.
+  void setTableFileAsker(AskFile ask) { askTable_ = std::move(ask); }
+  void setMessagePresenter(MessagePresenter show) { showMessage_ = std::move(show); }
   void setLanceEditor(EditLance edit) { editLance_ = std::move(edit); }
 
   // Opens the project; on a problem the building shown stays and the problem is shown.
@@ -52,6 +58,16 @@ class BuildingWindow : public QDialog {
   void cancelDesign();
   // The lance of the table's cell opened in the editor; its design is then out of date.
   void editCell(int row, int column);
+
+  // The tables the tool writes of a designed building, each in its own tab.
+  enum class SheetKind { Schedule, BarsList, TakeOff };
+  // Reads a loads table as the tool's building --table does, with its refusals; a table
+  // refused leaves the building shown, and the reason comes in a message box.
+  bool importLoadsTable(const QString& path);
+  // The sheet as its tab shows it: the header alone until the building is designed.
+  Sheet sheetOf(SheetKind kind) const;
+  // Writes the sheet as the tool writes its CSV, with the byte-order mark for Excel.
+  bool exportSheet(SheetKind kind, const QString& path);
 
   const building::Building& currentBuilding() const { return building_; }
   bool designRunning() const;
@@ -64,6 +80,13 @@ class BuildingWindow : public QDialog {
 
  private:
   void askOpen();
+  QWidget* buildSheets(QWidget* lances);
+  void fillSheets();
+  void askImport();
+  void askExport();
+  void showRefusal(const QString& text);
+  QString tableFolder() const;
+  void rememberTableFolder(const QString& path);
   void askSave();
   void fillTable();
   void showRunning(bool running);
@@ -79,6 +102,8 @@ class BuildingWindow : public QDialog {
   std::unique_ptr<QSettings> settings_;
   AskFile askFile_;
   EditLance editLance_;
+  AskFile askTable_;
+  MessagePresenter showMessage_;
   building::Building building_;
   QString path_;
   std::vector<building::PilarResult> results_;
@@ -90,6 +115,10 @@ class BuildingWindow : public QDialog {
   QLabel* lblProject_ = nullptr;
   QLabel* lblStatus_ = nullptr;
   QTableWidget* table_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  std::vector<std::pair<SheetKind, QTableWidget*>> sheets_;
+  QPushButton* btnImport_ = nullptr;
+  QPushButton* btnExport_ = nullptr;
   QPushButton* btnOpen_ = nullptr;
   QPushButton* btnSave_ = nullptr;
   QPushButton* btnRecent_ = nullptr;

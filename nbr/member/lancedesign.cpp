@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "nbr/analysis/oblique.h"
+#include "nbr/code/calculatedarea.h"
 #include "nbr/input/inputguard.h"
 
 namespace nbr {
@@ -19,6 +20,32 @@ MemberColumnInput MemberOf(const LanceInput& lance, const Combination& combinati
   in.method = lance.method;
   return in;
 }
+
+namespace {
+
+// As,calc of a lance as of one column, but every combination's strength must hold: the
+// chosen layout and φ, the bar's area bisected. As,min is the heaviest combination's, the
+// largest. The combination that failed the last trial is asked first.
+double LanceCalculatedArea(const LanceDesignResult& result, const Candidate& chosen, double AsMin) {
+  std::size_t first = result.governing;
+  const std::size_t count = result.prepared.size();
+  return CalculatedArea(result.bars->count, result.bars->As1, AsMin, [&](double barArea) {
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t i = (first + k) % count;
+      PreparedColumn trial = result.prepared[i].column;
+      trial.section.layout = chosen.layout;
+      const MemberCheckResult answer = CheckOnSection(
+          result.prepared[i].member, CheckWithoutMoments(trial, chosen.diameterMm, barArea));
+      if (!StrengthHolds(answer.section.outcomes)) {
+        first = i;
+        return false;
+      }
+    }
+    return true;
+  });
+}
+
+}  // namespace
 
 std::variant<LanceDesignResult, LanceRefusal> DesignLance(const LanceInput& lance, double barCost,
                                                           const CandidateFilter& admit) {
@@ -95,6 +122,7 @@ std::variant<LanceDesignResult, LanceRefusal> DesignLance(const LanceInput& lanc
   }
   result.situation = passed[result.governing].member.governing;
   result.bars = BarsOf(*walked.chosen, walked.section, passed[result.governing].section);
+  result.bars->AsCalc = LanceCalculatedArea(result, *walked.chosen, column.AsMin);
   result.answers = std::move(passed);
   result.ok = true;
   return result;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/batchcommand.h"
-#include "cli/utf8.h"
+#include "tables/utf8.h"
 #include "tests/cli/runcommand.h"
 #include "tests/common/workedexamples.h"
 
@@ -354,7 +354,7 @@ const std::string kLatinTable =
 TEST(Batch, AWindows1252TableIsReadAsSuchAndSaysSoOnce) {
   const clitest::Run run = RunIn(cli::RunBatch, {"--locale", "C"}, kLatinTable);
   EXPECT_EQ(run.code, 0);
-  EXPECT_TRUE(cli::IsUtf8(run.out));
+  EXPECT_TRUE(tables::IsUtf8(run.out));
   EXPECT_EQ(run.err, "talpex24-cli batch: a tabela não está em UTF-8: lida como Windows-1252\n");
   const auto records = clitest::Records(run.out);
   ASSERT_EQ(records.size(), 3u);

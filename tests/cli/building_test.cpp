@@ -90,6 +90,7 @@ TEST(Building, OneCombinationIsTodaysDesign) {
                                                         {"n", "n"},
                                                         {"phi (mm)", "phi (mm)"},
                                                         {"As (cm²)", "As (cm²)"},
+                                                        {"As_calc (cm²)", "As_calc (cm²)"},
                                                         {"rho (%)", "rho (%)"},
                                                         {"util", "util"},
                                                         {"situation", "situation"},
@@ -212,6 +213,43 @@ TEST(Building, WritesTheBarListAndTheTakeOff) {
   }
 }
 
+// Nk (kN) with γf reads as Nd with γf: characteristic loads, both multiplied by γf, so the
+// same schedule; the γf of a gamma_f column does as --gamma-f does.
+TEST(Building, NkIsTheCharacteristicNormalForce) {
+  const std::string withNd =
+      "Pilar;Pavimento;L;hx;hy;Nd;Mx_topo;Mx_base\n"
+      "P1;T;280;40;20;500;1000;-1000\n"
+      "P1;1;280;40;20;300;800;-800\n";
+  std::string withNk = withNd;
+  withNk.replace(withNk.find("Nd"), 2, "Nk (kN)");
+  const std::vector<std::string> args = {"--table", "-", "--gamma-f", "1,4", "--locale", "pt_BR"};
+  const auto nd = RunIn(cli::RunBuilding, args, withNd);
+  const auto nk = RunIn(cli::RunBuilding, args, withNk);
+  ASSERT_EQ(nd.code, 0) << nd.err;
+  EXPECT_EQ(nk.code, 0) << nk.err;
+  EXPECT_EQ(nk.out, nd.out);
+  // 1,4 · 500 = 700 kN on the first lance.
+  const auto records = Records(nk.out);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1][ColumnOf(records[0], "Nd (kN)")], "700");
+
+  std::string inColumn = withNk;
+  inColumn.replace(inColumn.find('\n'), 0, ";gamma_f");
+  for (const std::string row : {"500;1000;-1000", "300;800;-800"}) {
+    inColumn.replace(inColumn.find(row) + row.size(), 0, ";1,4");
+  }
+  const auto column = RunIn(cli::RunBuilding, {"--table", "-", "--locale", "pt_BR"}, inColumn);
+  EXPECT_EQ(column.code, 0) << column.err;
+  EXPECT_EQ(column.out, nd.out);
+
+  // A row that leaves its γf blank has no design force: its lance is refused, by name.
+  std::string blank = inColumn;
+  blank.replace(blank.rfind(";1,4"), 4, ";");
+  const auto refused = RunIn(cli::RunBuilding, {"--table", "-", "--locale", "pt_BR"}, blank);
+  EXPECT_EQ(refused.code, 1) << refused.err;
+  EXPECT_NE(refused.out.find("Nk"), std::string::npos) << refused.out;
+}
+
 struct UsageRow {
   std::string name;
   std::vector<std::string> args;
@@ -248,6 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"PlainLabelPasses",
                  {"--table", "-"},
                  "Pilar;Pavimento;L;hx;hy;Nd;Obs\nP1;T;280;40;20;500;canto\n",
+                 0},
+        // Nk is the characteristic force: it needs γf, and stands for Nd, never beside it.
+        UsageRow{"NkWithoutGammaF",
+                 {"--table", "-"},
+                 "Pilar;Pavimento;L;hx;hy;Nk\nP1;T;280;40;20;500\n",
+                 2},
+        UsageRow{"NkBesideNd",
+                 {"--table", "-", "--gamma-f", "1,4", "--locale", "pt_BR"},
+                 "Pilar;Pavimento;L;hx;hy;Nd;Nk\nP1;T;280;40;20;700;500\n",
+                 2},
+        UsageRow{"NkWithGammaF",
+                 {"--table", "-", "--gamma-f", "1,4", "--locale", "pt_BR"},
+                 "Pilar;Pavimento;L;hx;hy;Nk\nP1;T;280;40;20;500\n",
                  0},
         UsageRow{"BadContinuity", {"--table", "-", "--continuity", "sim"}, kTable, 2},
         UsageRow{"LossesOfAHundred", {"--table", "-", "--losses", "100"}, kTable, 2},

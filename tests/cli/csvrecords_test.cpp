@@ -1,7 +1,7 @@
 // The table reader on its own: quotes that close, quotes that do not, line ends of every
 // kind, lines beyond the limit. Each input line must come out in some record: a stray
 // quote never swallows the rows after it.
-#include "cli/csvrecords.h"
+#include "tables/csvrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using Problem = cli::CsvRecord::Problem;
+using Problem = tables::CsvRecord::Problem;
 
 struct Expected {
   std::vector<std::string> fields;
@@ -35,9 +35,9 @@ class Reader : public testing::TestWithParam<ReaderCase> {};
 TEST_P(Reader, GivesEachRecordWithItsLine) {
   const ReaderCase& c = GetParam();
   std::istringstream in(c.input);
-  cli::CsvReader reader(in, ';', c.maxLength);
+  tables::CsvReader reader(in, ';', c.maxLength);
   reader.expectFields(c.width);
-  std::vector<cli::CsvRecord> records;
+  std::vector<tables::CsvRecord> records;
   while (auto record = reader.next()) records.push_back(*record);
   ASSERT_EQ(records.size(), c.records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -160,8 +160,8 @@ TEST(Reader, StrayQuotesNeverSwallowRows) {
       "E;20;45\"\n"
       "F;20;\"45\n";
   std::istringstream in(input);
-  cli::CsvReader reader(in, ';', 4096);
-  std::vector<cli::CsvRecord> records;
+  tables::CsvReader reader(in, ';', 4096);
+  std::vector<tables::CsvRecord> records;
   while (auto record = reader.next()) {
     if (records.empty()) reader.expectFields(record->fields.size());
     records.push_back(*record);
@@ -181,7 +181,7 @@ TEST(Reader, StrayQuotesNeverSwallowRows) {
 
 TEST(Reader, PeekSkipsEmptyLinesAndLeavesTheHeaderToRead) {
   std::istringstream in("\xEF\xBB\xBF\n;;\r\n \t,\nb,d\n1,2\n");
-  cli::CsvReader reader(in, ';', 4096);
+  tables::CsvReader reader(in, ';', 4096);
   EXPECT_EQ(reader.peekFirstLine(), "b,d");
   reader.setSeparator(',');
   const auto header = reader.next();
@@ -196,8 +196,8 @@ TEST(Reader, PeekSkipsEmptyLinesAndLeavesTheHeaderToRead) {
 
 TEST(Reader, WhatItWritesItReadsBack) {
   const std::vector<std::string> fields = {"P1; canto", "diz \"oi\"", "a\nb", "c\rd", "", "20"};
-  std::istringstream in(cli::CsvLine(fields, ';') + "\n");
-  cli::CsvReader reader(in, ';', 4096);
+  std::istringstream in(tables::CsvLine(fields, ';') + "\n");
+  tables::CsvReader reader(in, ';', 4096);
   reader.expectFields(fields.size());
   const auto record = reader.next();
   ASSERT_TRUE(record);

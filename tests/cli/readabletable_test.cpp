@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "calc/roundednumber.h"
-#include "cli/headernames.h"
 #include "cli/nbrcommands.h"
 #include "cli/nbrtable.h"
-#include "cli/resultcolumns.h"
-#include "cli/tableheader.h"
+#include "tables/headernames.h"
+#include "tables/resultcolumns.h"
+#include "tables/tableheader.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
@@ -108,8 +108,8 @@ class ResultCells : public testing::TestWithParam<CellCase> {};
 
 TEST_P(ResultCells, CarryTheUnitAndTheColumnsDigits) {
   const CellCase& c = GetParam();
-  EXPECT_EQ(cli::ResultHeader(c.name), c.header);
-  EXPECT_EQ(cli::ReadableCell(c.name, c.computed, Comma()), c.readable);
+  EXPECT_EQ(tables::ResultHeader(c.name), c.header);
+  EXPECT_EQ(tables::ReadableCell(c.name, c.computed, Comma()), c.readable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,7 +262,7 @@ TEST_P(EveryInputColumn, NeverSharesANameWithAResult) {
   const NamesCase& c = GetParam();
   // Every input, As1 for design too (it passes through there), and an identification.
   std::vector<std::string> names = {"pilar"};
-  for (const cli::InputColumn& input : cli::NbrInputs(true)) {
+  for (const tables::InputColumn& input : tables::NbrInputs(true)) {
     if (!c.member && (input.name == "lex" || input.name == "ley")) continue;
     names.emplace_back(input.name);
   }
@@ -275,15 +275,15 @@ TEST_P(EveryInputColumn, NeverSharesANameWithAResult) {
   const std::vector<std::string> header = Read(run.out).header;
   ASSERT_GT(header.size(), names.size());
   std::vector<std::string> bare;
-  for (const std::string& name : header) bare.push_back(cli::FoldedName(cli::BareName(name)));
+  for (const std::string& name : header) bare.push_back(tables::FoldedName(tables::BareName(name)));
   for (std::size_t i = 0; i < bare.size(); ++i) {
     for (std::size_t j = i + 1; j < bare.size(); ++j) {
       EXPECT_NE(bare[i], bare[j]) << header[i] << " and " << header[j];
     }
   }
-  const auto inputs = cli::NbrInputs(c.check);
+  const auto inputs = tables::NbrInputs(c.check);
   for (std::size_t i = names.size(); i < header.size(); ++i) {
-    EXPECT_FALSE(cli::KnownColumnOf(header[i], inputs)) << header[i] << " reads as an input";
+    EXPECT_FALSE(tables::KnownColumnOf(header[i], inputs)) << header[i] << " reads as an input";
   }
   for (const std::string& renamed : c.renamed) {
     EXPECT_NE(std::find(header.begin(), header.end(), renamed), header.end()) << renamed;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/csvrecords.h"
+#include "tables/csvrecords.h"
 
 namespace clitest {
 
@@ -32,7 +32,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::vector<std::vector<std::string>> Records(const std::string& text, char separator) {
   std::istringstream stream(text);
-  cli::CsvReader reader(stream, separator, text.size() + 1);
+  tables::CsvReader reader(stream, separator, text.size() + 1);
   std::vector<std::vector<std::string>> records;
   while (auto record = reader.next()) records.push_back(record->fields);
   return records;

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "calc/parsesingle.h"
-#include "cli/encoding.h"
-#include "cli/headerunits.h"
 #include "cli/idcolumn.h"
 #include "cli/options.h"
 #include "cli/outputnames.h"
 #include "cli/repeatedids.h"
 #include "cli/sectiondxf.h"
-#include "cli/separator.h"
-#include "cli/tableheader.h"
+#include "tables/encoding.h"
+#include "tables/headerunits.h"
+#include "tables/separator.h"
+#include "tables/tableheader.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
@@ -29,7 +29,7 @@ const modRun::NumberFormat kPtBr{",", "."};
 const modRun::NumberFormat kC{".", ","};
 
 // Columns as a command declares them.
-const std::vector<cli::InputColumn> kInputs = {
+const std::vector<tables::InputColumn> kInputs = {
     {"b", "cm", true},     {"d", "cm", false},   {"As1", "cm²", false},
     {"Nd", "kN", false},   {"dl", "cm", false},  {"Md", "kN·cm", false},
     {"fck", "MPa", false}, {"steel", "", false}, {"diagram", "", false},
@@ -51,10 +51,10 @@ std::vector<std::string> Names(const std::string& line, char separator = ';') {
   return names;
 }
 
-cli::TableHeader HeaderOf(const std::string& line) {
-  auto header = cli::ReadHeader(Names(line), kInputs);
-  EXPECT_TRUE(std::holds_alternative<cli::TableHeader>(header)) << std::get<std::string>(header);
-  return std::get<cli::TableHeader>(header);
+tables::TableHeader HeaderOf(const std::string& line) {
+  auto header = tables::ReadHeader(Names(line), kInputs);
+  EXPECT_TRUE(std::holds_alternative<tables::TableHeader>(header)) << std::get<std::string>(header);
+  return std::get<tables::TableHeader>(header);
 }
 
 // Windows-1252: 0xA0 to 0xFF are U+00A0 to U+00FF; 0x80 to 0x9F are the code page's own.
@@ -69,7 +69,7 @@ void PrintTo(const CodePageCase& c, std::ostream* os) { *os << c.name; }
 class Windows1252 : public testing::TestWithParam<CodePageCase> {};
 
 TEST_P(Windows1252, BytesBecomeTheirCharacters) {
-  EXPECT_EQ(cli::FromWindows1252(GetParam().bytes), GetParam().utf8);
+  EXPECT_EQ(tables::FromWindows1252(GetParam().bytes), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, Windows1252,
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, Windows1252,
 struct WholeCase {
   std::string name;
   std::string text;
-  cli::TextEncoding encoding;
+  tables::TextEncoding encoding;
 };
 
 void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
@@ -101,7 +101,7 @@ TEST_P(WholeInput, IsUtf8OnlyWhenAllOfItIs) {
   const WholeCase& c = GetParam();
   std::istringstream in(c.text);
   in.get();  // the decision covers what is left, and leaves it to read
-  EXPECT_EQ(cli::EncodingOfRest(in), c.encoding);
+  EXPECT_EQ(tables::EncodingOfRest(in), c.encoding);
   std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(rest, c.text.substr(1));
 }
@@ -111,18 +111,19 @@ const std::string kAcrossChunks = "x" + std::string(65535, 'a') + "\u00E9;";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WholeInput,
-    testing::Values(WholeCase{"Ascii", "xb;d\n", cli::TextEncoding::Utf8},
-                    WholeCase{"Accents", "xt\u00E9rreo;a\u00E7o\n", cli::TextEncoding::Utf8},
-                    WholeCase{"Latin", "xt\xE9rreo\n", cli::TextEncoding::Windows1252},
-                    WholeCase{"LatinAfterUtf8", "x\u00E9\n\xE9\n", cli::TextEncoding::Windows1252},
-                    WholeCase{"CutAtTheEnd", "xa\xC3", cli::TextEncoding::Windows1252},
-                    WholeCase{"AcrossChunks", kAcrossChunks, cli::TextEncoding::Utf8},
+    testing::Values(WholeCase{"Ascii", "xb;d\n", tables::TextEncoding::Utf8},
+                    WholeCase{"Accents", "xt\u00E9rreo;a\u00E7o\n", tables::TextEncoding::Utf8},
+                    WholeCase{"Latin", "xt\xE9rreo\n", tables::TextEncoding::Windows1252},
+                    WholeCase{"LatinAfterUtf8", "x\u00E9\n\xE9\n",
+                              tables::TextEncoding::Windows1252},
+                    WholeCase{"CutAtTheEnd", "xa\xC3", tables::TextEncoding::Windows1252},
+                    WholeCase{"AcrossChunks", kAcrossChunks, tables::TextEncoding::Utf8},
                     WholeCase{"LatinAcrossChunks", "x" + std::string(65535, 'a') + "\xE9;",
-                              cli::TextEncoding::Windows1252}),
+                              tables::TextEncoding::Windows1252}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TableDecoding, APipeDecidesAtItsFirstAccentAndSaysSoOnce) {
-  cli::TableDecoding latin(std::nullopt);
+  tables::TableDecoding latin(std::nullopt);
   std::vector<std::string> ascii = {"P1", "20"};
   EXPECT_FALSE(latin.decode(ascii, 2));
   std::vector<std::string> first = {"P2 (t\xE9rreo)"};
@@ -136,7 +137,7 @@ TEST(TableDecoding, APipeDecidesAtItsFirstAccentAndSaysSoOnce) {
 }
 
 TEST(TableDecoding, AUtf8TableReadsAStrayLatinRowToo) {
-  cli::TableDecoding utf8(std::nullopt);
+  tables::TableDecoding utf8(std::nullopt);
   std::vector<std::string> first = {"t\u00E9rreo"};
   EXPECT_FALSE(utf8.decode(first, 2));
   EXPECT_EQ(first.front(), "t\u00E9rreo");
@@ -161,7 +162,7 @@ class Separators : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(Separators, AreFoundFromTheHeaderLine) {
   const SeparatorCase& c = GetParam();
-  const auto found = cli::DetectSeparator(c.line, kInputs);
+  const auto found = tables::DetectSeparator(c.line, kInputs);
   if (c.separator == 0) {
     ASSERT_TRUE(std::holds_alternative<std::string>(found));
     EXPECT_NE(std::get<std::string>(found).find("informe o separador com --sep"),
@@ -192,7 +193,7 @@ struct NameCase {
   std::string header;
   std::size_t column;
   std::size_t position;
-  cli::CellForm form;
+  tables::CellForm form;
   int powerOfTen;
 };
 
@@ -202,13 +203,13 @@ class HeaderNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(HeaderNames, FindTheirColumnAndHowItsCellsRead) {
   const NameCase& c = GetParam();
-  const cli::TableHeader header = HeaderOf(c.header);
+  const tables::TableHeader header = HeaderOf(c.header);
   EXPECT_EQ(header.at(c.column), c.position);
   EXPECT_EQ(header.readings[c.column].form, c.form);
   EXPECT_EQ(header.readings[c.column].powerOfTen, c.powerOfTen);
 }
 
-using cli::CellForm;
+using tables::CellForm;
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, HeaderNames,
@@ -241,7 +242,7 @@ class RefusedHeaders : public testing::TestWithParam<RefusedHeaderCase> {};
 
 TEST_P(RefusedHeaders, NameTheColumn) {
   const RefusedHeaderCase& c = GetParam();
-  const auto header = cli::ReadHeader(Names(c.header), kInputs);
+  const auto header = tables::ReadHeader(Names(c.header), kInputs);
   ASSERT_TRUE(std::holds_alternative<std::string>(header));
   EXPECT_EQ(std::get<std::string>(header), c.problem);
 }
@@ -279,7 +280,8 @@ class Scaling : public testing::TestWithParam<ScaleCase> {};
 
 TEST_P(Scaling, IsExactInDecimal) {
   const ScaleCase& c = GetParam();
-  const auto read = modRun::ReadDouble(cli::ScaledNumber(c.text, c.powerOfTen, c.format), c.format);
+  const auto read =
+      modRun::ReadDouble(tables::ScaledNumber(c.text, c.powerOfTen, c.format), c.format);
   ASSERT_TRUE(std::holds_alternative<double>(read));
   EXPECT_EQ(std::get<double>(read), c.value);
 }
@@ -298,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Scaling,
 
 TEST(Scaling, LeavesWhatIsNoNumberAsTyped) {
   for (const std::string text : {"abc", "", "  ", "1,5"}) {
-    EXPECT_EQ(cli::ScaledNumber(text, 2, kC), text) << text;
+    EXPECT_EQ(tables::ScaledNumber(text, 2, kC), text) << text;
   }
 }
 

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "nbr/code/calculatedarea.h"
 
 namespace {
 
@@ -71,6 +74,7 @@ TEST_P(OneCombination, IsTheMembersOwnDesign) {
   EXPECT_EQ(result.answers[0].member.utilisation, single.answer->member.utilisation);
   EXPECT_EQ(result.situation, single.answer->member.governing);
   EXPECT_EQ(result.governing, 0u);
+  EXPECT_DOUBLE_EQ(result.bars->AsCalc, single.bars->AsCalc);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +114,27 @@ TEST_P(SeveralCombinations, PassEachAndCostAtLeastTheDearest) {
   }
   EXPECT_GE(result.bars->cost, dearest - 1e-9);
   EXPECT_EQ(*result.answers[result.governing].member.utilisation, largest);
+  // As,calc: every combination's strength holds just above it, in the chosen layout and φ,
+  // and some combination's fails a little below it, unless As,min sets it.
+  const nbr::DesignedBars& bars = *result.bars;
+  const auto allHold = [&](double area) {
+    for (const nbr::PreparedMemberColumn& prepared : result.prepared) {
+      nbr::PreparedColumn trial = prepared.column;
+      trial.section.layout = bars.layout;
+      const auto answer = nbr::CheckOnSection(
+          prepared.member, nbr::CheckWithoutMoments(trial, bars.diameterMm, area / bars.count));
+      if (!nbr::StrengthHolds(answer.section.outcomes)) return false;
+    }
+    return true;
+  };
+  EXPECT_LE(bars.AsCalc, bars.As + 1e-12);
+  EXPECT_TRUE(allHold(bars.AsCalc * (1 + 1e-4)));
+  double AsMin = 0;
+  for (const auto& prepared : result.prepared) AsMin = std::max(AsMin, prepared.column.AsMin);
+  EXPECT_GE(bars.AsCalc, AsMin - 1e-12);
+  if (bars.AsCalc > AsMin * 1.01) {
+    EXPECT_FALSE(allHold(bars.AsCalc * 0.99));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // The building's window: a project opened, designed off the window's thread and cancelled,
-// saved and opened again, a lance edited; its cells are checked against the tool's schedule
-// of the same building, so the window and the tool cannot tell two stories.
+// saved and opened again, a lance edited, a loads table imported or refused; its cells and
+// its tables are checked against the tool's schedule, bar list and take-off of the same
+// building, so the window and the tool cannot tell two stories.
 #include "ui/buildingwindow.h"
 
 #include <sys/stat.h>
@@ -12,16 +13,25 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <tuple>
 
 #include "building/buildingdetail.h"
-#include "cli/buildingschedule.h"
+#include "cli/buildingcommand.h"
 #include "report/projectfile.h"
+#include "report/savefile.h"
+#include "tables/buildingschedule.h"
+#include "tables/csvrecords.h"
 #include "ui/buildingcells.h"
 
 namespace {
@@ -77,6 +87,43 @@ building::Building Sample(int copies = 0) {
 
 double Decimal(QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
 
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
+// Two pilares over three floors as a frame program gives them, numbers in pt_BR: P1 with a
+// gravity and a wind combination a floor, moments in kN·m.
+const std::string kLoads =
+    "Pilar;Pavimento;nivel;L (cm);hx;hy;Nd;Mx_topo (kN·m);Mx_base (kN·m);Combinação\n"
+    "P1;Térreo;0;350;40;20;1200;0;0;ELU1\n"
+    "P1;Térreo;0;350;40;20;950;30;-30;ELU2 vento\n"
+    "P1;1º Pav;1;290;40;20;800;0;0;ELU1\n"
+    "P1;1º Pav;1;290;40;20;600;25;-25;ELU2 vento\n"
+    "P1;Cobertura;2;290;40;20;400;0;0;ELU1\n"
+    "P1;Cobertura;2;290;40;20;300;20;-20;ELU2 vento\n"
+    "P2;Térreo;0;350;30;30;1500,5;0;0;ELU1\n"
+    "P2;1º Pav;1;290;30;30;1000;0;0;ELU1\n"
+    "P2;Cobertura;2;290;30;30;500;0;0;ELU1\n";
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A tab's cells as the tool writes its lines.
+std::string ShownCsv(const QTableWidget& table) {
+  const auto line = [&](const std::function<QString(int)>& cell) {
+    std::vector<std::string> fields;
+    for (int c = 0; c < table.columnCount(); ++c) fields.push_back(cell(c).toStdString());
+    return tables::CsvLine(fields, ';') + '\n';
+  };
+  std::string text = line([&](int c) { return table.horizontalHeaderItem(c)->text(); });
+  for (int r = 0; r < table.rowCount(); ++r) {
+    text += line([&](int c) { return table.item(r, c) ? table.item(r, c)->text() : QString(); });
+  }
+  return text;
+}
+
 }  // namespace
 
 class BuildingWindowTest : public QObject {
@@ -113,8 +160,8 @@ class BuildingWindowTest : public QObject {
     const building::Building& b = w.currentBuilding();
     const auto results = building::DesignBuilding(b, {});
     const auto details = building::DetailBuilding(b, results);
-    const auto rows = cli::ScheduleRows(b, results, details, kFormat);
-    const auto header = cli::ScheduleHeader();
+    const auto rows = tables::ScheduleRows(b, results, details, kFormat);
+    const auto header = tables::ScheduleHeader();
     const auto column = [&](const char* name) {
       return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
                                       header.begin());
@@ -373,6 +420,114 @@ class BuildingWindowTest : public QObject {
     }
     const auto again = window();
     QVERIFY(!again->findChild<QCheckBox*>(QStringLiteral("chkContinuity"))->isChecked());
+  }
+
+  // A loads table imported and designed: each tab shows the rows the tool writes for the
+  // same table, and each export is the tool's file, byte for byte, byte-order mark first.
+  void importedTableMatchesTheTool() {
+    const QString loads = folder_->filePath(QStringLiteral("cargas.csv"));
+    QVERIFY(!modPrint::SaveBytes(loads.toStdString(), kLoads));
+    auto w = window();
+    QVERIFY(w->importLoadsTable(loads));
+    QCOMPARE(w->currentBuilding().pilares.size(), std::size_t{2});
+    QCOMPARE(w->currentBuilding().floors.size(), std::size_t{3});
+    QVERIFY(designed(*w));
+
+    const std::string schedule = folder_->filePath(QStringLiteral("quadro.csv")).toStdString();
+    const std::string bars = folder_->filePath(QStringLiteral("barras.csv")).toStdString();
+    const std::string takeoff = folder_->filePath(QStringLiteral("resumo.csv")).toStdString();
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int code = cli::RunBuilding({"--table", loads.toStdString(), "--locale", "pt_BR", "--csv",
+                                       schedule, "--bars-list", bars, "--takeoff", takeoff},
+                                      {in, out, err});
+    QVERIFY2(code == cli::kExitDone, err.str().c_str());
+
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("tabsBuilding"));
+    QVERIFY(tabs);
+    using Kind = ui::BuildingWindow::SheetKind;
+    const std::array<std::tuple<Kind, const char*, std::string>, 3> sheets = {
+        std::tuple{Kind::Schedule, "tblSchedule", schedule},
+        std::tuple{Kind::BarsList, "tblBarsList", bars},
+        std::tuple{Kind::TakeOff, "tblTakeOff", takeoff}};
+    for (const auto& [kind, name, toolFile] : sheets) {
+      const std::string tool = FileBytes(toolFile);
+      QVERIFY(tool.rfind(kByteOrderMark, 0) == 0);
+      auto* sheet = w->findChild<QTableWidget*>(QString::fromLatin1(name));
+      QVERIFY(sheet);
+      tabs->setCurrentWidget(sheet);
+      QCOMPARE(ShownCsv(*sheet), tool.substr(kByteOrderMark.size()));
+      const QString exported = folder_->filePath(QStringLiteral("janela-%1.csv").arg(name));
+      QVERIFY(w->exportSheet(kind, exported));
+      QCOMPARE(FileBytes(exported.toStdString()), tool);
+    }
+    // Every lance that passes has its As,calc, never more than the bars' As.
+    const auto rows = w->sheetOf(Kind::Schedule);
+    const auto at = [&](const char* column) {
+      return static_cast<std::size_t>(std::find(rows.header.begin(), rows.header.end(), column) -
+                                      rows.header.begin());
+    };
+    for (const auto& row : rows.rows) {
+      if (row[at("verdict")] != "ok") continue;
+      const double asCalc = Decimal(QString::fromStdString(row[at("As_calc (cm²)")]));
+      QVERIFY2(asCalc > 0, row[0].c_str());
+      QVERIFY2(asCalc <= Decimal(QString::fromStdString(row[at("As (cm²)")])), row[0].c_str());
+    }
+    // The folder of the last table is where the next import starts.
+    auto again = window();
+    QString asked;
+    again->setTableFileAsker([&asked](QWidget*, bool, const QString& start) {
+      asked = start;
+      return QString();
+    });
+    again->findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
+    QCOMPARE(asked, folder_->path());
+  }
+
+  void refusedImportSaysWhy_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("misspelt moment")
+        << QStringLiteral("Pilar;Pavimento;L;hx;hy;Nd;Mx_tpo\nP1;T;280;40;20;500;900\n")
+        << QStringLiteral("Mx_tpo");
+    QTest::newRow("Nk without gamma_f")
+        << QStringLiteral("Pilar;Pavimento;L;hx;hy;Nk\nP1;T;280;40;20;500\n")
+        << QStringLiteral("gamma_f");
+    QTest::newRow("row without its pilar")
+        << QStringLiteral("Pilar;Pavimento;L;hx;hy;Nd\n;T;280;40;20;500\n")
+        << QStringLiteral("falta o pilar");
+    QTest::newRow("empty") << QString() << QStringLiteral("vazia");
+  }
+
+  // A refused table leaves the building shown, and a message box says why, in Portuguese.
+  void refusedImportSaysWhy() {
+    QFETCH(QString, table);
+    QFETCH(QString, named);
+    const QString project = saved(Sample(), QStringLiteral("edificio.json"));
+    const QString loads = folder_->filePath(QStringLiteral("recusada.csv"));
+    QVERIFY(!modPrint::SaveBytes(loads.toStdString(), table.toStdString()));
+    auto w = window();
+    QVERIFY(w->openProject(project));
+    std::vector<ui::MessageRequest> shown;
+    w->setMessagePresenter([&shown](const ui::MessageRequest& r) { shown.push_back(r); });
+    QVERIFY(!w->importLoadsTable(loads));
+    QCOMPARE(shown.size(), std::size_t{1});
+    QVERIFY(shown[0].icon == ui::MessageIcon::Critical);
+    QVERIFY2(shown[0].text.contains(QStringLiteral("recusada.csv")), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(named), qPrintable(shown[0].text));
+    QCOMPARE(w->currentBuilding().name, Sample().name);
+  }
+
+  // Nothing to export before a design: a message, and no file.
+  void exportBeforeDesignIsRefused() {
+    auto w = window();
+    QVERIFY(w->openProject(saved(Sample(), QStringLiteral("edificio.json"))));
+    std::vector<ui::MessageRequest> shown;
+    w->setMessagePresenter([&shown](const ui::MessageRequest& r) { shown.push_back(r); });
+    const QString path = folder_->filePath(QStringLiteral("cedo.csv"));
+    QVERIFY(!w->exportSheet(ui::BuildingWindow::SheetKind::Schedule, path));
+    QCOMPARE(shown.size(), std::size_t{1});
+    QVERIFY(!QFileInfo::exists(path));
   }
 };
 

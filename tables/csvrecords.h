@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace tables {
 
 // One record of a table: its fields, unquoted.
 struct CsvRecord {
@@ -84,4 +84,7 @@ class CsvReader {
 // quote or a line end, so the reader gets it back unchanged.
 std::string CsvLine(const std::vector<std::string>& fields, char separator);
 
-}  // namespace cli
+// The longest row the reader takes, in bytes: far beyond any real row.
+inline constexpr std::size_t kMaxRowLength = 4096;
+
+}  // namespace tables

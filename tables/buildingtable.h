@@ -7,9 +7,9 @@
 
 #include "building/building.h"
 #include "calc/numberformat.h"
-#include "cli/columntexts.h"
+#include "tables/columntexts.h"
 
-namespace cli {
+namespace tables {
 
 // Reads a building's loads table: one row per pilar, floor and combination, with the
 // columns of design --table (hx, hy, Nd, the end moments, supports, materials, cover)
@@ -23,4 +23,4 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
                                                                 const modRun::NumberFormat& format,
                                                                 std::optional<char> separator);
 
-}  // namespace cli
+}  // namespace tables

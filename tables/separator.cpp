@@ -1,12 +1,12 @@
-#include "cli/separator.h"
+#include "tables/separator.h"
 
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "cli/csvrecords.h"
+#include "tables/csvrecords.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 constexpr char kCandidates[] = {';', ',', '\t'};
@@ -67,4 +67,4 @@ std::variant<char, std::string> DetectSeparator(std::string_view headerLine,
          " e não diz qual separa as colunas: informe o separador com --sep";
 }
 
-}  // namespace cli
+}  // namespace tables

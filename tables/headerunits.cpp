@@ -1,4 +1,4 @@
-#include "cli/headerunits.h"
+#include "tables/headerunits.h"
 
 #include <charconv>
 #include <variant>
@@ -6,7 +6,7 @@
 #include "calc/blanks.h"
 #include "calc/parsesingle.h"
 
-namespace cli {
+namespace tables {
 
 std::string ScaledNumber(std::string_view text, int powerOfTen,
                          const modRun::NumberFormat& format) {
@@ -30,4 +30,4 @@ std::string ScaledNumber(std::string_view text, int powerOfTen,
   return std::string(number.substr(0, e)) + "e" + std::to_string(exponent + powerOfTen);
 }
 
-}  // namespace cli
+}  // namespace tables

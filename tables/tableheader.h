@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "cli/headernames.h"
+#include "tables/headernames.h"
 
-namespace cli {
+namespace tables {
 
 // A column a command reads from a table: a field of the schema (nbr/input/columnfields.h),
 // named by its key or an alias; the schema gives the other names people write for it and
@@ -70,4 +70,4 @@ std::variant<TableHeader, std::string> ReadHeader(std::vector<std::string> names
                                                   const std::vector<InputColumn>& known,
                                                   const PassingNames& passing = {});
 
-}  // namespace cli
+}  // namespace tables

@@ -1,8 +1,8 @@
-#include "cli/utf8.h"
+#include "tables/utf8.h"
 
 #include <cstddef>
 
-namespace cli {
+namespace tables {
 namespace {
 
 // The length of the well-formed sequence at pos, or 0 when there is none.
@@ -61,4 +61,4 @@ std::string ToValidUtf8(std::string_view text) {
   return valid;
 }
 
-}  // namespace cli
+}  // namespace tables

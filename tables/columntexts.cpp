@@ -1,4 +1,4 @@
-#include "cli/columntexts.h"
+#include "tables/columntexts.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "calc/formatshortest.h"
 #include "calc/parsesingle.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 // The window's fixed value as the decimal the user reads.
@@ -136,25 +136,6 @@ std::optional<std::string> ColumnTexts::*TextOf(nbr::FieldId field) {
       return &ColumnTexts::momentUnit;
   }
   return nullptr;
-}
-
-ColumnTexts OptionTexts(const ParsedOptions& options) {
-  ColumnTexts texts;
-  for (const nbr::ColumnField& field : nbr::ColumnFields()) {
-    if (field.option.empty()) continue;
-    texts.*TextOf(field.id) = options.value(std::string(field.option));
-  }
-  // The short spellings the section's window uses: h for hx, b for hy, Md for Mx.
-  const auto shortly = [&](const char* name, std::optional<std::string> ColumnTexts::*member,
-                           std::string& shownAs, const char* shown) {
-    if (texts.*member) return;
-    texts.*member = options.value(name);
-    if (texts.*member) shownAs = shown;
-  };
-  shortly("h", &ColumnTexts::hx, texts.hxName, "h");
-  shortly("b", &ColumnTexts::hy, texts.hyName, "b");
-  shortly("md", &ColumnTexts::Mx, texts.mxName, "Md");
-  return texts;
 }
 
 ColumnTexts Over(const ColumnTexts& row, const ColumnTexts& commandLine) {
@@ -416,4 +397,4 @@ std::vector<std::pair<std::string, double>> DesignLoads(const ParsedColumn& colu
   return loads;
 }
 
-}  // namespace cli
+}  // namespace tables

@@ -5,7 +5,7 @@
 
 #include "nbr/input/columnfields.h"
 
-namespace cli {
+namespace tables {
 
 // How a cell under a header is written: the schema's forms (nbr/input/columnfields.h),
 // which also lists every other name people write for a column.
@@ -18,4 +18,4 @@ std::string FoldedName(std::string_view name);
 // The class number of a cell under a class column: "C25", "c 25" and "25" give "25".
 std::string ClassNumber(std::string_view cell);
 
-}  // namespace cli
+}  // namespace tables

@@ -1,8 +1,8 @@
-#include "cli/headernames.h"
+#include "tables/headernames.h"
 
 #include "calc/blanks.h"
 
-namespace cli {
+namespace tables {
 
 std::string FoldedName(std::string_view name) {
   std::string folded;
@@ -32,4 +32,4 @@ std::string ClassNumber(std::string_view cell) {
   return std::string(text);
 }
 
-}  // namespace cli
+}  // namespace tables

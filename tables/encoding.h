@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace tables {
 
 // The encodings a table comes in: UTF-8, or Windows-1252, what a Brazilian Excel writes
 // for "CSV (separado por vírgulas)" (ISO 8859-1 text reads the same).
@@ -42,4 +42,4 @@ class TableDecoding {
   bool noted_ = false;
 };
 
-}  // namespace cli
+}  // namespace tables

@@ -1,11 +1,11 @@
-#include "cli/tableheader.h"
+#include "tables/tableheader.h"
 
 #include <algorithm>
 
 #include "calc/blanks.h"
 #include "nbr/input/headermeaning.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 // The field a known column reads: its name is a field's key or alias.
@@ -43,8 +43,8 @@ struct OwnColumnName {
   std::string_view column;
 };
 constexpr OwnColumnName kOwnColumnNames[] = {
-    {"altura", "L"},     {"pé-direito", "L"},  {"pe-direito", "L"},
-    {"nível", "nivel"},  {"combinacao", "Combinação"},
+    {"altura", "L"},    {"pé-direito", "L"},          {"pe-direito", "L"},
+    {"nível", "nivel"}, {"combinacao", "Combinação"},
 };
 
 // A known column that is no field of a column, named by `headerName` (its name or another
@@ -172,4 +172,4 @@ std::variant<TableHeader, std::string> ReadHeader(std::vector<std::string> names
   return header;
 }
 
-}  // namespace cli
+}  // namespace tables

@@ -4,9 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/tableheader.h"
+#include "tables/tableheader.h"
 
-namespace cli {
+namespace tables {
 
 // The column separator of a table, found from its header line when --sep is not given:
 // the one of ";", "," and tab the line uses outside quotes; when it uses more than one,
@@ -15,4 +15,4 @@ namespace cli {
 std::variant<char, std::string> DetectSeparator(std::string_view headerLine,
                                                 const std::vector<InputColumn>& inputs);
 
-}  // namespace cli
+}  // namespace tables

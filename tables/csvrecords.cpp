@@ -1,10 +1,10 @@
-#include "cli/csvrecords.h"
+#include "tables/csvrecords.h"
 
 #include <string_view>
 
 #include "calc/blanks.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 constexpr int kEnd = -1;
@@ -326,4 +326,4 @@ std::string CsvLine(const std::vector<std::string>& fields, char separator) {
   return line;
 }
 
-}  // namespace cli
+}  // namespace tables

@@ -1,4 +1,4 @@
-#include "cli/resultcolumns.h"
+#include "tables/resultcolumns.h"
 
 #include <algorithm>
 #include <variant>
@@ -6,7 +6,7 @@
 #include "calc/parsesingle.h"
 #include "calc/roundednumber.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 using modRun::RoundedNumber;
@@ -141,4 +141,4 @@ std::vector<std::string> DistinctResultNames(const std::vector<std::string>& nam
   return distinct;
 }
 
-}  // namespace cli
+}  // namespace tables

@@ -1,10 +1,10 @@
-#include "cli/tablenumbers.h"
+#include "tables/tablenumbers.h"
 
 #include <optional>
 
 #include "calc/blanks.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -93,4 +93,4 @@ std::variant<std::string, CellProblem> CellInCommandNotation(
          std::string(shape->fraction) + std::string(shape->exponent);
 }
 
-}  // namespace cli
+}  // namespace tables

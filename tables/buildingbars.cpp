@@ -1,15 +1,15 @@
-#include "cli/buildingbars.h"
+#include "tables/buildingbars.h"
 
 #include "calc/formatshortest.h"
 #include "calc/roundednumber.h"
 #include "detailing/detailingtexts.h"
 #include "detailing/steelgrade.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
-using modRun::Rounding;
 using modRun::RoundedNumber;
+using modRun::Rounding;
 
 std::string Up(double value, int decimals, const modRun::NumberFormat& format) {
   return RoundedNumber(value, decimals, Rounding::AwayFromZero, format).value_or("");
@@ -75,4 +75,4 @@ std::vector<std::vector<std::string>> TakeOffRows(const detailing::TakeOff& take
   return rows;
 }
 
-}  // namespace cli
+}  // namespace tables

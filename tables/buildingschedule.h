@@ -7,7 +7,7 @@
 #include "calc/numberformat.h"
 #include "detailing/pilardetail.h"
 
-namespace cli {
+namespace tables {
 
 // The column schedule's header: one row per lance, bottom to top within each pilar.
 std::vector<std::string> ScheduleHeader();
@@ -25,4 +25,4 @@ std::vector<std::vector<std::string>> ScheduleRows(
 bool AllPass(const std::vector<building::PilarResult>& results,
              const std::vector<detailing::PilarDetail>& details);
 
-}  // namespace cli
+}  // namespace tables

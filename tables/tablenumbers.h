@@ -6,7 +6,7 @@
 
 #include "calc/numberformat.h"
 
-namespace cli {
+namespace tables {
 
 // How a table writes its numbers, from how it was written rather than from the machine
 // that reads it: a ';'-separated or Windows-1252 table comes from a spreadsheet with the
@@ -29,4 +29,4 @@ std::variant<std::string, CellProblem> CellInCommandNotation(
     std::string_view cell, const modRun::NumberFormat& table,
     const modRun::NumberFormat& commandLine);
 
-}  // namespace cli
+}  // namespace tables

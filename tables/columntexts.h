@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "cli/options.h"
 #include "nbr/code/check.h"
 #include "nbr/code/column.h"
 #include "nbr/input/columnfields.h"
 #include "nbr/member/membercolumn.h"
 
-namespace cli {
+namespace tables {
 
 // One column for check and design as the user typed it, on the command line or in a
 // table row: every entry may be left out.
@@ -33,11 +32,6 @@ struct ColumnTexts {
 
 // Where a field's text goes in ColumnTexts; nullptr for none.
 std::optional<std::string> ColumnTexts::*TextOf(nbr::FieldId field);
-
-// The texts given as options: --hx (--h), --hy (--b), --d, --dl, --cover, --caa, --as1,
-// --phi, --bars, --stirrup, --agg, --nd, --mx (--md), --my, --interaction, --bar-cost and
-// the materials.
-ColumnTexts OptionTexts(const ParsedOptions& options);
 
 // A table row's texts over the command line's: the row's concrete (fck, fcd) or steel
 // (steel, fyk, fyd) replaces the command line's as a whole when the row gives any of it;
@@ -81,4 +75,4 @@ std::optional<nbr::Support> ReadSupport(const std::string& text);
 // "I" to "IV" (or 1 to 4).
 std::optional<int> ReadEnvironmentalClass(const std::string& text);
 
-}  // namespace cli
+}  // namespace tables

@@ -1,19 +1,20 @@
-#include "cli/buildingtable.h"
+#include "tables/buildingtable.h"
 
 #include <algorithm>
 #include <map>
 
 #include "calc/blanks.h"
 #include "calc/parsesingle.h"
-#include "cli/csvrecords.h"
-#include "cli/encoding.h"
-#include "cli/nbrtable.h"
-#include "cli/separator.h"
-#include "cli/tablerunner.h"
-#include "cli/utf8.h"
 #include "nbr/input/headermeaning.h"
+#include "tables/csvrecords.h"
+#include "tables/encoding.h"
+#include "tables/headernames.h"
+#include "tables/nbrinputs.h"
+#include "tables/rowcells.h"
+#include "tables/separator.h"
+#include "tables/utf8.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 // The building's own columns, after those of design --table.
@@ -49,6 +50,38 @@ bool SameLance(const nbr::LanceInput& a, double La, const nbr::LanceInput& b, do
          a.supportX == b.supportX && a.supportY == b.supportY;
 }
 
+// Nk, the characteristic normal force, is read as Nd: with γf given, Nd is characteristic
+// too and multiplied by it, as the moments are. Its header is renamed Nd in `names`.
+// Whether the table gives Nk, or why it cannot: beside Nd, or with γf nowhere.
+std::variant<bool, std::string> CharacteristicNormalForce(std::vector<std::string>& names,
+                                                          const std::vector<InputColumn>& inputs,
+                                                          const ColumnTexts& commandLine) {
+  const auto named = [&](std::string_view name) {
+    return std::find_if(names.begin(), names.end(), [&](const std::string& header) {
+      return FoldedName(BareName(header)) == FoldedName(name);
+    });
+  };
+  const auto nk = named("Nk");
+  if (nk == names.end()) return false;
+  const bool nd = std::any_of(names.begin(), names.end(), [&](const std::string& header) {
+    return KnownColumnOf(header, inputs) == static_cast<std::size_t>(nbr::FieldId::Nd);
+  });
+  if (nd) return std::string("a tabela dá Nd e Nk: dê uma só (Nk é multiplicada por gamma_f)");
+  const bool gammaColumn = std::any_of(names.begin(), names.end(), [&](const std::string& header) {
+    return KnownColumnOf(header, inputs) == static_cast<std::size_t>(nbr::FieldId::GammaF);
+  });
+  if (!gammaColumn && !commandLine.gammaF) {
+    return std::string(
+        "a coluna Nk dá a força normal característica: dê gamma_f (--gamma-f ou uma coluna "
+        "gamma_f), que a multiplica, ou chame a coluna de Nd");
+  }
+  const std::string_view header = *nk;
+  const std::size_t unit = header.find('(');
+  *nk = "Nd" +
+        (unit == std::string_view::npos ? std::string() : " " + std::string(header.substr(unit)));
+  return true;
+}
+
 }  // namespace
 
 std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in,
@@ -70,6 +103,9 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
   for (std::string& field : record->fields) {
     if (!IsUtf8(field)) field = FromWindows1252(field);
   }
+  const auto nk = CharacteristicNormalForce(record->fields, inputs, commandLine);
+  if (const auto* problem = std::get_if<std::string>(&nk)) return *problem;
+  const bool characteristic = std::get<bool>(nk);
   auto read = ReadHeader(std::move(record->fields), inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
   const TableHeader header = std::get<TableHeader>(std::move(read));
@@ -128,7 +164,11 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
     ColumnTexts texts = RowTexts(cells, false);
     if (!texts.lex) texts.lex = lengthText;
     if (!texts.ley) texts.ley = lengthText;
-    const auto parsed = ParseColumn(Over(texts, commandLine), format, false);
+    const ColumnTexts merged = Over(texts, commandLine);
+    if (characteristic && !merged.gammaF && !problem) {
+      problem = where + ": Nk é a força normal característica, e a linha não dá gamma_f";
+    }
+    const auto parsed = ParseColumn(merged, format, false);
     if (!problem) {
       if (const auto* text = std::get_if<std::string>(&parsed)) problem = where + ": " + *text;
     }
@@ -215,4 +255,4 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
   return result;
 }
 
-}  // namespace cli
+}  // namespace tables

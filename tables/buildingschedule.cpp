@@ -1,18 +1,18 @@
-#include "cli/buildingschedule.h"
+#include "tables/buildingschedule.h"
 
 #include <algorithm>
 
 #include "calc/formatshortest.h"
-#include "cli/resultcolumns.h"
 #include "calc/roundednumber.h"
 #include "detailing/detailingtexts.h"
 #include "report/answerlines.h"
+#include "tables/resultcolumns.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
-using modRun::Rounding;
 using modRun::RoundedNumber;
+using modRun::Rounding;
 
 enum Cell : std::size_t {
   PilarCell,
@@ -127,6 +127,7 @@ std::vector<std::string> RowOf(const std::string& pilar, const building::Buildin
   row[N] = ValueOf(values, "n");
   row[Phi] = ValueOf(values, "phi");
   row[As] = ReadableCell("As", ValueOf(values, "As"), format);
+  row[AsCalc] = ReadableCell("As_calc", ValueOf(values, "As_calc"), format);
   row[Rho] = ReadableCell("rho", ValueOf(values, "rho"), format);
   row[Stirrups] = ValueOf(values, "stirrups");
   row[Ties] = ValueOf(values, "ties");
@@ -192,4 +193,4 @@ bool AllPass(const std::vector<building::PilarResult>& results,
   return true;
 }
 
-}  // namespace cli
+}  // namespace tables

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "cli/tableheader.h"
+#include "tables/tableheader.h"
 
-namespace cli {
+namespace tables {
 
 // How the result cells of check --table and design --table are written: rounded for
 // people (the default) or in the shortest form that reads back to the computed value.
@@ -35,4 +35,4 @@ std::vector<std::string> DistinctResultNames(const std::vector<std::string>& nam
                                              const std::vector<InputColumn>& inputs,
                                              std::string_view suffix);
 
-}  // namespace cli
+}  // namespace tables

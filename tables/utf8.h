@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace tables {
 
 // Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates,
 // nothing beyond U+10FFFF.
@@ -13,4 +13,4 @@ bool IsUtf8(std::string_view text);
 // is always valid UTF-8.
 std::string ToValidUtf8(std::string_view text);
 
-}  // namespace cli
+}  // namespace tables

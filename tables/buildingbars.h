@@ -7,7 +7,7 @@
 #include "detailing/pilardetail.h"
 #include "detailing/takeoff.h"
 
-namespace cli {
+namespace tables {
 
 // The bar list: one row per mark of every pilar, numbers in the user's format; lengths in
 // whole cm as the marks give them, totals in m and masses in kg rounded up (the steel to
@@ -22,4 +22,4 @@ std::vector<std::string> TakeOffHeader();
 std::vector<std::vector<std::string>> TakeOffRows(const detailing::TakeOff& takeOff,
                                                   const modRun::NumberFormat& format);
 
-}  // namespace cli
+}  // namespace tables

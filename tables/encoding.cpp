@@ -1,11 +1,11 @@
-#include "cli/encoding.h"
+#include "tables/encoding.h"
 
 #include <algorithm>
 #include <array>
 
-#include "cli/utf8.h"
+#include "tables/utf8.h"
 
-namespace cli {
+namespace tables {
 namespace {
 
 // Where the text stops being complete: the start of a multi-byte sequence cut off by the
@@ -112,4 +112,4 @@ std::optional<std::string> TableDecoding::decode(std::vector<std::string>& field
          " não está em UTF-8: linhas assim são lidas como Windows-1252";
 }
 
-}  // namespace cli
+}  // namespace tables

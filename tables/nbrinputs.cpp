@@ -1,0 +1,33 @@
+#include "tables/nbrinputs.h"
+
+#include "nbr/input/columnfields.h"
+
+namespace tables {
+
+ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
+  ColumnTexts row;
+  // Blank optional cells take what the command line or the window gives; Nd is required.
+  constexpr auto As1 = static_cast<std::size_t>(nbr::FieldId::As1);
+  for (std::size_t column = 0; column <= As1; ++column) {
+    if (column == As1 && !withAs1) break;
+    const auto field = static_cast<nbr::FieldId>(column);
+    row.*TextOf(field) = field == nbr::FieldId::Nd ? cells.text(column) : cells.given(column);
+  }
+  return row;
+}
+
+std::vector<InputColumn> NbrInputs(bool withAs1) {
+  // The schema lists the table's fields first, in the order of its field ids.
+  std::vector<InputColumn> inputs;
+  for (const nbr::ColumnField& field : nbr::ColumnFields()) {
+    if (field.id == nbr::FieldId::As1) break;
+    inputs.push_back({field.key, field.unit, field.id == nbr::FieldId::Nd});
+  }
+  if (withAs1) {
+    const nbr::ColumnField& as1 = nbr::FieldOf(nbr::FieldId::As1);
+    inputs.push_back({as1.key, as1.unit, false});
+  }
+  return inputs;
+}
+
+}  // namespace tables
