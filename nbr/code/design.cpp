@@ -7,6 +7,7 @@
 
 #include "nbr/code/calculatedarea.h"
 #include "nbr/code/rules.h"
+#include "nbr/code/strengthscreen.h"
 #include "nbr/input/inputguard.h"
 
 namespace nbr {
@@ -140,27 +141,49 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
   result.column = column;
   result.barCost = barCost;
   const bool ellipse = BothDirections(column) && column.interaction == Interaction::Exact;
+  const auto trialOf = [&](const Layout& layout) {
+    PreparedColumn trial = column;
+    trial.section.layout = layout;
+    return trial;
+  };
+  // Most candidates fail one part of the check; the screen leaves them for that part alone.
+  StrengthScreen screen = ScreenOfSection(column);
+  std::vector<LeftCandidate> left;
   std::optional<CheckResult> passed;
-  const Walked walked = WalkCandidates(
+  Walked walked = WalkCandidates(
       column, barCost,
       ellipse ? std::optional(std::pair{column.M1dMin, column.M1dMinY}) : std::nullopt,
       [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
           double& least) {
+        if (const std::optional<double> bound = ProvenFailure(screen, section, column.materials)) {
+          left.push_back({candidate, section, *bound});
+          return false;
+        }
         CheckResult check = CheckPrepared(trial, candidate.diameterMm, section.barArea);
         if (check.utilisation) least = std::min(least, *check.utilisation);
         if (!check.ok) return false;
         passed = std::move(check);
         return true;
       });
+  if (walked.shortfall && walked.shortfall->reason == ShortfallReason::NoCandidatePasses) {
+    walked.shortfall->value =
+        LeastUtilisation(walked.shortfall->value, std::move(left), [&](const LeftCandidate& c) {
+          return CheckPrepared(trialOf(c.candidate.layout), c.candidate.diameterMm,
+                               c.section.barArea)
+              .utilisation;
+        });
+  }
   result.candidatesChecked = walked.checked;
   result.shortfall = walked.shortfall;
   if (walked.chosen && passed) {
     result.bars = BarsOf(*walked.chosen, walked.section, std::move(*passed));
-    PreparedColumn trial = column;
-    trial.section.layout = walked.chosen->layout;
+    const PreparedColumn trial = trialOf(walked.chosen->layout);
     const double diameter = walked.chosen->diameterMm;
+    Section probe = walked.section;
     result.bars->AsCalc =
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
+          probe.barArea = barArea;
+          if (ProvenFailure(screen, probe, column.materials)) return false;
           return StrengthHolds(CheckPrepared(trial, diameter, barArea).outcomes);
         });
     result.ok = true;
