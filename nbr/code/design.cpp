@@ -30,9 +30,8 @@ std::pair<int, int> BarsPerFace(double length, double dl, double barMm, const Pr
 bool EnvelopeEndsHold(const Section& section, const Materials& materials, double Nd, double a,
                       double b) {
   for (const auto& [u, needed] : {std::pair{Direction{1, 0}, a}, std::pair{Direction{0, 1}, b}}) {
-    const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
-    const auto* plane = std::get_if<PlaneResistance>(&answer);
-    if (!plane || plane->MRd < needed) return false;
+    const std::optional<double> MRd = MomentCapacityAt(ViewOf(section, u), materials, Nd, true);
+    if (!MRd || *MRd < needed) return false;
   }
   return true;
 }
