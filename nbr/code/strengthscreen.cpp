@@ -24,11 +24,13 @@ StrengthScreen ScreenOfSection(const PreparedColumn& column) {
     // max(|Mx|, M1d,min) over MRd,xx, and the radial utilisation toward (Md, 0) is the same
     // quotient of the same plane.
     screen.demands = {{column.MdDesign, 0}};
+    screen.complete = true;
     return screen;
   }
   if (column.interaction != Interaction::Exact) return screen;
   screen.demands = {{column.Mx, *column.My}};
   screen.ellipse = std::pair{column.M1dMin, column.M1dMinY};
+  screen.complete = true;
   return screen;
 }
 
@@ -56,6 +58,15 @@ std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& secti
     }
   }
   return std::nullopt;
+}
+
+bool HoldsBeyondScreen(const StrengthScreen& screen, const Section& section,
+                       const Materials& materials, double Nd) {
+  if (!(Nd <= RangeOf(ViewOf(section, {1, 0}), materials).NRdMax)) return false;
+  if (!screen.ellipse) return true;
+  const std::optional<EnvelopeResult> envelope = EnvelopeUtilisation(
+      section, materials, screen.Nd, screen.ellipse->first, screen.ellipse->second);
+  return envelope && envelope->utilisation <= 1;
 }
 
 double LeastUtilisation(

@@ -21,6 +21,9 @@ struct StrengthScreen {
   std::vector<Moments> demands;                      // exact radial demands at Nd
   std::optional<std::pair<double, double>> ellipse;  // the minimum envelope's semi-axes
   int lastSample = -1;  // the envelope's sample that left the last candidate: asked first
+  // The demands and the ellipse are every strength situation of the check: with NRd,max,
+  // the whole envelope settles its strength (HoldsBeyondScreen).
+  bool complete = false;
 };
 
 // The screen of a section's check (the demand and the envelope with My, direction x alone
@@ -32,6 +35,12 @@ StrengthScreen ScreenOfSection(const PreparedColumn& column);
 // check must say.
 std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& section,
                                     const Materials& materials);
+
+// Whether every strength rule of a complete screen's check holds, for a section the screen
+// did not prove failing (its demands then hold): NRd,max at the check's force `Nd`, and the
+// whole minimum envelope, each computed as the check computes it.
+bool HoldsBeyondScreen(const StrengthScreen& screen, const Section& section,
+                       const Materials& materials, double Nd);
 
 // A candidate left by a proven failure, with the bound of its utilisation.
 struct LeftCandidate {
