@@ -21,15 +21,14 @@ ForceRange RangeOf(const Section& section, const Materials& materials) {
   return RangeOf(ViewOf(section, {1, 0}), materials);
 }
 
-std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& view,
-                                                            const Materials& materials, double Nd,
-                                                            bool inclinedBlock) {
-  const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
-  const auto at = [&](double p) { return ResistanceAt(view, materials, path, p, inclinedBlock); };
-  // The search needs the force alone; the whole plane is built once, at the answer.
+namespace {
+
+// The search on the force alone; `at` builds the answer once, at the root.
+template <typename Answer, typename At>
+Answer CapacityOnPath(const SectionView& view, const Materials& materials, double Nd,
+                      const PivotPath& path, double start, double end, bool inclinedBlock,
+                      const At& at) {
   const auto force = [&](double p) { return ForceAt(view, materials, path, p, inclinedBlock); };
-  const double start = force(kPathStart);
-  const double end = force(kPathEnd);
   if (!(Nd >= start && Nd <= end)) return ForceOutsideRange{Nd, {start, end}};
   if (Nd == start) return at(kPathStart);
   if (Nd == end) return at(kPathEnd);
@@ -39,6 +38,49 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& v
   tolerance.residual = kRelativeResidual / 2 * std::fabs(Nd);
   const RootBracket root = FindRoot(excess, kPathStart, start - Nd, kPathEnd, end - Nd, tolerance);
   return at(ClosestOf(root));
+}
+
+using Capacity = std::variant<PlaneResistance, ForceOutsideRange>;
+
+auto PlaneOn(const SectionView& view, const Materials& materials, const PivotPath& path,
+             bool inclinedBlock) {
+  return [&view, &materials, &path, inclinedBlock](double p) {
+    return ResistanceAt(view, materials, path, p, inclinedBlock);
+  };
+}
+
+}  // namespace
+
+std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& view,
+                                                            const Materials& materials, double Nd,
+                                                            bool inclinedBlock) {
+  const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+  const double start = ForceAt(view, materials, path, kPathStart, inclinedBlock);
+  const double end = ForceAt(view, materials, path, kPathEnd, inclinedBlock);
+  return CapacityOnPath<Capacity>(view, materials, Nd, path, start, end, inclinedBlock,
+                                  PlaneOn(view, materials, path, inclinedBlock));
+}
+
+std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& view,
+                                                            const Materials& materials, double Nd,
+                                                            const ForceRange& range,
+                                                            bool inclinedBlock) {
+  const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+  return CapacityOnPath<Capacity>(view, materials, Nd, path, range.NRdMin, range.NRdMax,
+                                  inclinedBlock, PlaneOn(view, materials, path, inclinedBlock));
+}
+
+std::optional<double> MomentCapacityAt(const SectionView& view, const Materials& materials,
+                                       double Nd, bool inclinedBlock) {
+  const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+  const double start = ForceAt(view, materials, path, kPathStart, inclinedBlock);
+  const double end = ForceAt(view, materials, path, kPathEnd, inclinedBlock);
+  using Moment = std::variant<double, ForceOutsideRange>;
+  const Moment moment = CapacityOnPath<Moment>(
+      view, materials, Nd, path, start, end, inclinedBlock,
+      [&](double p) { return MomentAt(view, materials, path, p, inclinedBlock); });
+  if (const double* MRd = std::get_if<double>(&moment)) return *MRd;
+  return std::nullopt;
 }
 
 std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const Section& section,

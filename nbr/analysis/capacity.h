@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "nbr/analysis/planeresistance.h"
@@ -31,6 +32,15 @@ struct ForceOutsideRange {
 std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& view,
                                                             const Materials& materials, double Nd,
                                                             bool inclinedBlock = false);
+// The same when the view's range is already known (RangeOf, with the same inclinedBlock):
+// its ends are the search's first two forces, so they are not computed again.
+std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& view,
+                                                            const Materials& materials, double Nd,
+                                                            const ForceRange& range,
+                                                            bool inclinedBlock = false);
+// MRd alone of CapacityAt's plane, to the bit; none where no plane resists Nd.
+std::optional<double> MomentCapacityAt(const SectionView& view, const Materials& materials,
+                                       double Nd, bool inclinedBlock = false);
 // Direction x.
 std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const Section& section,
                                                             const Materials& materials, double Nd);

@@ -131,7 +131,7 @@ std::vector<Moments> InteractionContour(const Section& section, const Materials&
 Peak MaximumOf(const std::function<double(double)>& f, double low, double high, int samples,
                double width) {
   std::vector<double> values(samples + 1);
-  const auto at = [&](int i) { return i == samples ? high : low + (high - low) * i / samples; };
+  const auto at = [&](int i) { return SampleOf(low, high, samples, i); };
   int best = 0;
   for (int i = 0; i <= samples; ++i) {
     values[i] = f(at(i));
@@ -177,6 +177,29 @@ double EllipseRadius(double ax, double ay, double mx, double my) {
   return 1 / std::sqrt(c * c / (ax * ax) + s * s / (ay * ay));
 }
 
+// The contour of inclined planes at β, by magnitude (the axes as axes); none where no
+// plane resists Nd.
+std::optional<Moments> ContourAt(const Section& section, const Materials& materials, double Nd,
+                                 double beta) {
+  const Direction u = beta == 0          ? Direction{1, 0}
+                      : beta == kQuarter ? Direction{0, 1}
+                                         : DirectionAt(beta);
+  const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
+  const auto* plane = std::get_if<PlaneResistance>(&answer);
+  if (!plane) return std::nullopt;
+  return Moments{std::fabs(plane->Mx), std::fabs(plane->My)};
+}
+
+// The ellipse's radius over the contour's at β; none without a contour there.
+std::optional<double> EnvelopeRatioAt(const Section& section, const Materials& materials, double Nd,
+                                      double ax, double ay, double beta) {
+  const std::optional<Moments> m = ContourAt(section, materials, Nd, beta);
+  if (!m) return std::nullopt;
+  const double resisting = std::hypot(m->x, m->y);
+  if (!(resisting > 0)) return std::nullopt;
+  return EllipseRadius(ax, ay, m->x, m->y) / resisting;
+}
+
 }  // namespace
 
 std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
@@ -184,34 +207,24 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
                                                   double ay) {
   if (!(ax > 0 && ay > 0)) return std::nullopt;
   bool failed = false;
-  const auto contourAt = [&](double beta) -> std::optional<Moments> {
-    const Direction u = beta == 0          ? Direction{1, 0}
-                        : beta == kQuarter ? Direction{0, 1}
-                                           : DirectionAt(beta);
-    const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
-    const auto* plane = std::get_if<PlaneResistance>(&answer);
-    if (!plane) return std::nullopt;
-    return Moments{std::fabs(plane->Mx), std::fabs(plane->My)};
-  };
   const auto utilisation = [&](double beta) {
-    const std::optional<Moments> m = contourAt(beta);
-    if (!m) {
-      failed = true;
-      return 0.0;
-    }
-    const double resisting = std::hypot(m->x, m->y);
-    if (!(resisting > 0)) {
-      failed = true;
-      return 0.0;
-    }
-    return EllipseRadius(ax, ay, m->x, m->y) / resisting;
+    const std::optional<double> ratio = EnvelopeRatioAt(section, materials, Nd, ax, ay, beta);
+    if (!ratio) failed = true;
+    return ratio.value_or(0.0);
   };
-  const Peak peak = MaximumOf(utilisation, 0, kQuarter, 24);
+  const Peak peak = MaximumOf(utilisation, 0, kQuarter, kEnvelopeSamples);
   if (failed || !std::isfinite(peak.value)) return std::nullopt;
-  const Moments resisting = *contourAt(peak.at);
+  const Moments resisting = *ContourAt(section, materials, Nd, peak.at);
   const double scale =
       EllipseRadius(ax, ay, resisting.x, resisting.y) / std::hypot(resisting.x, resisting.y);
   return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};
+}
+
+std::optional<double> EnvelopeSample(const Section& section, const Materials& materials, double Nd,
+                                     double ax, double ay, int i) {
+  if (!(ax > 0 && ay > 0)) return std::nullopt;
+  return EnvelopeRatioAt(section, materials, Nd, ax, ay,
+                         SampleOf(0, kQuarter, kEnvelopeSamples, i));
 }
 
 std::optional<EnvelopeResult> ApproximateEnvelopeUtilisation(const UniaxialCapacities& capacities,

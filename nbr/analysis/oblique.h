@@ -60,6 +60,10 @@ struct Peak {
 };
 Peak MaximumOf(const std::function<double(double)>& f, double low, double high, int samples,
                double width = 1e-9);
+// Where MaximumOf samples: the i-th of `samples` equal steps, the last exactly at `high`.
+inline double SampleOf(double low, double high, int samples, int i) {
+  return i == samples ? high : low + (high - low) * i / samples;
+}
 
 // The minimum-moment envelope: the largest utilisation over the ellipse
 // (Mx/ax)² + (My/ay)² = 1 at Nd, every point of it an inclined plane (the rectangular
@@ -75,6 +79,14 @@ struct EnvelopeResult {
 std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
                                                   const Materials& materials, double Nd, double ax,
                                                   double ay);
+
+// The samples the envelope's search starts from, and the utilisation at sample i
+// (0 … kEnvelopeSamples) computed exactly as the search computes it: the envelope's
+// utilisation is at least each of them. None where no inclined plane resists Nd, or the
+// contour there is nil (the envelope then has no answer either).
+inline constexpr int kEnvelopeSamples = 24;
+std::optional<double> EnvelopeSample(const Section& section, const Materials& materials, double Nd,
+                                     double ax, double ay, int i);
 
 // The same by the approximate interaction: ((Mx/MRd,xx)^α + (My/MRd,yy)^α)^(1/α) over the
 // ellipse.

@@ -25,10 +25,13 @@ struct ConcretePart {
 ConcretePart ConcreteOf(const SectionView& view, const Materials& materials,
                         const StrainPlane& plane, bool inclinedBlock) {
   if (view.alongAxis) {
-    Concrete concrete = materials.concrete;
-    if (inclinedBlock && materials.block == StressBlock::Rectangular) {
-      concrete.fcd *= kInclinedBlockFactor;
+    // Copied only when its fcd changes: the root searches ask for it at every step.
+    if (!inclinedBlock || materials.block != StressBlock::Rectangular) {
+      return {ConcreteResultantOf(plane, view.width, view.H, materials.concrete, materials.block),
+              0};
     }
+    Concrete concrete = materials.concrete;
+    concrete.fcd *= kInclinedBlockFactor;
     return {ConcreteResultantOf(plane, view.width, view.H, concrete, materials.block), 0};
   }
   const InclinedResultant c =
@@ -46,6 +49,18 @@ double ForceAt(const SectionView& view, const Materials& materials, const PivotP
     NRd += row.count * row.area * SteelStress(materials.steel, StrainAt(plane, row.depth));
   }
   return NRd;
+}
+
+double MomentAt(const SectionView& view, const Materials& materials, const PivotPath& path,
+                double p, bool inclinedBlock) {
+  const StrainPlane plane = PlaneAt(path, p);
+  const ConcreteResultant concrete = ConcreteOf(view, materials, plane, inclinedBlock).resultant;
+  double MRd = concrete.force * concrete.lever;
+  for (const BarRow& row : view.rows) {
+    const double stress = SteelStress(materials.steel, StrainAt(plane, row.depth));
+    MRd += row.count * row.area * stress * (view.H / 2 - row.depth);
+  }
+  return MRd;
 }
 
 PlaneResistance ResistanceAt(const SectionView& view, const Materials& materials,

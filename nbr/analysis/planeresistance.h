@@ -57,4 +57,8 @@ PlaneResistance ResistanceAt(const Section& section, const Materials& materials,
 double ForceAt(const SectionView& view, const Materials& materials, const PivotPath& path, double p,
                bool inclinedBlock = false);
 
+// MRd alone of the plane at p, to the bit ResistanceAt's, for a capacity read as one number.
+double MomentAt(const SectionView& view, const Materials& materials, const PivotPath& path,
+                double p, bool inclinedBlock = false);
+
 }  // namespace nbr

@@ -56,7 +56,11 @@ void CheckBothDirections(CheckResult& r) {
 
 }  // namespace
 
-CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea) {
+namespace {
+
+// CheckWithoutMoments before its verdict, which a check with the moments draws once, after
+// adding them.
+CheckResult Unconcluded(const PreparedColumn& column, double barMm, double barArea) {
   CheckResult r;
   r.column = column;
   r.column.section.barArea = barArea;
@@ -64,16 +68,16 @@ CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, doub
   r.barMm = barMm;
   const Section& section = r.column.section;
   r.As = SteelAreaOf(section);
-  r.range = RangeOf(ViewOf(section, {1, 0}), column.materials);
+  const SectionView alongXView = ViewOf(section, {1, 0});
+  r.range = RangeOf(alongXView, column.materials);
   r.outcomes.reserve(24);
   // Direction x's plane is MRd,xx, and the capacity a check in direction x alone reads.
-  const auto alongX = CapacityAt(ViewOf(section, {1, 0}), column.materials, column.Nd);
-  if (const auto* plane = std::get_if<PlaneResistance>(&alongX)) {
+  auto alongX = CapacityAt(alongXView, column.materials, column.Nd, r.range);
+  if (auto* plane = std::get_if<PlaneResistance>(&alongX)) {
     r.uniaxial.xx = plane->MRd;
-    r.capacity = *plane;
+    r.capacity = std::move(*plane);
   }
-  const auto alongY = CapacityAt(ViewOf(section, {0, 1}), column.materials, column.Nd);
-  if (const auto* plane = std::get_if<PlaneResistance>(&alongY)) r.uniaxial.yy = plane->MRd;
+  r.uniaxial.yy = MomentCapacityAt(ViewOf(section, {0, 1}), column.materials, column.Nd);
   r.outcomes.push_back(OutcomeOf(Rule::ForceCapacity, column.Nd, r.range.NRdMax,
                                  column.Nd <= r.range.NRdMax, column.gammaN));
   r.outcomes.push_back(OutcomeOf(Rule::MinimumSteel, r.As, column.AsMin, r.As >= column.AsMin));
@@ -85,6 +89,13 @@ CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, doub
                 StirrupSpacing(SmallestDimensionOf(section), barMm, column.materials.steel.fykMPa)};
   r.ties = TiesOf(section, choice.stirrupMm);
   r.warnings = column.warnings;
+  return r;
+}
+
+}  // namespace
+
+CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea) {
+  CheckResult r = Unconcluded(column, barMm, barArea);
   Conclude(r);
   return r;
 }
@@ -95,16 +106,18 @@ void Conclude(CheckResult& r) {
 }
 
 CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double barArea) {
-  CheckResult r = CheckWithoutMoments(column, barMm, barArea);
+  CheckResult r = Unconcluded(column, barMm, barArea);
   // The moments' rules come right after NRd,max, as the verdict reads them.
-  std::vector<RuleOutcome> rest(r.outcomes.begin() + 1, r.outcomes.end());
-  r.outcomes.resize(1);
+  std::vector<RuleOutcome> rest;
+  rest.swap(r.outcomes);
+  r.outcomes.reserve(rest.size() + 2);
+  r.outcomes.push_back(rest.front());
   if (BothDirections(column)) {
     CheckBothDirections(r);
   } else {
     CheckDirectionX(r);
   }
-  r.outcomes.insert(r.outcomes.end(), rest.begin(), rest.end());
+  r.outcomes.insert(r.outcomes.end(), rest.begin() + 1, rest.end());
   Conclude(r);
   return r;
 }

@@ -7,6 +7,7 @@
 
 #include "nbr/code/calculatedarea.h"
 #include "nbr/code/rules.h"
+#include "nbr/code/strengthscreen.h"
 #include "nbr/input/inputguard.h"
 
 namespace nbr {
@@ -29,9 +30,8 @@ std::pair<int, int> BarsPerFace(double length, double dl, double barMm, const Pr
 bool EnvelopeEndsHold(const Section& section, const Materials& materials, double Nd, double a,
                       double b) {
   for (const auto& [u, needed] : {std::pair{Direction{1, 0}, a}, std::pair{Direction{0, 1}, b}}) {
-    const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
-    const auto* plane = std::get_if<PlaneResistance>(&answer);
-    if (!plane || plane->MRd < needed) return false;
+    const std::optional<double> MRd = MomentCapacityAt(ViewOf(section, u), materials, Nd, true);
+    if (!MRd || *MRd < needed) return false;
   }
   return true;
 }
@@ -140,27 +140,50 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
   result.column = column;
   result.barCost = barCost;
   const bool ellipse = BothDirections(column) && column.interaction == Interaction::Exact;
+  const auto trialOf = [&](const Layout& layout) {
+    PreparedColumn trial = column;
+    trial.section.layout = layout;
+    return trial;
+  };
+  // Most candidates fail one part of the check; the screen leaves them for that part alone.
+  StrengthScreen screen = ScreenOfSection(column);
+  std::vector<LeftCandidate> left;
   std::optional<CheckResult> passed;
-  const Walked walked = WalkCandidates(
+  Walked walked = WalkCandidates(
       column, barCost,
       ellipse ? std::optional(std::pair{column.M1dMin, column.M1dMinY}) : std::nullopt,
       [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
           double& least) {
+        if (const std::optional<double> bound = ProvenFailure(screen, section, column.materials)) {
+          left.push_back({candidate, section, *bound});
+          return false;
+        }
         CheckResult check = CheckPrepared(trial, candidate.diameterMm, section.barArea);
         if (check.utilisation) least = std::min(least, *check.utilisation);
         if (!check.ok) return false;
         passed = std::move(check);
         return true;
       });
+  if (walked.shortfall && walked.shortfall->reason == ShortfallReason::NoCandidatePasses) {
+    walked.shortfall->value =
+        LeastUtilisation(walked.shortfall->value, std::move(left), [&](const LeftCandidate& c) {
+          return CheckPrepared(trialOf(c.candidate.layout), c.candidate.diameterMm,
+                               c.section.barArea)
+              .utilisation;
+        });
+  }
   result.candidatesChecked = walked.checked;
   result.shortfall = walked.shortfall;
   if (walked.chosen && passed) {
     result.bars = BarsOf(*walked.chosen, walked.section, std::move(*passed));
-    PreparedColumn trial = column;
-    trial.section.layout = walked.chosen->layout;
+    const PreparedColumn trial = trialOf(walked.chosen->layout);
     const double diameter = walked.chosen->diameterMm;
+    Section probe = walked.section;
     result.bars->AsCalc =
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
+          probe.barArea = barArea;
+          if (ProvenFailure(screen, probe, column.materials)) return false;
+          if (screen.complete) return HoldsBeyondScreen(screen, probe, column.materials, column.Nd);
           return StrengthHolds(CheckPrepared(trial, diameter, barArea).outcomes);
         });
     result.ok = true;

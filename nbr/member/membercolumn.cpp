@@ -6,6 +6,7 @@
 #include "nbr/analysis/oblique.h"
 #include "nbr/code/calculatedarea.h"
 #include "nbr/code/rules.h"
+#include "nbr/code/strengthscreen.h"
 #include "nbr/input/inputguard.h"
 
 namespace nbr {
@@ -76,6 +77,19 @@ MemberResult Situations(const PreparedMember& member, const CheckResult& check) 
   return CheckMember(member, point, envelope);
 }
 
+// The member's situations as a screen: the radial demands it asks and its envelope.
+StrengthScreen ScreenOfMember(const PreparedMember& member, const PreparedColumn& column) {
+  StrengthScreen screen;
+  screen.Nd = member.Nd;
+  if (column.interaction != Interaction::Exact) return screen;
+  const SituationDemands& d = member.demands;
+  screen.demands = {{d.top.Mx, d.top.My}, {d.base.Mx, d.base.My}};
+  if (d.intermediateChecked) screen.demands.push_back({d.intermediate.Mx, d.intermediate.My});
+  screen.ellipse = std::pair{d.envelopeAxes.Mx, d.envelopeAxes.My};
+  screen.complete = true;
+  return screen;
+}
+
 }  // namespace
 
 MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section) {
@@ -126,31 +140,53 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
   result.barCost = barCost;
   const Demand axes = both.member.demands.envelopeAxes;
   const bool exact = column.interaction == Interaction::Exact;
+  const auto trialOf = [&](const Layout& layout) {
+    PreparedColumn trial = column;
+    trial.section.layout = layout;
+    return trial;
+  };
+  const auto checkOf = [&](const PreparedColumn& trial, double diameter, double barArea) {
+    return CheckOnSection(both.member, CheckWithoutMoments(trial, diameter, barArea));
+  };
+  // Most candidates fail one situation; the screen leaves them for that situation alone.
+  StrengthScreen screen = ScreenOfMember(both.member, column);
+  std::vector<LeftCandidate> left;
   std::optional<MemberCheckResult> passed;
-  const Walked walked = WalkCandidates(
+  Walked walked = WalkCandidates(
       column, barCost, exact ? std::optional(std::pair{axes.Mx, axes.My}) : std::nullopt,
       [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
           double& least) {
-        MemberCheckResult answer = CheckOnSection(
-            both.member, CheckWithoutMoments(trial, candidate.diameterMm, section.barArea));
+        if (const std::optional<double> bound = ProvenFailure(screen, section, column.materials)) {
+          left.push_back({candidate, section, *bound});
+          return false;
+        }
+        MemberCheckResult answer = checkOf(trial, candidate.diameterMm, section.barArea);
         if (answer.member.utilisation) least = std::min(least, *answer.member.utilisation);
         if (!answer.ok) return false;
         passed = std::move(answer);
         return true;
       });
+  if (walked.shortfall && walked.shortfall->reason == ShortfallReason::NoCandidatePasses) {
+    walked.shortfall->value =
+        LeastUtilisation(walked.shortfall->value, std::move(left), [&](const LeftCandidate& c) {
+          return checkOf(trialOf(c.candidate.layout), c.candidate.diameterMm, c.section.barArea)
+              .member.utilisation;
+        });
+  }
   result.candidatesChecked = walked.checked;
   result.shortfall = walked.shortfall;
   if (walked.chosen && passed) {
     result.bars = BarsOf(*walked.chosen, walked.section, passed->section);
     result.answer = std::move(passed);
-    PreparedColumn trial = column;
-    trial.section.layout = walked.chosen->layout;
+    const PreparedColumn trial = trialOf(walked.chosen->layout);
     const double diameter = walked.chosen->diameterMm;
+    Section probe = walked.section;
     result.bars->AsCalc =
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
-          const MemberCheckResult answer =
-              CheckOnSection(both.member, CheckWithoutMoments(trial, diameter, barArea));
-          return StrengthHolds(answer.section.outcomes);
+          probe.barArea = barArea;
+          if (ProvenFailure(screen, probe, column.materials)) return false;
+          if (screen.complete) return HoldsBeyondScreen(screen, probe, column.materials, column.Nd);
+          return StrengthHolds(checkOf(trial, diameter, barArea).section.outcomes);
         });
     result.ok = true;
   }

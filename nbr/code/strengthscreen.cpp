@@ -1,0 +1,85 @@
+#include "nbr/code/strengthscreen.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace nbr {
+namespace {
+
+// The envelope's samples asked by the screen, halving the quarter: a few, since a candidate
+// that passes pays for them twice. Its ends on the axes are the walk's own screen.
+constexpr int kSampleOrder[] = {12, 6, 18, 3, 21, 9, 15};
+
+constexpr double kNoAnswer = std::numeric_limits<double>::infinity();
+
+// A part that fails: over 1, or without an answer.
+bool Fails(const std::optional<double>& u) { return !u || *u > 1; }
+
+}  // namespace
+
+StrengthScreen ScreenOfSection(const PreparedColumn& column) {
+  StrengthScreen screen;
+  screen.Nd = column.Nd;
+  if (!BothDirections(column)) {
+    // max(|Mx|, M1d,min) over MRd,xx, and the radial utilisation toward (Md, 0) is the same
+    // quotient of the same plane.
+    screen.demands = {{column.MdDesign, 0}};
+    screen.complete = true;
+    return screen;
+  }
+  if (column.interaction != Interaction::Exact) return screen;
+  screen.demands = {{column.Mx, *column.My}};
+  screen.ellipse = std::pair{column.M1dMin, column.M1dMinY};
+  screen.complete = true;
+  return screen;
+}
+
+std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& section,
+                                    const Materials& materials) {
+  const auto sample = [&](int i) {
+    return EnvelopeSample(section, materials, screen.Nd, screen.ellipse->first,
+                          screen.ellipse->second, i);
+  };
+  if (screen.ellipse && screen.lastSample >= 0) {
+    const std::optional<double> u = sample(screen.lastSample);
+    if (Fails(u)) return u.value_or(kNoAnswer);
+  }
+  for (const Moments& demand : screen.demands) {
+    const std::optional<double> u = RadialUtilisation(section, materials, screen.Nd, demand);
+    if (Fails(u)) return u.value_or(kNoAnswer);
+  }
+  if (!screen.ellipse) return std::nullopt;
+  for (const int i : kSampleOrder) {
+    if (i == screen.lastSample) continue;
+    const std::optional<double> u = sample(i);
+    if (Fails(u)) {
+      screen.lastSample = i;
+      return u.value_or(kNoAnswer);
+    }
+  }
+  return std::nullopt;
+}
+
+bool HoldsBeyondScreen(const StrengthScreen& screen, const Section& section,
+                       const Materials& materials, double Nd) {
+  if (!(Nd <= RangeOf(ViewOf(section, {1, 0}), materials).NRdMax)) return false;
+  if (!screen.ellipse) return true;
+  const std::optional<EnvelopeResult> envelope = EnvelopeUtilisation(
+      section, materials, screen.Nd, screen.ellipse->first, screen.ellipse->second);
+  return envelope && envelope->utilisation <= 1;
+}
+
+double LeastUtilisation(
+    double least, std::vector<LeftCandidate> left,
+    const std::function<std::optional<double>(const LeftCandidate&)>& utilisation) {
+  std::stable_sort(left.begin(), left.end(), [](const LeftCandidate& a, const LeftCandidate& b) {
+    return a.bound < b.bound;
+  });
+  for (const LeftCandidate& candidate : left) {
+    if (!(candidate.bound < least)) break;
+    if (const std::optional<double> u = utilisation(candidate)) least = std::min(least, *u);
+  }
+  return least;
+}
+
+}  // namespace nbr

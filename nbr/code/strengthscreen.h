@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "nbr/analysis/oblique.h"
+#include "nbr/code/design.h"
+#include "nbr/material/materials.h"
+#include "nbr/section/section.h"
+
+namespace nbr {
+
+// Parts of a check's strength verdict, each computed exactly as the whole check computes
+// it: the radial utilisation toward each demand and the samples the minimum envelope's
+// search starts from. A part over 1 (or without an answer) is the check's own failure, and
+// the check's utilisation, when it has one, is at least that part; so a candidate can be
+// left for such a part alone, before the rest of its check is computed.
+struct StrengthScreen {
+  double Nd = 0;
+  std::vector<Moments> demands;                      // exact radial demands at Nd
+  std::optional<std::pair<double, double>> ellipse;  // the minimum envelope's semi-axes
+  int lastSample = -1;  // the envelope's sample that left the last candidate: asked first
+  // The demands and the ellipse are every strength situation of the check: with NRd,max,
+  // the whole envelope settles its strength (HoldsBeyondScreen).
+  bool complete = false;
+};
+
+// The screen of a section's check (the demand and the envelope with My, direction x alone
+// without); empty with the approximate interaction, whose check is cheap anyway.
+StrengthScreen ScreenOfSection(const PreparedColumn& column);
+
+// The part that proves the section fails, as a lower bound of its check's utilisation
+// (infinity for a part without an answer); none when no part proves it, and the whole
+// check must say.
+std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& section,
+                                    const Materials& materials);
+
+// Whether every strength rule of a complete screen's check holds, for a section the screen
+// did not prove failing (its demands then hold): NRd,max at the check's force `Nd`, and the
+// whole minimum envelope, each computed as the check computes it.
+bool HoldsBeyondScreen(const StrengthScreen& screen, const Section& section,
+                       const Materials& materials, double Nd);
+
+// A candidate left by a proven failure, with the bound of its utilisation.
+struct LeftCandidate {
+  Candidate candidate;
+  Section section;
+  double bound = 0;
+};
+
+// The least utilisation over every candidate checked, as a walk that checked each of them
+// whole would find it: `least` from those checked whole, then the left ones whose bound is
+// below it, lowest bound first, through `utilisation` (their whole check) until no bound is.
+double LeastUtilisation(
+    double least, std::vector<LeftCandidate> left,
+    const std::function<std::optional<double>(const LeftCandidate&)>& utilisation);
+
+}  // namespace nbr
