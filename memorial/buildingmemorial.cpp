@@ -49,6 +49,9 @@ Table SectionsTable(const CsvTable& schedule) {
                          {"ties", "grampos", Align::Right}},
                         0, schedule.rows.size());
   MarkFailures(table, schedule, 0);
+  // As,calc stands in the file for what a lance's design needed; where no lance gives it, the
+  // column is left out and the others fit the page.
+  DropEmptyColumns(table, {"As,calc"});
   return table;
 }
 
@@ -163,11 +166,13 @@ Part SummaryPart(const BuildingMemorial& m, const MemorialHeader& header) {
                 "do quadro (--csv).",
                 TextStyle::Body, false});
   outline.add(Heading{"Seções e armaduras", HeadingLevel::Sub});
-  outline.add(SectionsTable(schedule));
-  outline.add(
-      Paragraph{"hx, hy e L em cm; fck em MPa; arranjo nx×ny; φ em mm; As e As,calc em "
-                "cm²; ρ em %.",
-                TextStyle::Note, false});
+  Table sections = SectionsTable(schedule);
+  const bool asCalc =
+      std::find(sections.header.begin(), sections.header.end(), "As,calc") != sections.header.end();
+  outline.add(std::move(sections));
+  outline.add(Paragraph{std::string("hx, hy e L em cm; fck em MPa; arranjo nx×ny; φ em mm; ") +
+                            (asCalc ? "As e As,calc" : "As") + " em cm²; ρ em %.",
+                        TextStyle::Note, false});
   outline.add(Heading{"Emendas, esforços e resultado", HeadingLevel::Sub});
   outline.add(ResultsTable(schedule));
   outline.add(
@@ -218,7 +223,7 @@ Part PilarPart(const building::Pilar& pilar, const CsvTable& schedule, std::size
   text +=
       ". Nas páginas seguintes, cada lance de baixo para cima com o memorial da combinação "
       "que governa; depois as emendas, os comprimentos e a lista de barras do pilar.";
-  blocks.push_back(Paragraph{text, TextStyle::Body, false});
+  blocks.push_back(Paragraph{text, TextStyle::Body, false, true});
   Table table = TableOf(schedule,
                         {{"Pavimento", "pavimento", Align::Left},
                          {"L (cm)", "L", Align::Right},

@@ -18,6 +18,22 @@ std::string CellOf(const CsvTable& csv, const std::vector<std::string>& row,
   return i < row.size() ? row[i] : std::string();
 }
 
+void DropEmptyColumns(Table& table, const std::vector<std::string>& labels) {
+  for (std::size_t c = table.header.size(); c-- > 0;) {
+    if (std::find(labels.begin(), labels.end(), table.header[c]) == labels.end()) continue;
+    const bool empty = std::all_of(table.rows.begin(), table.rows.end(), [c](const Row& row) {
+      return c >= row.cells.size() || row.cells[c].empty();
+    });
+    if (!empty) continue;
+    const auto at = static_cast<std::ptrdiff_t>(c);
+    table.header.erase(table.header.begin() + at);
+    table.align.erase(table.align.begin() + at);
+    for (Row& row : table.rows) {
+      if (c < row.cells.size()) row.cells.erase(row.cells.begin() + at);
+    }
+  }
+}
+
 Table TableOf(const CsvTable& csv, const std::vector<CsvColumn>& columns, std::size_t first,
               std::size_t count) {
   Table table;

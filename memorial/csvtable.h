@@ -28,6 +28,10 @@ struct CsvColumn {
 Table TableOf(const CsvTable& csv, const std::vector<CsvColumn>& columns, std::size_t first,
               std::size_t count);
 
+// Leaves out the columns under `labels` whose every cell is empty: a column with nothing
+// to say for these rows.
+void DropEmptyColumns(Table& table, const std::vector<std::string>& labels);
+
 // The cell of a row in the file's column `name`, or empty.
 std::string CellOf(const CsvTable& csv, const std::vector<std::string>& row,
                    const std::string& name);

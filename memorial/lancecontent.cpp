@@ -72,7 +72,7 @@ Table CombinationsTable(const nbr::LanceInput& lance, const nbr::LanceDesignResu
                                                       : "—");
     row.cells.push_back(member ? std::string(nbr::SituationName(member->governing)) : "—");
     // The one whose memorial follows stands out.
-    if (i == shown) row.style = RowStyle::Strong;
+    if (i == shown && combinations.size() > 1) row.style = RowStyle::Strong;
     table.rows.push_back(std::move(row));
   }
   return table;
@@ -87,14 +87,16 @@ std::vector<Block> CombinationBlocks(const building::Lance& lance,
                                      const building::LanceResult& result, std::size_t shown,
                                      const modRun::NumberFormat& format) {
   const auto& combinations = lance.input.combinations;
+  const bool one = combinations.size() == 1;
   const std::string name = shown < combinations.size() ? combinations[shown].name : "";
   const auto* design = std::get_if<nbr::LanceDesignResult>(&result.design);
   std::string text;
   if (design) {
-    text = "O lance foi dimensionado para as suas " +
-           Plural(combinations.size(), "combinação", "combinações") +
-           " de uma vez: a armadura é a de menor custo As + " + Number(design->barCost, format) +
-           " cm² por barra cujas quatro situações passam em todas elas";
+    text = (one ? "O lance foi dimensionado para a sua única combinação"
+                : "O lance foi dimensionado para as suas " +
+                      Plural(combinations.size(), "combinação", "combinações") + " de uma vez") +
+           ": a armadura é a de menor custo As + " + Number(design->barCost, format) +
+           " cm² por barra cujas quatro situações passam" + (one ? "" : " em todas elas");
     if (result.continued) {
       text +=
           ", escolhida entre os arranjos que contêm as posições das barras do lance de cima, de "
@@ -103,28 +105,34 @@ std::vector<Block> CombinationBlocks(const building::Lance& lance,
     text += ". ";
     if (design->ok && design->bars) {
       const nbr::MemberResult& governing = design->answers[shown].member;
-      text += "Com " + BarsName(design->bars->count, design->bars->diameterMm, format) +
-              ", cada combinação foi verificada; governa a de maior utilização, " + name +
-              " (situação " + std::string(nbr::SituationName(governing.governing)) +
-              (governing.utilisation ? ", utilização " + Utilisation(*governing.utilisation, format)
-                                     : std::string()) +
-              "), cujo memorial completo segue; as demais estão na tabela.";
+      const std::string how =
+          "situação " + std::string(nbr::SituationName(governing.governing)) +
+          (governing.utilisation ? ", utilização " + Utilisation(*governing.utilisation, format)
+                                 : std::string());
+      const std::string bars = BarsName(design->bars->count, design->bars->diameterMm, format);
+      text += one ? "Com " + bars + ", a combinação " + name + " (" + how +
+                        ") tem o seu memorial completo a seguir."
+                  : "Com " + bars +
+                        ", cada combinação foi verificada; governa a de maior utilização, " + name +
+                        " (" + how +
+                        "), cujo memorial completo segue; as demais estão "
+                        "na tabela.";
     } else {
-      text +=
-          "Nenhum arranjo passou em todas as combinações; o memorial a seguir é o da "
-          "combinação de maior Nd, " +
-          name + ", sobre a qual a busca correu.";
+      text += one ? "Nenhum arranjo passou; o memorial a seguir diz por quê."
+                  : "Nenhum arranjo passou em todas as combinações; o memorial a seguir é o da "
+                    "combinação de maior Nd, " +
+                        name + ", sobre a qual a busca correu.";
     }
   } else {
     text = "A combinação " + name +
            " foi recusada antes de qualquer cálculo; o memorial a seguir diz por quê.";
   }
-  return {Heading{"Combinações do lance", HeadingLevel::Sub},
-          Paragraph{text, TextStyle::Body, false},
+  return {Heading{one ? "Combinação do lance" : "Combinações do lance", HeadingLevel::Sub},
+          Paragraph{text, TextStyle::Body, false, true},
           CombinationsTable(lance.input, design, shown, format),
-          Paragraph{"Em negrito, a combinação do memorial a seguir. Nd em kN; momentos de 1ª "
-                    "ordem em kN·cm, como informados; util.: a maior das quatro situações da "
-                    "combinação com a armadura adotada.",
+          Paragraph{std::string(one ? "" : "Em negrito, a combinação do memorial a seguir. ") +
+                        "Nd em kN; momentos de 1ª ordem em kN·cm, como informados; util.: a "
+                        "maior das quatro situações da combinação com a armadura adotada.",
                     TextStyle::Note, false}};
 }
 

@@ -17,13 +17,15 @@ namespace {
 std::string Bars(int count) { return std::to_string(count) + (count == 1 ? " barra" : " barras"); }
 
 // Where the lance's bars lap and why the lap is of its kind.
-Paragraph LapSentence(const detailing::LanceDetail& d, std::size_t index, double phi,
+Paragraph LapSentence(const detailing::LanceDetail& d, std::size_t index, double phi, int bars,
                       const modRun::NumberFormat& format) {
   std::string text = "Emenda por traspasse na base do lance, no seu concreto, ";
   if (index == 0) {
     text += "sobre as esperas da fundação";
   } else if (d.barsOnStarters == 0) {
     text += "sobre as barras do lance de baixo";
+  } else if (d.barsOnStarters >= bars) {
+    text += "sobre esperas ancoradas no lance de baixo";
   } else {
     text += "com " + Bars(d.barsOnStarters) +
             " sobre esperas e as demais sobre as barras do lance de baixo";
@@ -36,7 +38,7 @@ Paragraph LapSentence(const detailing::LanceDetail& d, std::size_t index, double
                 "uma barra tracionada."
               : "De compressão: em nenhuma combinação o plano de ruptura da situação de base "
                 "deixa uma barra tracionada.";
-  return {text, TextStyle::Body, false};
+  return {text, TextStyle::Body, false, true};
 }
 
 // The starters' anchorage is the lap's when the concrete and the bar are the same.
@@ -71,7 +73,8 @@ void AddLance(Outline& outline, const building::Building& building, const buildi
     return;
   }
   const detailing::LanceDetailInput in = building::DetailInputOf(building, lance, result);
-  outline.add(LapSentence(d, k, in.phi, format));
+  const int count = nbr::BarCount(in.layout);
+  outline.add(LapSentence(d, k, in.phi, count, format));
   outline.add(LapTable(*d.lap, format));
   Table lengths = LengthsTable();
   const auto row = [&](std::string bars, std::string formula, std::string value, int quantity) {
@@ -93,14 +96,13 @@ void AddLance(Outline& outline, const building::Building& building, const buildi
                                    ", o da emenda acima (o mesmo concreto e a mesma "
                                    "barra)."
                              : ":"),
-                  TextStyle::Body, false});
+                  TextStyle::Body, false, !asLap});
     if (!asLap) outline.add(AnchorageTable(*d.starterAnchorage, format));
     row("esperas",
         "ℓb,nec + ℓ0 = " + n(d.starterAnchorageLength) + " + " + n(d.lap->length) +
             " (ℓb,nec arredondado para cima a 5 cm)",
         Amount(d.starterAnchorageLength + d.lap->length, "cm", format), d.barsOnStarters);
   }
-  const int count = nbr::BarCount(in.layout);
   if (d.barsGoingOn > 0 && k + 1 < detail.lances.size() && detail.lances[k + 1].lap) {
     row("longitudinais que seguem",
         "L + ℓ0 do lance de cima = " + n(d.L) + " + " + n(detail.lances[k + 1].lap->length) +
