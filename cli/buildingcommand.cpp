@@ -7,10 +7,12 @@
 #include "building/buildingdetail.h"
 #include "calc/parsesingle.h"
 #include "cli/buildingdrawings.h"
+#include "cli/buildingmemorialfile.h"
 #include "cli/commandstart.h"
 #include "cli/inputfile.h"
 #include "cli/optiontexts.h"
 #include "cli/outputfile.h"
+#include "cli/outputnames.h"
 #include "report/projectfile.h"
 #include "tables/buildingbars.h"
 #include "tables/buildingschedule.h"
@@ -93,7 +95,14 @@ Saída ("-" é a saída padrão):
                      e a relação de barras, em cm
   --drawings ARQ     as mesmas folhas em PDF (A3, ou A1 num pilar alto), com
                      carimbo: edifício, pilar, escalas, data e --engineer
-  --engineer NOME    o responsável, no carimbo das folhas
+  --pdf ARQ          o memorial de cálculo do edifício em PDF (A4): o resumo
+                     (pavimentos, quadro de pilares, resumo de aço), depois um
+                     capítulo por pilar: cada lance com as suas combinações
+                     numa tabela e o memorial completo da que governa; as
+                     emendas com as fórmulas e os números; a lista de barras.
+                     O título é o nome do edifício (--name ou o do projeto)
+  --engineer NOME    o responsável, no carimbo das folhas e no cabeçalho do
+                     memorial
   --locale NOME      localidade dos números (por exemplo pt_BR ou C)
 
 O quadro tem uma linha por lance, de baixo para cima em cada pilar:
@@ -115,9 +124,10 @@ quadro sai inteiro); 2 uso, arquivo ou dados inválidos.
 }
 
 OptionSpec Accepted() {
-  return {{"table",   "project",  "save-project", "csv",  "bars-list", "takeoff",  "losses",
-           "sep",     "jobs",     "locale",       "fck",  "steel",     "caa",      "cover",
-           "gamma-f", "bar-cost", "continuity",   "name", "dxf",       "drawings", "engineer"},
+  return {{"table",  "project",  "save-project", "csv",      "bars-list",  "takeoff",
+           "losses", "sep",      "jobs",         "locale",   "fck",        "steel",
+           "caa",    "cover",    "gamma-f",      "bar-cost", "continuity", "name",
+           "dxf",    "drawings", "engineer",     "pdf"},
           {"help"}};
 }
 
@@ -148,6 +158,18 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
             std::string("--") + name + " não vale com --project: o projeto dá o edifício");
       }
     }
+  }
+  // The building's own file is never written over, and nothing is written before this is
+  // known.
+  if (const auto pdf = options.value("pdf")) {
+    for (const auto& [input, path] : {std::pair{"table", table}, std::pair{"project", project}}) {
+      if (path && WritesOverInput(*pdf, *path)) {
+        return UsageError(io, shape.name,
+                          "--pdf \"" + *pdf + "\" é o próprio arquivo de --" + input +
+                              "; escolha outro nome para não apagá-lo");
+      }
+    }
+    if (const auto warning = PdfNameWarning(*pdf)) io.err << *warning << '\n';
   }
   building::BuildingOptions settings;
   settings.jobs = start.jobs;
@@ -229,20 +251,36 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
   const auto csv = options.value("csv");
   const auto barsList = options.value("bars-list");
   const auto takeoff = options.value("takeoff");
+  const auto pdf = options.value("pdf");
+  const bool scheduleAsked = csv || (!barsList && !takeoff && !pdf);
+  // The memorial shows the tables as their files give them.
+  memorial::BuildingTables tables;
+  if (scheduleAsked || pdf) {
+    tables.schedule = {ScheduleHeader(), ScheduleRows(b, results, details, start.format)};
+  }
+  if (barsList || pdf) tables.bars = {BarsListHeader(), BarsListRows(details, start.format)};
+  if (takeoff || pdf) {
+    if (const auto total = detailing::TakeOffOf(details, *losses)) {
+      tables.takeOff = {TakeOffHeader(), TakeOffRows(*total, start.format)};
+    }
+  }
   std::optional<std::string> problem;
-  if (csv || (!barsList && !takeoff)) {
-    problem = writeTable(csv.value_or("-"), ScheduleHeader(),
-                         ScheduleRows(b, results, details, start.format));
+  if (scheduleAsked) {
+    problem = writeTable(csv.value_or("-"), tables.schedule.header, tables.schedule.rows);
   }
   if (!problem && barsList) {
-    problem = writeTable(*barsList, BarsListHeader(), BarsListRows(details, start.format));
+    problem = writeTable(*barsList, tables.bars.header, tables.bars.rows);
   }
   if (!problem && takeoff) {
-    const auto total = detailing::TakeOffOf(details, *losses);
-    problem = total ? writeTable(*takeoff, TakeOffHeader(), TakeOffRows(*total, start.format))
-                    : std::optional<std::string>("as perdas não dão um resumo de aço");
+    problem = tables.takeOff.header.empty()
+                  ? std::optional<std::string>("as perdas não dão um resumo de aço")
+                  : writeTable(*takeoff, tables.takeOff.header, tables.takeOff.rows);
   }
   if (!problem) problem = WriteBuildingDrawings(options, b, results, details);
+  if (!problem) {
+    const memorial::BuildingMemorial written{b, results, details, tables, settings.continuity};
+    problem = WriteBuildingMemorialFile(options, written, start.format);
+  }
   if (problem) {
     io.err << "talpex24-cli building: " << *problem << '\n';
     return kExitBadInput;

@@ -37,6 +37,9 @@ struct Paragraph {
   std::string text;
   TextStyle style = TextStyle::Body;
   bool bullet = false;
+  // On the same page as the start of the block after it, as a sentence that introduces a
+  // table.
+  bool keepWithNext = false;
 };
 
 enum class Align { Left, Right };

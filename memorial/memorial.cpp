@@ -2,20 +2,11 @@
 
 #include <QDate>
 #include <QDir>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QString>
-#include <sstream>
 
 #include "memorial/listing.h"
-#include "memorial/pageheader.h"
-#include "memorial/pagelayout.h"
-#include "memorial/pdfpages.h"
-#include "memorial/plotfont.h"
+#include "memorial/partswriter.h"
 #include "memorial/sectioncontent.h"
-#include "memorial/streamdevice.h"
-#include "memorial/textlines.h"
-#include "report/savefile.h"
 
 namespace memorial {
 namespace {
@@ -63,44 +54,9 @@ class Parts {
   bool listing_ = false;
 };
 
-std::vector<Part> PartsOf(const std::vector<MemorialSection>& sections,
-                          const MemorialHeader& header) {
-  const Parts made(sections, header);
-  std::vector<Part> parts;
-  for (std::size_t i = 0; i < made.count(); ++i) parts.push_back(made.at(i));
-  return parts;
-}
-
-// The PDF into `device`, one part at a time: each part is made, laid out, painted and let
-// go before the next, so memory holds one part's pages whatever the number of sections.
-// Every part is laid out twice, first to count the pages ("página N de M").
-void WritePdf(StreamDevice& device, const std::vector<MemorialSection>& sections,
-              const MemorialHeader& header) {
-  const Parts parts(sections, header);
-  QPdfWriter writer(&device);
-  SetUpA4(writer, parts.at(0).title, header.program);
-  // Measured on the writer itself, so the layout's widths are the painted ones.
-  const TextWidth measure = TextWidthOn(&writer);
-  const auto headerOf = [&header](const Part& part) { return PageHeaderOf(part.title, header); };
-  WrappedParagraphs wrapped;
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < parts.count(); ++i) {
-    const Part part = parts.at(i);
-    total += LayOutPart(part, headerOf(part), measure, &wrapped).size();
-  }
-  QPainter painter(&writer);
-  std::size_t number = 0;
-  // A file that stopped taking bytes (a full disk) fails whatever follows: stop there.
-  for (std::size_t i = 0; i < parts.count() && !device.failed(); ++i) {
-    const Part part = parts.at(i);
-    const PageHeader page = headerOf(part);
-    for (Page& laid : LayOutPart(part, page, measure, &wrapped)) {
-      ++number;
-      DecoratePage(laid, page, number, total, measure);
-      PaintPage(painter, writer, laid, number == 1);
-    }
-  }
-  painter.end();
+// The memorial's parts as a writer takes them, made when asked for.
+PartSource SourceOf(const Parts& parts) {
+  return {parts.count(), [&parts](std::size_t i) { return parts.at(i); }};
 }
 
 }  // namespace
@@ -154,24 +110,14 @@ MemorialSection MemberSection(
 
 std::vector<std::string> MemorialLines(const std::vector<MemorialSection>& sections,
                                        const MemorialHeader& header) {
-  std::vector<std::string> lines;
-  for (const Part& part : PartsOf(sections, header)) {
-    for (std::string& line : PageHeaderLines(PageHeaderOf(part.title, header))) {
-      lines.push_back(std::move(line));
-    }
-    for (std::string& line : PartLines(part)) lines.push_back(std::move(line));
-  }
-  return lines;
+  const Parts parts(sections, header);
+  return PartsLines(SourceOf(parts), header);
 }
 
 std::string MemorialPdf(const std::vector<MemorialSection>& sections,
                         const MemorialHeader& header) {
-  std::ostringstream bytes;
-  {
-    StreamDevice device(bytes);
-    WritePdf(device, sections, header);
-  }
-  return bytes.str();
+  const Parts parts(sections, header);
+  return PartsPdf(SourceOf(parts), header);
 }
 
 std::optional<std::string> WriteMemorial(const std::string& path,
@@ -182,13 +128,8 @@ std::optional<std::string> WriteMemorial(const std::string& path,
            QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
            ": não há seção para o memorial";
   }
-  modPrint::SaveFile file(path);
-  if (auto problem = file.open()) return problem;
-  {
-    StreamDevice device(file.stream());
-    WritePdf(device, sections, header);
-  }
-  return file.commit();
+  const Parts parts(sections, header);
+  return WriteParts(path, SourceOf(parts), header);
 }
 
 MemorialHeader TodaysHeader(std::string title, std::string author, modRun::NumberFormat format) {

@@ -195,9 +195,9 @@ class Flow {
   // The part's pages, without their header and footer.
   std::vector<Page> part(const Part& part) {
     newPage();
-    for (std::size_t i = 0; i < part.blocks.size(); ++i) {
-      next_ = i + 1 < part.blocks.size() ? &part.blocks[i + 1] : nullptr;
-      std::visit([&](const auto& block) { place(block); }, part.blocks[i]);
+    blocks_ = &part.blocks;
+    for (next_ = 1; next_ <= part.blocks.size(); ++next_) {
+      std::visit([&](const auto& block) { place(block); }, part.blocks[next_ - 1]);
     }
     return std::move(pages_);
   }
@@ -231,6 +231,32 @@ class Flow {
     return 3 * LineHeight(kBodySize);
   }
 
+  // The same for the block at `index`, none past the end; a paragraph kept with the block
+  // after it needs all its lines and that block's start.
+  double openingHeightAt(std::size_t index) {
+    if (index >= blocks_->size()) return 0;
+    const Block& block = (*blocks_)[index];
+    const auto* paragraph = std::get_if<Paragraph>(&block);
+    if (paragraph && paragraph->keepWithNext) {
+      return paragraphHeight(*paragraph) + openingHeightAt(index + 1);
+    }
+    return openingHeight(block);
+  }
+
+  const std::vector<std::string>& paragraphLines(const Paragraph& paragraph) {
+    const TextLook look = LookOf(paragraph.style);
+    const double width = kContentWidth - (paragraph.bullet ? kBulletIndent : 0);
+    if (wrapped_) return wrapped_->of(paragraph.text, look.size, look.bold, width, measure_);
+    scratchLines_ = WrapText(paragraph.text, look.size, look.bold, width, measure_);
+    return scratchLines_;
+  }
+
+  double paragraphHeight(const Paragraph& paragraph) {
+    return static_cast<double>(paragraphLines(paragraph).size()) *
+               LineHeight(LookOf(paragraph.style).size) +
+           3;
+  }
+
   // Kept on one page with the start of the block after it.
   void place(const Heading& heading) {
     const bool part = heading.level == HeadingLevel::Part;
@@ -241,7 +267,7 @@ class Flow {
     const std::vector<std::string> lines =
         WrapText(heading.text, size, true, kContentWidth, measure_);
     const double height = before + static_cast<double>(lines.size()) * LineHeight(size) + 3;
-    ensure(height + (next_ ? openingHeight(*next_) : 0));
+    ensure(height + openingHeightAt(next_));
     if (y_ > bodyTop_) y_ += before;
     for (const std::string& line : lines) {
       textLine(kContentLeft, line, {size, true, kInk});
@@ -253,10 +279,8 @@ class Flow {
   void place(const Paragraph& paragraph) {
     const TextLook look = LookOf(paragraph.style);
     const double indent = paragraph.bullet ? kBulletIndent : 0;
-    const double width = kContentWidth - indent;
-    const std::vector<std::string> lines =
-        wrapped_ ? wrapped_->of(paragraph.text, look.size, look.bold, width, measure_)
-                 : WrapText(paragraph.text, look.size, look.bold, width, measure_);
+    if (paragraph.keepWithNext) ensure(paragraphHeight(paragraph) + openingHeightAt(next_));
+    const std::vector<std::string> lines = paragraphLines(paragraph);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       ensure(LineHeight(look.size));
       if (paragraph.bullet && i == 0) textLine(kContentLeft + 2, "•", look);
@@ -418,7 +442,9 @@ class Flow {
   WrappedParagraphs* wrapped_;
   std::vector<Page> pages_;
   double y_ = kBodyTop;
-  const Block* next_ = nullptr;  // the block after the one being placed
+  const std::vector<Block>* blocks_ = nullptr;  // the part's
+  std::size_t next_ = 0;                        // the index of the block after the one being placed
+  std::vector<std::string> scratchLines_;       // a paragraph's lines without `wrapped_`
 };
 
 }  // namespace

@@ -27,8 +27,27 @@ std::string Table(int rows) {
   return path;
 }
 
-// The peak resident memory in KiB of `talpex24-cli check --table TABLE --pdf PDF`, or -1.
-long PeakKiB(const std::string& table, const std::string& pdf) {
+// A building of `pilares` pilares over three floors, each lance under two combinations.
+std::string Building(int pilares) {
+  const std::string path = clitest::TempPath("memory-building-" + std::to_string(pilares) + ".csv");
+  std::ofstream out(path);
+  out << "Pilar;Pavimento;L;hx;hy;Nd;Mx_topo;Mx_base;Combinação;fck\n";
+  for (int p = 0; p < pilares; ++p) {
+    for (int floor = 0; floor < 3; ++floor) {
+      const int nd = 300 * (3 - floor) + 20 * (p % 7);
+      const int m = 1500 + 100 * (p % 5);
+      const std::string lance =
+          "P" + std::to_string(p + 1) + ";Pav " + std::to_string(floor) + ";290;40;20;";
+      out << lance << nd << ";0;0;ELU1;30\n";
+      out << lance << nd * 4 / 5 << ';' << m << ";-" << m << ";ELU2;30\n";
+    }
+  }
+  return path;
+}
+
+// The peak resident memory in KiB of `talpex24-cli COMMAND --table TABLE --pdf PDF`, or -1.
+long PeakKiB(const std::string& table, const std::string& pdf,
+             const std::string& command = "check") {
   const pid_t child = ::fork();
   if (child == 0) {
     // AddressSanitizer keeps freed memory aside for a while; with little aside, what
@@ -37,7 +56,7 @@ long PeakKiB(const std::string& table, const std::string& pdf) {
     ::setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=1").c_str(),
              1);
     if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(127);
-    ::execl(TALPEX24_CLI_PATH, TALPEX24_CLI_PATH, "check", "--locale", "pt_BR", "--table",
+    ::execl(TALPEX24_CLI_PATH, TALPEX24_CLI_PATH, command.c_str(), "--locale", "pt_BR", "--table",
             table.c_str(), "--pdf", pdf.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -57,6 +76,18 @@ TEST(MemorialMemory, DoesNotGrowWithTheTable) {
   // Kept for the whole table, each section took about 190 KiB: 120 more rows, 22 MiB.
   // What each row keeps now (its answer and its line of the listing) is a few KiB.
   EXPECT_LT(many - few, 6 * 1024) << "30 rows: " << few << " KiB; 150 rows: " << many << " KiB";
+}
+
+// A building's memorial makes its parts one at a time too: what grows with the building is
+// its tables (a row per lance and per mark), not its pages.
+TEST(MemorialMemory, DoesNotGrowWithTheBuilding) {
+  const long few = PeakKiB(Building(2), clitest::TempPath("memory-building-2.pdf"), "building");
+  const long many = PeakKiB(Building(10), clitest::TempPath("memory-building-10.pdf"), "building");
+  ASSERT_GT(few, 0);
+  ASSERT_GT(many, 0);
+  // 24 more lances, about 150 more pages: kept, a member's pages took about 190 KiB, as a
+  // table's memorial measured, some 4,5 MiB; made one part at a time, well under 1 MiB.
+  EXPECT_LT(many - few, 4 * 1024) << "2 pilares: " << few << " KiB; 10 pilares: " << many << " KiB";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/columntexts.h"
+#include "tables/columntexts.h"
 #include "cli/nbrcommands.h"
 #include "nbr/input/columnfields.h"
 #include "tests/cli/runcommand.h"
@@ -305,21 +305,21 @@ TEST(ColumnSchema, EveryFieldOfTheMemberDialogReadsAsItsOption) {
     const FieldValue tried{field, value, &kMember};
     SCOPED_TRACE(std::string(nbr::FieldOf(field).key) + " = " + value);
 
-    cli::ColumnTexts options;
+    tables::ColumnTexts options;
     ui::MemberTexts dialog;
     dialog.bars = ui::BarsChoice{true, nbr::Layout{2, 2}, 16};
     for (const auto& [option, text] : EntriesOf(tried)) {
       const nbr::FieldId id = *nbr::FieldOfOption(option);
-      options.*cli::TextOf(id) = text;
+      options.*tables::TextOf(id) = text;
       if (id == nbr::FieldId::SupportX) dialog.supportX = nbr::Support::TransverseLoads;
       if (id == nbr::FieldId::SupportY) dialog.supportY = nbr::Support::TransverseLoads;
       if (id == nbr::FieldId::Cover) dialog.placement = ui::Placement::Cover;
       const auto* place = std::find(std::begin(ui::kMemberFields), std::end(ui::kMemberFields), id);
       if (place != std::end(ui::kMemberFields)) dialog.of(id) = text;
     }
-    const auto parsed = cli::ParseColumn(options, point, true);
-    ASSERT_TRUE(std::holds_alternative<cli::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
-    const cli::ParsedColumn& typed = std::get<cli::ParsedColumn>(parsed);
+    const auto parsed = tables::ParseColumn(options, point, true);
+    ASSERT_TRUE(std::holds_alternative<tables::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
+    const tables::ParsedColumn& typed = std::get<tables::ParsedColumn>(parsed);
     ASSERT_TRUE(typed.member);
     const auto read = ui::ReadMember(dialog, point);
     ASSERT_TRUE(std::holds_alternative<ui::MemberRequest>(read))
@@ -356,19 +356,19 @@ TEST(ColumnSchema, EveryFieldOfTheDesignDialogReadsAsItsOption) {
     const FieldValue tried{field, value, &kSection};
     SCOPED_TRACE(std::string(nbr::FieldOf(field).key) + " = " + value);
 
-    cli::ColumnTexts options;
+    tables::ColumnTexts options;
     ui::DesignTexts dialog;
     dialog.bars = ui::BarsChoice{true, nbr::Layout{2, 2}, 16};
     for (const auto& [option, text] : EntriesOf(tried)) {
       const nbr::FieldId id = *nbr::FieldOfOption(option);
-      options.*cli::TextOf(id) = text;
+      options.*tables::TextOf(id) = text;
       if (id == nbr::FieldId::Cover) dialog.placement = ui::Placement::Cover;
       const auto* place = std::find(std::begin(ui::kDesignFields), std::end(ui::kDesignFields), id);
       if (place != std::end(ui::kDesignFields)) dialog.of(id) = text;
     }
-    const auto parsed = cli::ParseColumn(options, point, true);
-    ASSERT_TRUE(std::holds_alternative<cli::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
-    const cli::ParsedColumn& typed = std::get<cli::ParsedColumn>(parsed);
+    const auto parsed = tables::ParseColumn(options, point, true);
+    ASSERT_TRUE(std::holds_alternative<tables::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
+    const tables::ParsedColumn& typed = std::get<tables::ParsedColumn>(parsed);
     const auto read = ui::ReadColumn(dialog, point);
     ASSERT_TRUE(std::holds_alternative<ui::DesignRequest>(read))
         << ui::ProblemText(std::get<std::vector<ui::FieldProblem>>(read).front());

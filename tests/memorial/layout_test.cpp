@@ -223,6 +223,45 @@ TEST(PageLayout, PartsStartOnANewPageUnderTheirTitle) {
   EXPECT_EQ(std::count(titles.begin(), titles.end(), "Pilar P5 – dados errados"), 1);
 }
 
+// The page of the first text that is `text`, or the number of pages.
+std::size_t PageWith(const std::vector<memorial::Page>& pages, const std::string& text) {
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    for (const plot::Text* t : TextsOf(pages[i])) {
+      if (t->text == text) return i;
+    }
+  }
+  return pages.size();
+}
+
+// A sentence that introduces a table stays on the table's page, with the heading over it,
+// wherever the page ends; without being kept so, somewhere it would be left behind.
+TEST(PageLayout, ASentenceKeptWithItsTableMovesWithIt) {
+  const auto pagesWith = [](int fillers, bool keep) {
+    memorial::Part part{"Pilar P1 – emendas e barras", {}};
+    for (int i = 0; i < fillers; ++i) {
+      part.blocks.push_back(memorial::Paragraph{"linha " + std::to_string(i)});
+    }
+    part.blocks.push_back(memorial::Heading{"2 Cobertura"});
+    part.blocks.push_back(
+        memorial::Paragraph{"Emenda de tração.", memorial::TextStyle::Body, false, keep});
+    memorial::Table table{
+        {"grandeza", "valor"}, {memorial::Align::Left, memorial::Align::Right}, {}};
+    for (int r = 0; r < 8; ++r) table.rows.push_back({{"ℓ" + std::to_string(r), "1 cm"}});
+    part.blocks.push_back(std::move(table));
+    return memorial::LayOutPart(part, kHeader, kMeasure);
+  };
+  bool leftBehind = false;
+  for (int fillers = 30; fillers < 70; ++fillers) {
+    const auto kept = pagesWith(fillers, true);
+    const std::size_t table = PageWith(kept, "ℓ0");
+    EXPECT_EQ(PageWith(kept, "Emenda de tração."), table) << fillers;
+    EXPECT_EQ(PageWith(kept, "2 Cobertura"), table) << fillers;
+    const auto loose = pagesWith(fillers, false);
+    leftBehind = leftBehind || PageWith(loose, "Emenda de tração.") != PageWith(loose, "ℓ0");
+  }
+  EXPECT_TRUE(leftBehind) << "no filler left the sentence apart: the test shows nothing";
+}
+
 struct ScaleCase {
   const char* name;
   double b, h, width, height;
