@@ -54,10 +54,10 @@ std::string LevelText(double cm) {
   return text.front() == '-' ? text : "+" + text;
 }
 
-// The elevation at 1:50, the first lance's base at the origin, the column from x = 0 to
-// its hy.
+// The elevation at 1:50 of lances [first, last), the first lance's base at the origin, the
+// column from x = 0 to its hy; a part of a pilar at its true levels, noting where it is cut.
 Drawing DrawElevation(const detailing::PilarDetailInput& input,
-                      const detailing::PilarDetail& detail) {
+                      const detailing::PilarDetail& detail, std::size_t first, std::size_t last) {
   Drawing d;
   const double th = TextHeight(kElevationScale);
   const double slot = 3.4 * th;  // between two bars' lines, each with its label
@@ -65,10 +65,14 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
   for (const LanceDetail& lance : detail.lances) width = std::max(width, lance.hy);
   const double slabReach = 2 * th;
 
-  double z = 0;
   // Lances beyond the input's have nothing to draw them from.
   const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
-  for (std::size_t i = 0; i < lances; ++i) {
+  last = std::min(last, lances);
+  first = std::min(first, last);
+  double z = 0;
+  for (std::size_t i = 0; i < first; ++i) z += HeightOf(detail.lances[i]);
+  const double base = z;
+  for (std::size_t i = first; i < last; ++i) {
     const LanceDetail& lance = detail.lances[i];
     const LanceDetailInput& in = input.lances[i];
     const double height = HeightOf(lance);
@@ -163,6 +167,25 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
                                  VAlign::Top,
                                  0,
                                  Layer::Cotas});
+  // Where the pilar is cut, its level is on both parts, with the way to the other.
+  if (last < lances) {
+    d.primitives.emplace_back(Text{{-slabReach - th / 2, z + th / 2},
+                                   "continua na folha seguinte",
+                                   th,
+                                   HAlign::Right,
+                                   VAlign::Bottom,
+                                   0,
+                                   Layer::Texto});
+  }
+  if (first > 0) {
+    d.primitives.emplace_back(Text{{-slabReach - th / 2, base - 2.2 * th},
+                                   "continuação da folha anterior",
+                                   th,
+                                   HAlign::Right,
+                                   VAlign::Top,
+                                   0,
+                                   Layer::Texto});
+  }
   // The title under everything, the starters below the base included.
   const auto box = BoundsOf(d);
   const double below = (box ? box->min.y : 0) - th;
@@ -245,9 +268,16 @@ Drawing DrawBarList(const detailing::PilarDetail& detail) {
 
 PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
                         const detailing::PilarDetail& detail) {
-  PilarParts parts{DrawElevation(input, detail), {}, DrawBarList(detail)};
-  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
-  for (std::size_t i = 0; i < lances; ++i) {
+  PilarParts parts = PilarPartsOf(input, detail, 0, detail.lances.size());
+  parts.barList = DrawBarList(detail);
+  return parts;
+}
+
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail, std::size_t first, std::size_t last) {
+  PilarParts parts{DrawElevation(input, detail, first, last), {}, {}};
+  const std::size_t lances = std::min({input.lances.size(), detail.lances.size(), last});
+  for (std::size_t i = first; i < lances; ++i) {
     parts.sections.push_back(DrawLanceSection(input, detail, i));
   }
   return parts;

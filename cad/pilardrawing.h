@@ -18,6 +18,13 @@ struct PilarParts {
 PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
                         const detailing::PilarDetail& detail);
 
+// The parts of lances [first, last) only, for a pilar too tall for one sheet: the elevation
+// of those lances at their true levels (a level where the pilar is cut is drawn on both
+// sides of the cut, with a note of the sheet before or after), their sections, and no bar
+// list.
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail, std::size_t first, std::size_t last);
+
 // One pilar's detail in model space (cm), its three parts side by side, each with texts for
 // the scale it is plotted at:
 // - the elevation at 1:50, the first lance's base at the origin: the floors' levels and
