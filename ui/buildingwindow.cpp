@@ -23,6 +23,7 @@
 #include <array>
 #include <utility>
 
+#include "cad/layers.h"
 #include "cad/pilardrawing.h"
 #include "memorial/pilardrawings.h"
 #include "report/overinput.h"
@@ -511,7 +512,9 @@ void BuildingWindow::showDrawing() {
   const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
   if (p >= drawings.size()) return;
   lblDrawing_->setText(QStringLiteral("Desenho do pilar %1").arg(Text(drawings[p].detail.name)));
-  drawingView_->setDrawing(cad::DrawPilar(drawings[p].input, drawings[p].detail));
+  // The sections as large as on the sheets, beside the elevation.
+  drawingView_->setDrawing(cad::DrawPilar(drawings[p].input, drawings[p].detail,
+                                          cad::kElevationScale / cad::kSectionScale));
 }
 
 bool BuildingWindow::exportDxfs(const QString& folder) {
