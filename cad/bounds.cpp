@@ -105,4 +105,29 @@ void Place(Drawing& into, const Drawing& part, Point offset) {
   }
 }
 
+Drawing Scaled(const Drawing& drawing, double factor) {
+  Drawing scaled = drawing;
+  const auto times = [factor](Point p) { return Point{p.x * factor, p.y * factor}; };
+  for (Primitive& primitive : scaled.primitives) {
+    std::visit(
+        [&](auto& p) {
+          using T = std::decay_t<decltype(p)>;
+          if constexpr (std::is_same_v<T, Line>) {
+            p.from = times(p.from);
+            p.to = times(p.to);
+          } else if constexpr (std::is_same_v<T, Polyline>) {
+            for (Point& q : p.points) q = times(q);
+          } else if constexpr (std::is_same_v<T, Circle>) {
+            p.centre = times(p.centre);
+            p.radius *= factor;
+          } else {
+            p.at = times(p.at);
+            p.height *= factor;
+          }
+        },
+        primitive);
+  }
+  return scaled;
+}
+
 }  // namespace cad

@@ -25,4 +25,7 @@ std::optional<Box> BoundsOf(const Drawing& drawing);
 // Appends `part` moved by `offset`.
 void Place(Drawing& into, const Drawing& part, Point offset);
 
+// The drawing `factor` times larger about the origin, its texts and circles too.
+Drawing Scaled(const Drawing& drawing, double factor);
+
 }  // namespace cad

@@ -54,21 +54,30 @@ std::string LevelText(double cm) {
   return text.front() == '-' ? text : "+" + text;
 }
 
-// The elevation at 1:50, the first lance's base at the origin, the column from x = 0 to
-// its hy.
+// The elevation at 1:50 of lances [first, last), the first lance's base at the origin, the
+// column from x = 0 to its hy; a part of a pilar at its true levels, noting where it is cut.
 Drawing DrawElevation(const detailing::PilarDetailInput& input,
-                      const detailing::PilarDetail& detail) {
+                      const detailing::PilarDetail& detail, std::size_t first, std::size_t last) {
   Drawing d;
   const double th = TextHeight(kElevationScale);
-  const double slot = 3.4 * th;  // between two bars' lines, each with its label
+  // Between two bars' lines: a bar's label on its left, its lap's dimension on its right.
+  const double slot = 4.4 * th;
   double width = 0;
   for (const LanceDetail& lance : detail.lances) width = std::max(width, lance.hy);
-  const double slabReach = 2 * th;
+  // The slab reaches past the labels of the stirrups and ties on the left, whose floor and
+  // level are further left; on the right it stops short of the first bar's label.
+  const double slabLeft = 3 * th;
+  const double slabRight = th;
+  const double levelsAt = -slabLeft - th / 2;
 
-  double z = 0;
   // Lances beyond the input's have nothing to draw them from.
   const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
-  for (std::size_t i = 0; i < lances; ++i) {
+  last = std::min(last, lances);
+  first = std::min(first, last);
+  double z = 0;
+  for (std::size_t i = 0; i < first; ++i) z += HeightOf(detail.lances[i]);
+  const double base = z;
+  for (std::size_t i = first; i < last; ++i) {
     const LanceDetail& lance = detail.lances[i];
     const LanceDetailInput& in = input.lances[i];
     const double height = HeightOf(lance);
@@ -76,21 +85,11 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
     // The lance's outline and the slab at its base, its level and floor on the left.
     d.primitives.emplace_back(
         Polyline{{{0, z}, {lance.hy, z}, {lance.hy, top}, {0, top}}, true, Layer::Forma});
-    d.primitives.emplace_back(Line{{-slabReach, z}, {width + slabReach, z}, Layer::Forma});
-    d.primitives.emplace_back(Text{{-slabReach - th / 2, z + th / 2},
-                                   lance.floor,
-                                   th,
-                                   HAlign::Right,
-                                   VAlign::Bottom,
-                                   0,
-                                   Layer::Texto});
-    d.primitives.emplace_back(Text{{-slabReach - th / 2, z - th / 2},
-                                   LevelText(z),
-                                   th,
-                                   HAlign::Right,
-                                   VAlign::Top,
-                                   0,
-                                   Layer::Cotas});
+    d.primitives.emplace_back(Line{{-slabLeft, z}, {width + slabRight, z}, Layer::Forma});
+    d.primitives.emplace_back(Text{
+        {levelsAt, z + th / 2}, lance.floor, th, HAlign::Right, VAlign::Bottom, 0, Layer::Texto});
+    d.primitives.emplace_back(Text{
+        {levelsAt, z - th / 2}, LevelText(z), th, HAlign::Right, VAlign::Top, 0, Layer::Cotas});
 
     if (lance.detailed) {
       // The stirrups across the lance, evenly over its height, labelled on the left.
@@ -147,7 +146,7 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
                  Layer::Texto});
         // The lap at the lance's base, on the bar's right.
         if (lap > 0 && p.kind == BarKind::Longitudinal) {
-          AddDimension(d, {x + 1.6 * th, z}, {x + 1.6 * th, z + lap}, {x, z}, {x, z + lap},
+          AddDimension(d, {x + 2 * th, z}, {x + 2 * th, z + lap}, {x, z}, {x, z + lap},
                        NumberText(lap), th);
         }
         ++k;
@@ -155,14 +154,28 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
     }
     z = top;
   }
-  d.primitives.emplace_back(Line{{-slabReach, z}, {width + slabReach, z}, Layer::Forma});
-  d.primitives.emplace_back(Text{{-slabReach - th / 2, z - th / 2},
-                                 LevelText(z),
-                                 th,
-                                 HAlign::Right,
-                                 VAlign::Top,
-                                 0,
-                                 Layer::Cotas});
+  d.primitives.emplace_back(Line{{-slabLeft, z}, {width + slabRight, z}, Layer::Forma});
+  d.primitives.emplace_back(
+      Text{{levelsAt, z - th / 2}, LevelText(z), th, HAlign::Right, VAlign::Top, 0, Layer::Cotas});
+  // Where the pilar is cut, its level is on both parts, with the way to the other.
+  if (last < lances) {
+    d.primitives.emplace_back(Text{{levelsAt, z + th / 2},
+                                   "continua na folha seguinte",
+                                   th,
+                                   HAlign::Right,
+                                   VAlign::Bottom,
+                                   0,
+                                   Layer::Texto});
+  }
+  if (first > 0) {
+    d.primitives.emplace_back(Text{{levelsAt, base - 2.2 * th},
+                                   "continuação da folha anterior",
+                                   th,
+                                   HAlign::Right,
+                                   VAlign::Top,
+                                   0,
+                                   Layer::Texto});
+  }
   // The title under everything, the starters below the base included.
   const auto box = BoundsOf(d);
   const double below = (box ? box->min.y : 0) - th;
@@ -245,16 +258,27 @@ Drawing DrawBarList(const detailing::PilarDetail& detail) {
 
 PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
                         const detailing::PilarDetail& detail) {
-  PilarParts parts{DrawElevation(input, detail), {}, DrawBarList(detail)};
-  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
-  for (std::size_t i = 0; i < lances; ++i) {
+  PilarParts parts = PilarPartsOf(input, detail, 0, detail.lances.size());
+  parts.barList = DrawBarList(detail);
+  return parts;
+}
+
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail, std::size_t first, std::size_t last) {
+  PilarParts parts{DrawElevation(input, detail, first, last), {}, {}};
+  const std::size_t lances = std::min({input.lances.size(), detail.lances.size(), last});
+  for (std::size_t i = first; i < lances; ++i) {
     parts.sections.push_back(DrawLanceSection(input, detail, i));
   }
   return parts;
 }
 
-Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail) {
-  const PilarParts parts = PilarPartsOf(input, detail);
+Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail,
+                  double sectionsEnlarged) {
+  PilarParts parts = PilarPartsOf(input, detail);
+  if (sectionsEnlarged != 1) {
+    for (Drawing& section : parts.sections) section = Scaled(section, sectionsEnlarged);
+  }
   Drawing d = parts.elevation;
   const auto elevation = BoundsOf(d);
   const double right = elevation ? elevation->max.x : 0;

@@ -18,6 +18,13 @@ struct PilarParts {
 PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
                         const detailing::PilarDetail& detail);
 
+// The parts of lances [first, last) only, for a pilar too tall for one sheet: the elevation
+// of those lances at their true levels (a level where the pilar is cut is drawn on both
+// sides of the cut, with a note of the sheet before or after), their sections, and no bar
+// list.
+PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
+                        const detailing::PilarDetail& detail, std::size_t first, std::size_t last);
+
 // One pilar's detail in model space (cm), its three parts side by side, each with texts for
 // the scale it is plotted at:
 // - the elevation at 1:50, the first lance's base at the origin: the floors' levels and
@@ -27,8 +34,11 @@ PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
 // - the cross-section of each lance at 1:25, level with its lance, each group of bars
 //   labelled with its mark;
 // - the bar list as a table.
-// `input` is what `detail` was made of (its lances in the same order).
-Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail);
+// `input` is what `detail` was made of (its lances in the same order). `sectionsEnlarged`
+// 2 draws the sections as they show on paper beside the elevation (1:25 beside 1:50), for
+// a screen; 1 keeps the model at its true size, as a CAD program reads it.
+Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail,
+                  double sectionsEnlarged = 1);
 
 // The cross-section of lance `i` with its marks, its bottom-left corner at the origin.
 Drawing DrawLanceSection(const detailing::PilarDetailInput& input,

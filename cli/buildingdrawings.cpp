@@ -1,32 +1,12 @@
 #include "cli/buildingdrawings.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QGuiApplication>
 
-#include "building/buildingdetail.h"
 #include "cli/outputnames.h"
+#include "memorial/pilardrawings.h"
 
 namespace cli {
-
-std::vector<PilarDrawing> PilarDrawingsOf(const building::Building& building,
-                                          const std::vector<building::PilarResult>& results,
-                                          const std::vector<detailing::PilarDetail>& details) {
-  std::vector<PilarDrawing> drawings;
-  for (std::size_t i = 0; i < building.pilares.size() && i < results.size() && i < details.size();
-       ++i) {
-    const building::Pilar& pilar = building.pilares[i];
-    PilarDrawing drawing{{pilar.name, {}}, details[i]};
-    for (std::size_t k = 0;
-         k < pilar.lances.size() && k < results[i].lances.size() && k < details[i].lances.size();
-         ++k) {
-      drawing.input.lances.push_back(
-          building::DetailInputOf(building, pilar.lances[k], results[i].lances[k]));
-    }
-    drawings.push_back(std::move(drawing));
-  }
-  return drawings;
-}
 
 std::optional<std::string> WriteBuildingDrawings(
     const ParsedOptions& options, const building::Building& building,
@@ -45,23 +25,23 @@ std::optional<std::string> WriteBuildingDrawings(
       }
     }
   }
-  const std::vector<PilarDrawing> drawings = PilarDrawingsOf(building, results, details);
+  const std::vector<memorial::PilarDrawing> drawings =
+      memorial::PilarDrawingsOf(building, results, details);
   if (folder) {
     std::vector<std::string> inputs;
     for (const char* input : {"table", "project"}) {
       if (const auto path = options.value(input)) inputs.push_back(*path);
     }
-    if (auto problem = WritePilarDxfs(*folder, drawings, inputs)) return problem;
+    if (auto problem = memorial::WritePilarDxfs(*folder, drawings, inputs)) return problem;
   }
   if (sheets) {
     // Qt draws PDF text with the fonts a QGuiApplication brings.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
       return "não foi possível escrever as folhas: falta a aplicação gráfica do Qt";
     }
-    const memorial::SheetTitle title{building.name, options.value("engineer").value_or(""),
-                                     QDate::currentDate().toString("dd/MM/yyyy").toStdString(),
-                                     "talpex24 " TALPEX24_VERSION};
-    if (auto problem = WritePilarSheets(*sheets, drawings, title)) return problem;
+    const memorial::SheetTitle title =
+        memorial::TodaysSheetTitle(building.name, options.value("engineer").value_or(""));
+    if (auto problem = memorial::WritePilarSheets(*sheets, drawings, title)) return problem;
   }
   return std::nullopt;
 }

@@ -7,17 +7,9 @@
 #include "building/building.h"
 #include "building/buildingdesign.h"
 #include "cli/options.h"
-#include "cli/pilardrawings.h"
 #include "detailing/pilardetail.h"
 
 namespace cli {
-
-// Each pilar of a designed building as its drawings need it: every lance's section, bars,
-// stirrups and ties as its design chose them (the bars the detail was made from), with
-// the detail itself.
-std::vector<PilarDrawing> PilarDrawingsOf(const building::Building& building,
-                                          const std::vector<building::PilarResult>& results,
-                                          const std::vector<detailing::PilarDetail>& details);
 
 // building --dxf FOLDER (one DXF per pilar) and --drawings FILE.pdf (the sheets, with the
 // building's name, --engineer and today's date in the title block), when asked for; the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "report/overinput.h"
 
 namespace cli {
 
@@ -15,11 +16,7 @@ namespace cli {
 // The output options that name files: --pdf, --csv, --svg, --dxf.
 inline constexpr std::string_view kFileOutputs[] = {"pdf", "csv", "svg", "dxf"};
 
-// Whether writing `output` would write over the file `input` is read from ("-" for
-// standard input): the same file by device and inode, whatever the spelling (a link,
-// "./", another path to it). False when the output does not exist yet, and for anything
-// but a regular file.
-bool WritesOverInput(const std::string& output, const std::string& input);
+using modPrint::WritesOverInput;
 
 // The problem, in Portuguese, when an output option names the input: nothing may be
 // written then, so the input stays as it is.

@@ -1,7 +1,6 @@
 #include "memorial/drawingsheets.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -10,13 +9,12 @@
 #include <QPen>
 #include <QString>
 #include <algorithm>
-#include <type_traits>
-#include <variant>
+#include <string>
 
 #include "cad/bounds.h"
 #include "cad/labels.h"
 #include "cad/layers.h"
-#include "memorial/plotfont.h"
+#include "memorial/drawingpainter.h"
 #include "memorial/streamdevice.h"
 #include "report/savefile.h"
 
@@ -28,34 +26,6 @@ constexpr double kGap = 12;     // mm between parts
 constexpr double kTitleWidth = 170;
 constexpr double kTitleHeight = 42;
 constexpr double kTitleText = 3;  // mm, capitals
-
-// Ink and pen width (mm) of each layer on white paper.
-struct Ink {
-  QColor colour;
-  double width;
-};
-Ink InkOf(cad::Layer layer) {
-  switch (layer) {
-    case cad::Layer::Forma:
-      return {QColor(0, 0, 0), 0.35};
-    case cad::Layer::Armadura:
-      return {QColor(0xB0, 0, 0), 0.35};
-    case cad::Layer::Estribos:
-      return {QColor(0, 0x70, 0x20), 0.25};
-    case cad::Layer::Cotas:
-      return {QColor(0x1F, 0x4E, 0x8C), 0.18};
-    case cad::Layer::Texto:
-    case cad::Layer::Tabela:
-      return {QColor(0, 0, 0), 0.18};
-  }
-  return {QColor(0, 0, 0), 0.18};
-}
-
-// The capitals' height of the sheets' font, as a share of its pixel size.
-double CapRatio() {
-  const QFontMetricsF metrics(PlotFont(100, false));
-  return metrics.capHeight() / 100;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -74,63 +44,9 @@ struct Placement {
   double heightMm() const { return box.height() * mmPerCm(); }
 };
 
-void PaintText(QPainter& painter, const cad::Text& t, QPointF at, double heightPx, QColor ink) {
-  const double ratio = CapRatio();
-  QFont font = PlotFont(heightPx / ratio, false);
-  const QFontMetricsF metrics(font);
-  const QString text = Q(t.text);
-  const double width = metrics.horizontalAdvance(text);
-  const double cap = metrics.capHeight();
-  double dx = 0;
-  if (t.halign == cad::HAlign::Centre) dx = -width / 2;
-  if (t.halign == cad::HAlign::Right) dx = -width;
-  double dy = 0;
-  if (t.valign == cad::VAlign::Bottom) dy = -metrics.descent();
-  if (t.valign == cad::VAlign::Middle) dy = cap / 2;
-  if (t.valign == cad::VAlign::Top) dy = cap;
-  painter.save();
-  painter.setFont(font);
-  painter.setPen(ink);
-  painter.translate(at);
-  painter.rotate(-t.angle);
-  painter.drawText(QPointF(dx, dy), text);
-  painter.restore();
-}
-
 void PaintPart(QPainter& painter, const cad::Drawing& drawing, const Placement& place, double px) {
-  for (const cad::Primitive& primitive : drawing.primitives) {
-    std::visit(
-        [&](const auto& p) {
-          using T = std::decay_t<decltype(p)>;
-          const Ink ink = InkOf(p.layer);
-          QPen pen(ink.colour, ink.width * px);
-          pen.setCapStyle(Qt::FlatCap);
-          pen.setJoinStyle(Qt::MiterJoin);
-          painter.setPen(pen);
-          painter.setBrush(Qt::NoBrush);
-          if constexpr (std::is_same_v<T, cad::Line>) {
-            painter.drawLine(place.at(p.from, px), place.at(p.to, px));
-          } else if constexpr (std::is_same_v<T, cad::Polyline>) {
-            QPolygonF polygon;
-            for (const cad::Point& q : p.points) polygon << place.at(q, px);
-            if (p.closed) {
-              painter.drawPolygon(polygon);
-            } else {
-              painter.drawPolyline(polygon);
-            }
-          } else if constexpr (std::is_same_v<T, cad::Circle>) {
-            // Bars filled, as drawn on paper.
-            const double r = p.radius * place.mmPerCm() * px;
-            pen.setWidthF(0.1 * px);
-            painter.setPen(pen);
-            painter.setBrush(ink.colour);
-            painter.drawEllipse(place.at(p.centre, px), r, r);
-          } else {
-            PaintText(painter, p, place.at(p.at, px), p.height * place.mmPerCm() * px, ink.colour);
-          }
-        },
-        primitive);
-  }
+  PaintDrawing(painter, drawing,
+               {[&place, px](cad::Point p) { return place.at(p, px); }, place.mmPerCm(), px});
 }
 
 // Where each part goes: the elevation on the left, the sections in a column beside it
@@ -218,6 +134,44 @@ SheetLayout LayoutOf(const cad::PilarParts& parts) {
   return {SheetSize::A1, 841, 594, std::min(841 / a.width, 594 / a.height)};
 }
 
+std::vector<PilarSheet> SheetsOf(const detailing::PilarDetailInput& input,
+                                 const detailing::PilarDetail& detail) {
+  cad::PilarParts whole = cad::PilarPartsOf(input, detail);
+  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
+  if (LayoutOf(whole).shrink == 1 || lances == 0) return {{detail.name, std::move(whole)}};
+  const auto partsOf = [&](std::size_t first, std::size_t last) {
+    cad::PilarParts parts = cad::PilarPartsOf(input, detail, first, last);
+    if (last == lances) parts.barList = whole.barList;
+    return parts;
+  };
+  std::vector<PilarSheet> sheets;
+  std::size_t first = 0;
+  while (first < lances) {
+    // The most lances that fit; the sheet with the bar list may hold fewer than the one
+    // before it would.
+    std::size_t last = first + 1;
+    for (std::size_t next = last + 1; next <= lances; ++next) {
+      if (LayoutOf(partsOf(first, next)).shrink < 1) break;
+      last = next;
+    }
+    sheets.push_back({detail.name, partsOf(first, last)});
+    first = last;
+  }
+  // A bar list too tall to share the last lances' sheet has one of its own.
+  if (LayoutOf(sheets.back().parts).shrink < 1) {
+    cad::PilarParts list;
+    list.barList = std::move(sheets.back().parts.barList);
+    sheets.back().parts.barList = {};
+    sheets.push_back({detail.name, std::move(list)});
+  }
+  const int count = static_cast<int>(sheets.size());
+  for (int k = 0; k < count; ++k) {
+    sheets[static_cast<std::size_t>(k)].sheet = k + 1;
+    sheets[static_cast<std::size_t>(k)].sheets = count;
+  }
+  return sheets;
+}
+
 void PaintSheet(QPainter& painter, double px, const PilarSheet& sheet, const SheetLayout& layout,
                 const SheetTitle& title) {
   const Arrangement a = Arrange(sheet.parts, layout.shrink);
@@ -228,7 +182,11 @@ void PaintSheet(QPainter& painter, double px, const PilarSheet& sheet, const She
     }
   }
   if (a.barList) PaintPart(painter, sheet.parts.barList, *a.barList, px);
-  PaintTitleBlock(painter, px, layout, sheet.pilar, title);
+  const std::string pilar = sheet.sheets > 1
+                                ? sheet.pilar + " – folha " + std::to_string(sheet.sheet) + " de " +
+                                      std::to_string(sheet.sheets)
+                                : sheet.pilar;
+  PaintTitleBlock(painter, px, layout, pilar, title);
 }
 
 std::optional<std::string> WriteDrawingSheets(const std::string& path,

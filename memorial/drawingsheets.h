@@ -22,6 +22,8 @@ struct SheetTitle {
 struct PilarSheet {
   std::string pilar;
   cad::PilarParts parts;
+  int sheet = 1;   // of the pilar's own, from 1
+  int sheets = 1;  // the pilar's in all
 };
 
 // The paper a sheet needs: A3 landscape when its parts fit at their scales, else A1.
@@ -38,11 +40,17 @@ struct SheetLayout {
 };
 SheetLayout LayoutOf(const cad::PilarParts& parts);
 
+// A pilar's sheets: one when its parts fit A1 at their scales; else its lances from the
+// bottom, as many on each sheet as fit A1 at their scales, the bar list on the last. A
+// lance that alone does not fit has a sheet of its own, reduced.
+std::vector<PilarSheet> SheetsOf(const detailing::PilarDetailInput& input,
+                                 const detailing::PilarDetail& detail);
+
 // Paints one sheet on `painter`, whose device has `pixelsPerMm`.
 void PaintSheet(QPainter& painter, double pixelsPerMm, const PilarSheet& sheet,
                 const SheetLayout& layout, const SheetTitle& title);
 
-// One sheet per pilar, written whole to `path` (modPrint::SaveFile); the problem, in
+// The sheets one after another, written whole to `path` (modPrint::SaveFile); the problem, in
 // Portuguese, when it could not be. Needs a QGuiApplication.
 std::optional<std::string> WriteDrawingSheets(const std::string& path,
                                               const std::vector<PilarSheet>& sheets,

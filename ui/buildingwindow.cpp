@@ -16,15 +16,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <utility>
 
+#include "cad/layers.h"
+#include "cad/pilardrawing.h"
+#include "memorial/pilardrawings.h"
+#include "report/overinput.h"
 #include "report/projectfile.h"
 #include "ui/buildingcells.h"
 #include "ui/buildingrun.h"
+#include "ui/memorialdetails.h"
+#include "ui/pilardrawingview.h"
 #include "ui/regularfile.h"
 #include "ui/settingsfile.h"
 #include "ui/wheelguard.h"
@@ -47,6 +54,24 @@ QString AskProjectFile(QWidget* parent, bool save, const QString& start) {
       QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar o edifício"), start, filter);
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
   return path;
+}
+
+QString AskDrawingsPath(QWidget* parent, bool folder, const QString& start) {
+  if (folder) {
+    return QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Pasta dos desenhos DXF (um arquivo por pilar)"), start);
+  }
+  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar as folhas em PDF"),
+                                              start, QStringLiteral("PDF (*.pdf)"));
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  return path;
+}
+
+// A problem from the writers, as the status line's sentence.
+QString Sentence(const std::string& problem) {
+  QString text = Text(problem);
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
 }
 
 // Light backgrounds with dark text, readable under a light or a dark palette.
@@ -97,7 +122,8 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
       askFile_(AskProjectFile),
       editLance_(EditLanceInDialog),
       askTable_(AskTableFile),
-      showMessage_([this](const MessageRequest& request) { ShowMessageBox(request, this); }) {
+      showMessage_([this](const MessageRequest& request) { ShowMessageBox(request, this); }),
+      askDrawings_(AskDrawingsPath) {
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
   setModal(false);
@@ -167,7 +193,13 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setToolTip(QString());
-  layout->addWidget(buildSheets(table_), 1);
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  split->setChildrenCollapsible(false);
+  split->addWidget(buildSheets(table_));
+  split->addWidget(makeDrawingPanel());
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  layout->addWidget(split, 1);
 
   lblStatus_ = new QLabel(this);
   lblStatus_->setObjectName(QStringLiteral("lblStatus"));
@@ -228,7 +260,7 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
   rebuildRecentMenu();
   showRunning(false);
   fillTable();
-  resize(1000, 600);
+  resize(1200, 680);
 
   const QString last = settings_->value(kGroup + QStringLiteral("/last")).toString();
   if (!last.isEmpty() && !NotRegularFile(last.toStdString()) && QFileInfo::exists(last)) {
@@ -420,6 +452,129 @@ void BuildingWindow::fillTable() {
     lblStatus_->setText(QStringLiteral("O edifício mudou: dimensione de novo."));
   }
   fillSheets();
+  showDrawing();
+}
+
+QWidget* BuildingWindow::makeDrawingPanel() {
+  auto* panel = new QWidget(this);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  lblDrawing_ = new QLabel(panel);
+  lblDrawing_->setObjectName(QStringLiteral("lblDrawing"));
+  lblDrawing_->setTextFormat(Qt::PlainText);
+  drawingView_ = new PilarDrawingView(panel);
+  layout->addWidget(lblDrawing_);
+  layout->addWidget(drawingView_, 1);
+  auto* buttons = new QHBoxLayout;
+  btnExportDxf_ = new QPushButton(QStringLiteral("Exportar DXF…"), panel);
+  btnExportDxf_->setObjectName(QStringLiteral("btnExportDxf"));
+  btnExportDxf_->setToolTip(QStringLiteral("Um desenho DXF por pilar, numa pasta"));
+  btnExportSheets_ = new QPushButton(QStringLiteral("Exportar folhas PDF…"), panel);
+  btnExportSheets_->setObjectName(QStringLiteral("btnExportSheets"));
+  btnExportSheets_->setToolTip(
+      QStringLiteral("As folhas de desenho de todos os pilares, com o carimbo, num PDF"));
+  for (QPushButton* button : {btnExportDxf_, btnExportSheets_}) {
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  const auto start = [this] {
+    return path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
+  };
+  connect(btnExportDxf_, &QPushButton::clicked, this, [this, start] {
+    const QString folder = askDrawings_(this, true, start());
+    if (!folder.isEmpty()) exportDxfs(folder);
+  });
+  connect(btnExportSheets_, &QPushButton::clicked, this, [this, start] {
+    const QString name = QString::fromStdString(building_.name).trimmed();
+    const QString suggested = QDir(start()).filePath(
+        (name.isEmpty() ? QStringLiteral("pilares") : name) + QStringLiteral(" - desenhos.pdf"));
+    const QString path = askDrawings_(this, false, suggested);
+    if (!path.isEmpty()) exportSheets(path);
+  });
+  // Moving within a pilar keeps the drawing as it is zoomed.
+  connect(table_, &QTableWidget::currentCellChanged, this,
+          [this](int, int column, int, int previous) {
+            if (column != previous) showDrawing();
+          });
+  return panel;
+}
+
+std::optional<QString> BuildingWindow::drawingsProblem() const {
+  if (designRunning()) return QStringLiteral("Aguarde o fim do dimensionamento.");
+  if (results_.size() != building_.pilares.size() || details_.size() != results_.size() ||
+      results_.empty()) {
+    return QStringLiteral("Dimensione o edifício para ver os desenhos dos pilares.");
+  }
+  if (!designCurrent_) {
+    return QStringLiteral("O edifício mudou: dimensione de novo para ver os desenhos.");
+  }
+  return std::nullopt;
+}
+
+// The pilar of the table's current cell, the first when there is none.
+void BuildingWindow::showDrawing() {
+  if (!drawingView_) return;
+  const bool ready = !drawingsProblem();
+  btnExportDxf_->setEnabled(ready);
+  btnExportSheets_->setEnabled(ready);
+  if (const auto problem = drawingsProblem()) {
+    lblDrawing_->setText(QStringLiteral("Desenho do pilar"));
+    drawingView_->setMessage(*problem);
+    return;
+  }
+  const std::size_t p = static_cast<std::size_t>(std::max(table_->currentColumn(), 0));
+  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
+  if (p >= drawings.size()) return;
+  lblDrawing_->setText(QStringLiteral("Desenho do pilar %1").arg(Text(drawings[p].detail.name)));
+  // The sections as large as on the sheets, beside the elevation.
+  drawingView_->setDrawing(cad::DrawPilar(drawings[p].input, drawings[p].detail,
+                                          cad::kElevationScale / cad::kSectionScale));
+}
+
+bool BuildingWindow::exportDxfs(const QString& folder) {
+  if (const auto problem = drawingsProblem()) {
+    showProblem(*problem);
+    return false;
+  }
+  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
+  std::vector<std::string> inputs;
+  if (!path_.isEmpty()) inputs.push_back(path_.toStdString());
+  if (const auto problem = memorial::WritePilarDxfs(folder.toStdString(), drawings, inputs)) {
+    showProblem(Sentence(*problem));
+    return false;
+  }
+  lblStatus_->setText(QStringLiteral("Desenhos DXF de %1 pilares em %2.")
+                          .arg(drawings.size())
+                          .arg(QDir::toNativeSeparators(folder)));
+  return true;
+}
+
+bool BuildingWindow::exportSheets(const QString& path) {
+  if (const auto problem = drawingsProblem()) {
+    showProblem(*problem);
+    return false;
+  }
+  const std::string name = path.toStdString();
+  if (const auto what = NotRegularFile(name)) {
+    showProblem(QStringLiteral("Não foi possível salvar \"%1\": %2").arg(path, Text(*what)));
+    return false;
+  }
+  if (!path_.isEmpty() && modPrint::WritesOverInput(name, path_.toStdString())) {
+    showProblem(QStringLiteral("\"%1\" é o próprio projeto; escolha outro nome para não apagá-lo")
+                    .arg(path));
+    return false;
+  }
+  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
+  const memorial::SheetTitle title =
+      memorial::TodaysSheetTitle(building_.name, RememberedMemorialDetails().author.toStdString());
+  if (const auto problem = memorial::WritePilarSheets(name, drawings, title)) {
+    showProblem(Sentence(*problem));
+    return false;
+  }
+  lblStatus_->setText(QStringLiteral("Folhas dos desenhos salvas em %1.").arg(path));
+  return true;
 }
 
 void BuildingWindow::editCell(int row, int column) {

@@ -27,6 +27,7 @@ class QTableWidget;
 namespace ui {
 
 class BuildingRun;
+class PilarDrawingView;
 
 // The building's window: its project file opened and saved, a table of its lances, floors
 // by pilares, each cell the lance's bars coloured by utilisation, and the whole building
@@ -45,10 +46,15 @@ class BuildingWindow : public QDialog {
   BuildingWindow(modRun::NumberFormat format, const QString& settingsPath, QWidget* parent);
   ~BuildingWindow() override;
 
+  // Asks where the drawings go: a folder for the DXF files, else a PDF file; empty when
+  // the user gave none.
+  using AskDrawings = std::function<QString(QWidget* parent, bool folder, const QString& start)>;
+
   void setFileAsker(AskFile ask) { askFile_ = std::move(ask); }
   // Asks for a CSV table's file name: a loads table to import, or a sheet to export.
   void setTableFileAsker(AskFile ask) { askTable_ = std::move(ask); }
   void setMessagePresenter(MessagePresenter show) { showMessage_ = std::move(show); }
+  void setDrawingsAsker(AskDrawings ask) { askDrawings_ = std::move(ask); }
   void setLanceEditor(EditLance edit) { editLance_ = std::move(edit); }
 
   // Opens the project; on a problem the building shown stays and the problem is shown.
@@ -73,6 +79,10 @@ class BuildingWindow : public QDialog {
   bool designRunning() const;
   // The design shown answers the building as it is now.
   bool designCurrent() const { return designCurrent_; }
+  // The designed pilares' drawings, through the tool's own writers: one DXF per pilar in
+  // `folder`, or the PDF sheets; a problem is shown.
+  bool exportDxfs(const QString& folder);
+  bool exportSheets(const QString& path);
   QStringList recentProjects() const { return recent_; }
 
  protected:
@@ -95,6 +105,11 @@ class BuildingWindow : public QDialog {
   void rebuildRecentMenu();
   void storeSettings() const;
   building::BuildingOptions options() const;
+  // The chosen pilar's drawing beside the table, and the buttons that export them all.
+  QWidget* makeDrawingPanel();
+  void showDrawing();
+  // Why the drawings cannot be drawn now, if they can't.
+  std::optional<QString> drawingsProblem() const;
   // The lance of a table cell: its pilar and its index in the pilar, if any.
   std::optional<std::pair<std::size_t, std::size_t>> lanceAt(int row, int column) const;
 
@@ -104,6 +119,7 @@ class BuildingWindow : public QDialog {
   EditLance editLance_;
   AskFile askTable_;
   MessagePresenter showMessage_;
+  AskDrawings askDrawings_;
   building::Building building_;
   QString path_;
   std::vector<building::PilarResult> results_;
@@ -128,6 +144,10 @@ class BuildingWindow : public QDialog {
   QProgressBar* progress_ = nullptr;
   QCheckBox* chkContinuity_ = nullptr;
   QDoubleSpinBox* spnBarCost_ = nullptr;
+  PilarDrawingView* drawingView_ = nullptr;
+  QLabel* lblDrawing_ = nullptr;
+  QPushButton* btnExportDxf_ = nullptr;
+  QPushButton* btnExportSheets_ = nullptr;
 };
 
 // A small editor of a lance's section and of its combinations' loads.

@@ -1,15 +1,36 @@
-#include "cli/pilardrawings.h"
+#include "memorial/pilardrawings.h"
 
+#include <QDate>
 #include <filesystem>
 #include <system_error>
 
+#include "building/buildingdetail.h"
 #include "cad/dxfwriter.h"
 #include "cad/filename.h"
 #include "cad/pilardrawing.h"
-#include "cli/outputnames.h"
+#include "report/overinput.h"
 #include "report/savefile.h"
 
-namespace cli {
+namespace memorial {
+
+std::vector<PilarDrawing> PilarDrawingsOf(const building::Building& building,
+                                          const std::vector<building::PilarResult>& results,
+                                          const std::vector<detailing::PilarDetail>& details) {
+  std::vector<PilarDrawing> drawings;
+  for (std::size_t i = 0; i < building.pilares.size() && i < results.size() && i < details.size();
+       ++i) {
+    const building::Pilar& pilar = building.pilares[i];
+    PilarDrawing drawing{{pilar.name, {}}, details[i]};
+    for (std::size_t k = 0;
+         k < pilar.lances.size() && k < results[i].lances.size() && k < details[i].lances.size();
+         ++k) {
+      drawing.input.lances.push_back(
+          building::DetailInputOf(building, pilar.lances[k], results[i].lances[k]));
+    }
+    drawings.push_back(std::move(drawing));
+  }
+  return drawings;
+}
 
 std::optional<std::string> WritePilarDxfs(const std::string& folder,
                                           const std::vector<PilarDrawing>& pilares,
@@ -26,7 +47,7 @@ std::optional<std::string> WritePilarDxfs(const std::string& folder,
   for (std::size_t i = 0; i < pilares.size(); ++i) {
     const std::string path = (std::filesystem::path(folder) / (files[i] + ".dxf")).string();
     for (const std::string& input : inputs) {
-      if (WritesOverInput(path, input)) {
+      if (modPrint::WritesOverInput(path, input)) {
         return "o desenho \"" + path + "\" seria o próprio arquivo \"" + input +
                "\"; escolha outra pasta para não apagá-lo";
       }
@@ -38,14 +59,21 @@ std::optional<std::string> WritePilarDxfs(const std::string& folder,
   return std::nullopt;
 }
 
-std::optional<std::string> WritePilarSheets(const std::string& path,
-                                            const std::vector<PilarDrawing>& pilares,
-                                            const memorial::SheetTitle& title) {
-  std::vector<memorial::PilarSheet> sheets;
-  for (const PilarDrawing& p : pilares) {
-    sheets.push_back({p.detail.name, cad::PilarPartsOf(p.input, p.detail)});
-  }
-  return memorial::WriteDrawingSheets(path, sheets, title);
+SheetTitle TodaysSheetTitle(const std::string& building, const std::string& engineer) {
+  return {building, engineer, QDate::currentDate().toString("dd/MM/yyyy").toStdString(),
+          "talpex24 " TALPEX24_VERSION};
 }
 
-}  // namespace cli
+std::optional<std::string> WritePilarSheets(const std::string& path,
+                                            const std::vector<PilarDrawing>& pilares,
+                                            const SheetTitle& title) {
+  std::vector<PilarSheet> sheets;
+  for (const PilarDrawing& p : pilares) {
+    for (PilarSheet& sheet : SheetsOf(p.input, p.detail)) {
+      sheets.push_back(std::move(sheet));
+    }
+  }
+  return WriteDrawingSheets(path, sheets, title);
+}
+
+}  // namespace memorial

@@ -1,0 +1,247 @@
+// The building window's drawings: the chosen pilar's drawing painted in the window, zoomed
+// by the wheel and the keys, and the drawings exported through the tool's own writers.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+#include <memory>
+#include <variant>
+
+#include "building/buildingdetail.h"
+#include "memorial/pilardrawings.h"
+#include "report/projectfile.h"
+#include "ui/buildingwindow.h"
+#include "ui/pilardrawingview.h"
+
+namespace {
+
+const modRun::NumberFormat kFormat{",", "."};
+
+nbr::Combination Forces(double Nd, double mx) {
+  return {"ELU1", Nd, mx, -mx, std::nullopt, 0, 0, std::nullopt};
+}
+
+// C25, CA-50, class II cover, L 280.
+building::Lance LanceOf(std::size_t floor, double hx, double hy, double Nd, double mx) {
+  building::Lance lance;
+  lance.floor = floor;
+  lance.L = 280;
+  lance.input.column.hx = hx;
+  lance.input.column.hy = hy;
+  lance.input.column.environmentalClass = 2;
+  lance.input.column.materials.fckMPa = 25;
+  lance.input.column.materials.steel = "CA-50";
+  lance.input.lex = 280;
+  lance.input.ley = 280;
+  lance.input.combinations = {Forces(Nd, mx)};
+  return lance;
+}
+
+// P1 over three floors, 40 × 20 bent about x; P2 on two, 25 × 25 lightly loaded.
+building::Building Sample() {
+  building::Building b;
+  b.name = "Edifício de teste";
+  b.floors = {{"Térreo", 0, 280}, {"1º Pavimento", 1, 280}, {"2º Pavimento", 2, 280}};
+  building::Pilar p1{"P1", {}};
+  for (std::size_t floor = 0; floor < 3; ++floor) {
+    const double k = static_cast<double>(3 - floor);
+    p1.lances.push_back(LanceOf(floor, 40, 20, 400 * k, 2000 * k));
+  }
+  building::Pilar p2{"P2", {}};
+  p2.lances.push_back(LanceOf(0, 25, 25, 300, 0));
+  p2.lances.push_back(LanceOf(1, 25, 25, 150, 0));
+  b.pilares = {p1, p2};
+  return b;
+}
+
+// The bars of pilar `p` as its design chose them: a layout of nx × ny bars along the faces
+// holds 2·(nx + ny) − 4 of them (its four corners counted once).
+int BarsOf(const building::Building& b, std::size_t p) {
+  const auto results = building::DesignBuilding(b, {});
+  const auto details = building::DetailBuilding(b, results);
+  const auto drawings = memorial::PilarDrawingsOf(b, results, details);
+  int bars = 0;
+  for (std::size_t k = 0; k < drawings[p].input.lances.size(); ++k) {
+    if (!drawings[p].detail.lances[k].detailed) continue;
+    const nbr::Layout layout = drawings[p].input.lances[k].layout;
+    bars += 2 * (layout.nx + layout.ny) - 4;
+  }
+  return bars;
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class BuildingDrawingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+
+  std::unique_ptr<ui::BuildingWindow> designedWindow() const {
+    auto w = std::make_unique<ui::BuildingWindow>(
+        kFormat, folder_->filePath(QStringLiteral("settings.ini")), nullptr);
+    const QString project = folder_->filePath(QStringLiteral("edificio.json"));
+    if (modPrint::WriteProjectFile(project.toStdString(), Sample())) return nullptr;
+    if (!w->openProject(project)) return nullptr;
+    w->designAll();
+    if (!QTest::qWaitFor([&w] { return !w->designRunning(); }, 60000)) return nullptr;
+    return w;
+  }
+
+  static ui::PilarDrawingView* view(const ui::BuildingWindow& w) {
+    return w.findChild<ui::PilarDrawingView*>(QStringLiteral("pilarDrawing"));
+  }
+
+  static QString status(const ui::BuildingWindow& w) {
+    return w.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+  }
+
+  // Before a design there is nothing to draw, and the view says why.
+  void nothingBeforeTheDesign() {
+    ui::BuildingWindow w(kFormat, folder_->filePath(QStringLiteral("settings.ini")), nullptr);
+    QVERIFY(view(w));
+    QVERIFY(view(w)->drawing().primitives.empty());
+    QVERIFY(view(w)->message().contains(QStringLiteral("Dimensione")));
+    QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("btnExportDxf"))->isEnabled());
+    QVERIFY(!w.exportDxfs(folder_->filePath(QStringLiteral("dxf"))));
+    QVERIFY(status(w).contains(QStringLiteral("Dimensione")));
+    QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("dxf"))));
+  }
+
+  // The pilar of the selected cell is drawn: a filled circle for each of its bars.
+  void drawsThePilarOfTheSelectedCell_data() {
+    QTest::addColumn<int>("pilar");
+    QTest::newRow("P1") << 0;
+    QTest::newRow("P2") << 1;
+  }
+  void drawsThePilarOfTheSelectedCell() {
+    QFETCH(int, pilar);
+    const auto w = designedWindow();
+    QVERIFY(w && w->designCurrent());
+    auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblLances"));
+    table->setCurrentCell(2, pilar);
+    ui::PilarDrawingView* v = view(*w);
+    v->resize(500, 600);
+    v->grab();
+    const int bars = BarsOf(w->currentBuilding(), static_cast<std::size_t>(pilar));
+    QVERIFY(bars >= 4);
+    QCOMPARE(v->painted().circles, bars);
+    QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblDrawing"))
+                ->text()
+                .endsWith(pilar == 0 ? QStringLiteral("P1") : QStringLiteral("P2")));
+  }
+
+  // Changing the building takes the drawing away until it is designed again.
+  void aChangeTakesTheDrawingAway() {
+    const auto w = designedWindow();
+    QVERIFY(w);
+    QVERIFY(!view(*w)->drawing().primitives.empty());
+    w->setLanceEditor([](QWidget*, const building::Lance& lance, const QString&) {
+      building::Lance edited = lance;
+      edited.input.column.hx += 5;
+      return std::optional(edited);
+    });
+    w->editCell(2, 0);
+    QVERIFY(!w->designCurrent());
+    QVERIFY(view(*w)->drawing().primitives.empty());
+    QVERIFY(view(*w)->message().contains(QStringLiteral("mudou")));
+    QVERIFY(!w->exportSheets(folder_->filePath(QStringLiteral("x.pdf"))));
+  }
+
+  // Ctrl+= and Ctrl+- zoom about the middle, the wheel about the cursor, Ctrl+0 fits again.
+  void zoomsByKeysAndWheel() {
+    const auto w = designedWindow();
+    QVERIFY(w);
+    ui::PilarDrawingView* v = view(*w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(v->zoom(), 1.25);
+    QTest::keyClick(v, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(v, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(v->zoom(), 0.8);
+    QTest::keyClick(v, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(v->zoom(), 1.0);
+    const QPointF at(v->width() / 4.0, v->height() / 4.0);
+    QWheelEvent wheel(at, v->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v, &wheel);
+    QCOMPARE(v->zoom(), 1.25 * 1.25);
+  }
+
+  // One DXF per pilar, byte for byte what the tool writes of the same building, and the
+  // PDF sheets.
+  void exportsTheDrawings() {
+    const auto w = designedWindow();
+    QVERIFY(w);
+    const QString dxf = folder_->filePath(QStringLiteral("desenhos"));
+    QVERIFY(w->exportDxfs(dxf));
+    QCOMPARE(QDir(dxf).entryList(QDir::Files),
+             QStringList({QStringLiteral("P1.dxf"), QStringLiteral("P2.dxf")}));
+    const building::Building b = w->currentBuilding();
+    const auto results = building::DesignBuilding(b, {});
+    const auto tool = folder_->filePath(QStringLiteral("tool"));
+    QCOMPARE(memorial::WritePilarDxfs(
+                 tool.toStdString(),
+                 memorial::PilarDrawingsOf(b, results, building::DetailBuilding(b, results))),
+             std::nullopt);
+    for (const char* name : {"P1.dxf", "P2.dxf"}) {
+      QCOMPARE(Bytes(QDir(dxf).filePath(name)), Bytes(QDir(tool).filePath(name)));
+    }
+    const QString pdf = folder_->filePath(QStringLiteral("folhas.pdf"));
+    QVERIFY(w->exportSheets(pdf));
+    QVERIFY(Bytes(pdf).startsWith("%PDF-"));
+    QVERIFY(status(*w).contains(QStringLiteral("folhas.pdf")));
+  }
+
+  // A folder that cannot be made (a file stands in its path) and a PDF in a folder that
+  // does not exist: nothing written, and the status line says what and where.
+  void unwritablePlacesAreNamed() {
+    const auto w = designedWindow();
+    QVERIFY(w);
+    const QString file = folder_->filePath(QStringLiteral("arquivo"));
+    QFile made(file);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    const QString dxf = file + QStringLiteral("/desenhos");
+    QVERIFY(!w->exportDxfs(dxf));
+    QVERIFY2(status(*w).startsWith(QStringLiteral("Não foi possível criar a pasta")),
+             qPrintable(status(*w)));
+    QVERIFY(status(*w).contains(dxf));
+    const QString pdf = folder_->filePath(QStringLiteral("falta/folhas.pdf"));
+    QVERIFY(!w->exportSheets(pdf));
+    QVERIFY2(status(*w).startsWith(QStringLiteral("Não foi possível")), qPrintable(status(*w)));
+    QVERIFY(status(*w).contains(pdf));
+    QVERIFY(!QFileInfo::exists(pdf));
+  }
+
+  // The project's own file is never written over by the sheets.
+  void theProjectIsKept() {
+    const auto w = designedWindow();
+    QVERIFY(w);
+    const QString project = folder_->filePath(QStringLiteral("edificio.json"));
+    const QByteArray before = Bytes(project);
+    QVERIFY(!w->exportSheets(project));
+    QVERIFY(status(*w).contains(QStringLiteral("próprio projeto")));
+    QCOMPARE(Bytes(project), before);
+  }
+};
+
+QTEST_MAIN(BuildingDrawingTest)
+#include "buildingdrawing_test.moc"
