@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "detailing/layoutcontainment.h"
+#include "tests/common/storeylance.h"
 
 namespace {
 
@@ -20,19 +21,8 @@ Combination Forces(std::string name, double Nd, double mxTop, double mxBase) {
   return {std::move(name), Nd, mxTop, mxBase, std::nullopt, 0, 0, std::nullopt};
 }
 
-// C25, CA-50, class II cover, L 280, pinned both ways.
 Lance LanceOf(double hx, double hy, std::vector<Combination> combinations) {
-  Lance lance;
-  lance.L = 280;
-  lance.input.column.hx = hx;
-  lance.input.column.hy = hy;
-  lance.input.column.environmentalClass = 2;
-  lance.input.column.materials.fckMPa = 25;
-  lance.input.column.materials.steel = "CA-50";
-  lance.input.lex = 280;
-  lance.input.ley = 280;
-  lance.input.combinations = std::move(combinations);
-  return lance;
+  return testdata::StoreyLance(0, hx, hy, std::move(combinations));
 }
 
 // Four storeys of one 40 × 20 section, the load growing downward by 250 kN a floor, with a

@@ -48,17 +48,34 @@ std::string TempPath(const std::string& name) {
   return path.string();
 }
 
+namespace {
+
+// Appends a shell command's standard output to `out`; its wait status, -1 if it could not
+// start.
+int ReadPipe(const std::string& command, std::string& out) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  return pclose(pipe);
+}
+
+}  // namespace
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  ReadPipe(command, out);
+  return out;
+}
+
 Run RunTool(const std::string& prefix, const std::string& arguments) {
   // One file per test process: ctest runs the tests in parallel.
   const std::string errPath = TempPath("stderr-" + std::to_string(getpid()) + ".txt");
   const std::string command =
       prefix + " '" TALPEX24_CLI_PATH "' " + arguments + " 2>'" + errPath + "'";
   Run run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = pclose(pipe);
+  const int status = ReadPipe(command, run.out);
+  if (status == -1) return run;
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream err(errPath);
   std::ostringstream text;

@@ -28,6 +28,9 @@ std::vector<std::vector<std::string>> Records(const std::string& text, char sepa
 // (e.g. "LC_ALL=pt_BR.UTF-8"), `arguments` after it, as shell text.
 Run RunTool(const std::string& prefix, const std::string& arguments);
 
+// The standard output of a shell command (the PDF tools that read a memorial back).
+std::string Shell(const std::string& command);
+
 // A fresh file path under the test's temporary folder.
 std::string TempPath(const std::string& name);
 

@@ -15,9 +15,9 @@
 #include <variant>
 #include <vector>
 
-#include "tables/columntexts.h"
 #include "cli/nbrcommands.h"
 #include "nbr/input/columnfields.h"
+#include "tables/columntexts.h"
 #include "tests/cli/runcommand.h"
 #include "ui/memberinputs.h"
 
@@ -318,7 +318,8 @@ TEST(ColumnSchema, EveryFieldOfTheMemberDialogReadsAsItsOption) {
       if (place != std::end(ui::kMemberFields)) dialog.of(id) = text;
     }
     const auto parsed = tables::ParseColumn(options, point, true);
-    ASSERT_TRUE(std::holds_alternative<tables::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
+    ASSERT_TRUE(std::holds_alternative<tables::ParsedColumn>(parsed))
+        << std::get<std::string>(parsed);
     const tables::ParsedColumn& typed = std::get<tables::ParsedColumn>(parsed);
     ASSERT_TRUE(typed.member);
     const auto read = ui::ReadMember(dialog, point);
@@ -367,7 +368,8 @@ TEST(ColumnSchema, EveryFieldOfTheDesignDialogReadsAsItsOption) {
       if (place != std::end(ui::kDesignFields)) dialog.of(id) = text;
     }
     const auto parsed = tables::ParseColumn(options, point, true);
-    ASSERT_TRUE(std::holds_alternative<tables::ParsedColumn>(parsed)) << std::get<std::string>(parsed);
+    ASSERT_TRUE(std::holds_alternative<tables::ParsedColumn>(parsed))
+        << std::get<std::string>(parsed);
     const tables::ParsedColumn& typed = std::get<tables::ParsedColumn>(parsed);
     const auto read = ui::ReadColumn(dialog, point);
     ASSERT_TRUE(std::holds_alternative<ui::DesignRequest>(read))

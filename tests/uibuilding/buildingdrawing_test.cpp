@@ -14,6 +14,7 @@
 #include "building/buildingdetail.h"
 #include "memorial/pilardrawings.h"
 #include "report/projectfile.h"
+#include "tests/common/storeylance.h"
 #include "ui/buildingwindow.h"
 #include "ui/pilardrawingview.h"
 
@@ -25,20 +26,8 @@ nbr::Combination Forces(double Nd, double mx) {
   return {"ELU1", Nd, mx, -mx, std::nullopt, 0, 0, std::nullopt};
 }
 
-// C25, CA-50, class II cover, L 280.
 building::Lance LanceOf(std::size_t floor, double hx, double hy, double Nd, double mx) {
-  building::Lance lance;
-  lance.floor = floor;
-  lance.L = 280;
-  lance.input.column.hx = hx;
-  lance.input.column.hy = hy;
-  lance.input.column.environmentalClass = 2;
-  lance.input.column.materials.fckMPa = 25;
-  lance.input.column.materials.steel = "CA-50";
-  lance.input.lex = 280;
-  lance.input.ley = 280;
-  lance.input.combinations = {Forces(Nd, mx)};
-  return lance;
+  return testdata::StoreyLance(floor, hx, hy, {Forces(Nd, mx)});
 }
 
 // P1 over three floors, 40 × 20 bent about x; P2 on two, 25 × 25 lightly loaded.

@@ -32,6 +32,7 @@
 #include "report/savefile.h"
 #include "tables/buildingschedule.h"
 #include "tables/csvrecords.h"
+#include "tests/common/storeylance.h"
 #include "ui/buildingcells.h"
 
 namespace {
@@ -40,23 +41,6 @@ const modRun::NumberFormat kFormat{",", "."};
 
 nbr::Combination Forces(std::string name, double Nd, double mxTop, double mxBase) {
   return {std::move(name), Nd, mxTop, mxBase, std::nullopt, 0, 0, std::nullopt};
-}
-
-// C25, CA-50, class II cover, L 280, pinned both ways.
-building::Lance LanceOf(std::size_t floor, double hx, double hy,
-                        std::vector<nbr::Combination> combinations) {
-  building::Lance lance;
-  lance.floor = floor;
-  lance.L = 280;
-  lance.input.column.hx = hx;
-  lance.input.column.hy = hy;
-  lance.input.column.environmentalClass = 2;
-  lance.input.column.materials.fckMPa = 25;
-  lance.input.column.materials.steel = "CA-50";
-  lance.input.lex = 280;
-  lance.input.ley = 280;
-  lance.input.combinations = std::move(combinations);
-  return lance;
 }
 
 // Three floors. P1: 40 × 20, the load growing downward, with a wind combination. P2: 20 × 20
@@ -71,12 +55,12 @@ building::Building Sample(int copies = 0) {
   for (std::size_t floor = 0; floor < 3; ++floor) {
     const double Nd = 300.0 * static_cast<double>(3 - floor);
     const double M = 1500.0 * static_cast<double>(3 - floor);
-    p1.lances.push_back(
-        LanceOf(floor, 40, 20, {Forces("ELU1", Nd, 0, 0), Forces("ELU2 vento", 0.8 * Nd, M, -M)}));
+    p1.lances.push_back(testdata::StoreyLance(
+        floor, 40, 20, {Forces("ELU1", Nd, 0, 0), Forces("ELU2 vento", 0.8 * Nd, M, -M)}));
   }
   building::Pilar p2{"P2", {}};
-  p2.lances.push_back(LanceOf(0, 20, 20, {Forces("ELU1", 5000, 0, 0)}));
-  p2.lances.push_back(LanceOf(1, 20, 20, {Forces("ELU1", 200, 0, 0)}));
+  p2.lances.push_back(testdata::StoreyLance(0, 20, 20, {Forces("ELU1", 5000, 0, 0)}));
+  p2.lances.push_back(testdata::StoreyLance(1, 20, 20, {Forces("ELU1", 200, 0, 0)}));
   b.pilares = {p1, p2};
   for (int k = 0; k < copies; ++k) {
     b.pilares.push_back(p1);
@@ -389,7 +373,7 @@ class BuildingWindowTest : public QObject {
   // The lance editor writes back what the user changed and nothing else: a load or a side
   // with more decimals than its box shows is kept as the project gave it.
   void editorKeepsWhatWasNotTouched() {
-    building::Lance lance = LanceOf(
+    building::Lance lance = testdata::StoreyLance(
         0, 40.04, 20, {Forces("ELU1", 500, 0, 0), Forces("ELU2", 1234.5678, 12.345, -6.789)});
     QTimer::singleShot(0, [] {
       QWidget* modal = QApplication::activeModalWidget();
