@@ -1,6 +1,7 @@
 // talpex24-cli building --pdf: the building's memorial read back with poppler's pdftotext,
 // against the schedule and the bar list the same run writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -52,11 +53,13 @@ class BuildingMemorial : public testing::Test {
   static void SetUpTestSuite() {
     pages_.clear();
     if (!HavePdfTools()) return;
-    const std::string table = clitest::TempPath("bm-building.csv");
+    // Named per process: the shards run this setup at the same time.
+    const std::string tag = "bm-" + std::to_string(getpid()) + "-";
+    const std::string table = clitest::TempPath(tag + "building.csv");
     std::ofstream(table) << kBuilding;
-    const std::string pdf = clitest::TempPath("bm-building.pdf");
-    const std::string schedule = clitest::TempPath("bm-schedule.csv");
-    const std::string bars = clitest::TempPath("bm-bars.csv");
+    const std::string pdf = clitest::TempPath(tag + "building.pdf");
+    const std::string schedule = clitest::TempPath(tag + "schedule.csv");
+    const std::string bars = clitest::TempPath(tag + "bars.csv");
     run_ = RunTool("", "building --locale pt_BR --table '" + table + "' --name '" + kName +
                            "' --engineer 'Eng. Ana Lima' --pdf '" + pdf + "' --csv '" + schedule +
                            "' --bars-list '" + bars + "'");
