@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 
 #include "cad/layers.h"
 #include "cad/pilardrawing.h"
+#include "memorial/buildingmemorial.h"
 #include "memorial/pilardrawings.h"
 #include "report/overinput.h"
 #include "report/projectfile.h"
@@ -63,6 +65,13 @@ QString AskDrawingsPath(QWidget* parent, bool folder, const QString& start) {
   }
   QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar as folhas em PDF"),
                                               start, QStringLiteral("PDF (*.pdf)"));
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  return path;
+}
+
+QString AskMemorialPath(QWidget* parent, const QString& suggested) {
+  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar o memorial em PDF"),
+                                              suggested, QStringLiteral("PDF (*.pdf)"));
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   return path;
 }
@@ -123,7 +132,8 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
       editLance_(EditLanceInDialog),
       askTable_(AskTableFile),
       showMessage_([this](const MessageRequest& request) { ShowMessageBox(request, this); }),
-      askDrawings_(AskDrawingsPath) {
+      askDrawings_(AskDrawingsPath),
+      askMemorial_(AskMemorialPath) {
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
   setModal(false);
@@ -473,7 +483,11 @@ QWidget* BuildingWindow::makeDrawingPanel() {
   btnExportSheets_->setObjectName(QStringLiteral("btnExportSheets"));
   btnExportSheets_->setToolTip(
       QStringLiteral("As folhas de desenho de todos os pilares, com o carimbo, num PDF"));
-  for (QPushButton* button : {btnExportDxf_, btnExportSheets_}) {
+  btnExportMemorial_ = new QPushButton(QStringLiteral("Exportar memorial PDF…"), panel);
+  btnExportMemorial_->setObjectName(QStringLiteral("btnExportMemorial"));
+  btnExportMemorial_->setToolTip(QStringLiteral(
+      "O memorial de cálculo do edifício, como o talpex24-cli building --pdf o escreve"));
+  for (QPushButton* button : {btnExportDxf_, btnExportSheets_, btnExportMemorial_}) {
     button->setAutoDefault(false);
     buttons->addWidget(button);
   }
@@ -492,6 +506,13 @@ QWidget* BuildingWindow::makeDrawingPanel() {
         (name.isEmpty() ? QStringLiteral("pilares") : name) + QStringLiteral(" - desenhos.pdf"));
     const QString path = askDrawings_(this, false, suggested);
     if (!path.isEmpty()) exportSheets(path);
+  });
+  connect(btnExportMemorial_, &QPushButton::clicked, this, [this, start] {
+    const QString name = QString::fromStdString(building_.name).trimmed();
+    const QString suggested = QDir(start()).filePath(
+        (name.isEmpty() ? QStringLiteral("pilares") : name) + QStringLiteral(" - memorial.pdf"));
+    const QString path = askMemorial_(this, suggested);
+    if (!path.isEmpty()) exportMemorial(path);
   });
   // Moving within a pilar keeps the drawing as it is zoomed.
   connect(table_, &QTableWidget::currentCellChanged, this,
@@ -519,6 +540,7 @@ void BuildingWindow::showDrawing() {
   const bool ready = !drawingsProblem();
   btnExportDxf_->setEnabled(ready);
   btnExportSheets_->setEnabled(ready);
+  btnExportMemorial_->setEnabled(ready);
   if (const auto problem = drawingsProblem()) {
     lblDrawing_->setText(QStringLiteral("Desenho do pilar"));
     drawingView_->setMessage(*problem);
@@ -551,7 +573,8 @@ bool BuildingWindow::exportDxfs(const QString& folder) {
   return true;
 }
 
-bool BuildingWindow::exportSheets(const QString& path) {
+// Whether a PDF of the designed building may go to `path`; the problem is shown if not.
+bool BuildingWindow::mayWritePdf(const QString& path) {
   if (const auto problem = drawingsProblem()) {
     showProblem(*problem);
     return false;
@@ -566,6 +589,12 @@ bool BuildingWindow::exportSheets(const QString& path) {
                     .arg(path));
     return false;
   }
+  return true;
+}
+
+bool BuildingWindow::exportSheets(const QString& path) {
+  if (!mayWritePdf(path)) return false;
+  const std::string name = path.toStdString();
   const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
   const memorial::SheetTitle title =
       memorial::TodaysSheetTitle(building_.name, RememberedMemorialDetails().author.toStdString());
@@ -574,6 +603,36 @@ bool BuildingWindow::exportSheets(const QString& path) {
     return false;
   }
   lblStatus_->setText(QStringLiteral("Folhas dos desenhos salvas em %1.").arg(path));
+  return true;
+}
+
+bool BuildingWindow::exportMemorial(const QString& path) {
+  if (!mayWritePdf(path)) return false;
+  memorial::BuildingTables tables;
+  for (auto [kind, csv] : {std::pair{SheetKind::Schedule, &tables.schedule},
+                           std::pair{SheetKind::BarsList, &tables.bars},
+                           std::pair{SheetKind::TakeOff, &tables.takeOff}}) {
+    Sheet sheet = sheetOf(kind);
+    *csv = {std::move(sheet.header), std::move(sheet.rows)};
+  }
+  const memorial::BuildingMemorial written{building_, results_, details_, tables,
+                                           options().continuity};
+  const std::string& name = building_.name;
+  const memorial::MemorialHeader header =
+      memorial::TodaysHeader(name.empty() ? std::string(memorial::kDefaultTitle) : name,
+                             RememberedMemorialDetails().author.toStdString(), format_);
+  // A large building's memorial takes seconds; the window says so while it is written.
+  lblStatus_->setText(QStringLiteral("Escrevendo o memorial…"));
+  lblStatus_->repaint();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto problem = memorial::WriteBuildingMemorial(path.toStdString(), written, header);
+  QGuiApplication::restoreOverrideCursor();
+  if (problem) {
+    lblStatus_->clear();
+    showProblem(Sentence(*problem));
+    return false;
+  }
+  lblStatus_->setText(QStringLiteral("Memorial do edifício salvo em %1.").arg(path));
   return true;
 }
 

@@ -55,6 +55,9 @@ class BuildingWindow : public QDialog {
   void setTableFileAsker(AskFile ask) { askTable_ = std::move(ask); }
   void setMessagePresenter(MessagePresenter show) { showMessage_ = std::move(show); }
   void setDrawingsAsker(AskDrawings ask) { askDrawings_ = std::move(ask); }
+  // Asks where the building's memorial goes, from a suggested path; empty when none.
+  using AskMemorial = std::function<QString(QWidget* parent, const QString& suggested)>;
+  void setMemorialAsker(AskMemorial ask) { askMemorial_ = std::move(ask); }
   void setLanceEditor(EditLance edit) { editLance_ = std::move(edit); }
 
   // Opens the project; on a problem the building shown stays and the problem is shown.
@@ -83,6 +86,8 @@ class BuildingWindow : public QDialog {
   // `folder`, or the PDF sheets; a problem is shown.
   bool exportDxfs(const QString& folder);
   bool exportSheets(const QString& path);
+  // The building's memorial as the tool's building --pdf writes it; a problem is shown.
+  bool exportMemorial(const QString& path);
   QStringList recentProjects() const { return recent_; }
 
  protected:
@@ -90,6 +95,7 @@ class BuildingWindow : public QDialog {
 
  private:
   void askOpen();
+  bool mayWritePdf(const QString& path);
   QWidget* buildSheets(QWidget* lances);
   void fillSheets();
   void askImport();
@@ -120,6 +126,7 @@ class BuildingWindow : public QDialog {
   AskFile askTable_;
   MessagePresenter showMessage_;
   AskDrawings askDrawings_;
+  AskMemorial askMemorial_;
   building::Building building_;
   QString path_;
   std::vector<building::PilarResult> results_;
@@ -147,6 +154,7 @@ class BuildingWindow : public QDialog {
   PilarDrawingView* drawingView_ = nullptr;
   QLabel* lblDrawing_ = nullptr;
   QPushButton* btnExportDxf_ = nullptr;
+  QPushButton* btnExportMemorial_ = nullptr;
   QPushButton* btnExportSheets_ = nullptr;
 };
 

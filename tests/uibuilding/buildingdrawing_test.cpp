@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -107,6 +108,8 @@ class BuildingDrawingTest : public QObject {
     QVERIFY(view(w)->drawing().primitives.empty());
     QVERIFY(view(w)->message().contains(QStringLiteral("Dimensione")));
     QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("btnExportDxf"))->isEnabled());
+    QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("btnExportMemorial"))->isEnabled());
+    QVERIFY(!w.exportMemorial(folder_->filePath(QStringLiteral("memorial.pdf"))));
     QVERIFY(!w.exportDxfs(folder_->filePath(QStringLiteral("dxf"))));
     QVERIFY(status(w).contains(QStringLiteral("Dimensione")));
     QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("dxf"))));
@@ -218,6 +221,35 @@ class BuildingDrawingTest : public QObject {
     QVERIFY2(status(*w).startsWith(QStringLiteral("Não foi possível")), qPrintable(status(*w)));
     QVERIFY(status(*w).contains(pdf));
     QVERIFY(!QFileInfo::exists(pdf));
+  }
+
+  // The building's memorial as the tool writes it: its summary, then a chapter per pilar.
+  // A missing folder and the project's own file are refused, nothing written.
+  void exportsTheMemorial() {
+    const auto w = designedWindow();
+    QVERIFY(w);
+    QVERIFY(w->findChild<QPushButton*>(QStringLiteral("btnExportMemorial"))->isEnabled());
+    const QString pdf = folder_->filePath(QStringLiteral("memorial.pdf"));
+    QVERIFY2(w->exportMemorial(pdf), qPrintable(status(*w)));
+    QVERIFY(Bytes(pdf).startsWith("%PDF-"));
+    QVERIFY(status(*w).contains(QStringLiteral("memorial.pdf")));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (text.waitForFinished(60000) && text.exitCode() == 0) {
+      const QString read = QString::fromUtf8(text.readAllStandardOutput());
+      QVERIFY(read.contains(QStringLiteral("Resumo do edifício")));
+      for (const auto& pilar : w->currentBuilding().pilares) {
+        QVERIFY(read.contains(QStringLiteral("Pilar ") + QString::fromStdString(pilar.name)));
+      }
+    }
+    const QString missing = folder_->filePath(QStringLiteral("falta/memorial.pdf"));
+    QVERIFY(!w->exportMemorial(missing));
+    QVERIFY(status(*w).contains(missing));
+    QVERIFY(!QFileInfo::exists(missing));
+    const QString project = folder_->filePath(QStringLiteral("edificio.json"));
+    const QByteArray before = Bytes(project);
+    QVERIFY(!w->exportMemorial(project));
+    QCOMPARE(Bytes(project), before);
   }
 
   // The project's own file is never written over by the sheets.
