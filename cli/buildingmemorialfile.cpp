@@ -14,10 +14,8 @@ std::optional<std::string> WriteBuildingMemorialFile(const ParsedOptions& option
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     return "não foi possível escrever o memorial: falta a aplicação gráfica do Qt";
   }
-  const std::string& name = memorial.building.name;
-  const memorial::MemorialHeader header =
-      memorial::TodaysHeader(name.empty() ? std::string(memorial::kDefaultTitle) : name,
-                             options.value("engineer").value_or(""), format);
+  const memorial::MemorialHeader header = memorial::BuildingMemorialHeader(
+      memorial.building.name, options.value("engineer").value_or(""), format);
   return memorial::WriteBuildingMemorial(*path, memorial, header);
 }
 

@@ -329,4 +329,10 @@ std::vector<std::string> BuildingMemorialLines(const BuildingMemorial& memorial,
   return PartsLines(SourceOf(parts), header);
 }
 
+MemorialHeader BuildingMemorialHeader(const std::string& name, std::string author,
+                                      modRun::NumberFormat format) {
+  return TodaysHeader(name.empty() ? std::string(kDefaultTitle) : name, std::move(author),
+                      std::move(format));
+}
+
 }  // namespace memorial

@@ -37,6 +37,11 @@ struct BuildingMemorial {
   building::Continuity continuity = building::Continuity::TopDown;
 };
 
+// Today's header of a building's memorial: its title is the building's name, or the
+// memorial's default title when the building has none.
+MemorialHeader BuildingMemorialHeader(const std::string& name, std::string author,
+                                      modRun::NumberFormat format);
+
 // The memorial to `path` as one A4 PDF, written whole or not at all (modPrint::SaveFile);
 // the message names the file and the reason. Needs a QGuiApplication.
 std::optional<std::string> WriteBuildingMemorial(const std::string& path,

@@ -500,18 +500,18 @@ QWidget* BuildingWindow::makeDrawingPanel() {
     const QString folder = askDrawings_(this, true, start());
     if (!folder.isEmpty()) exportDxfs(folder);
   });
-  connect(btnExportSheets_, &QPushButton::clicked, this, [this, start] {
+  // "<building> - desenhos.pdf" beside the project.
+  const auto suggested = [this, start](const QString& ending) {
     const QString name = QString::fromStdString(building_.name).trimmed();
-    const QString suggested = QDir(start()).filePath(
-        (name.isEmpty() ? QStringLiteral("pilares") : name) + QStringLiteral(" - desenhos.pdf"));
-    const QString path = askDrawings_(this, false, suggested);
+    return QDir(start()).filePath((name.isEmpty() ? QStringLiteral("pilares") : name) +
+                                  QStringLiteral(" - ") + ending);
+  };
+  connect(btnExportSheets_, &QPushButton::clicked, this, [this, suggested] {
+    const QString path = askDrawings_(this, false, suggested(QStringLiteral("desenhos.pdf")));
     if (!path.isEmpty()) exportSheets(path);
   });
-  connect(btnExportMemorial_, &QPushButton::clicked, this, [this, start] {
-    const QString name = QString::fromStdString(building_.name).trimmed();
-    const QString suggested = QDir(start()).filePath(
-        (name.isEmpty() ? QStringLiteral("pilares") : name) + QStringLiteral(" - memorial.pdf"));
-    const QString path = askMemorial_(this, suggested);
+  connect(btnExportMemorial_, &QPushButton::clicked, this, [this, suggested] {
+    const QString path = askMemorial_(this, suggested(QStringLiteral("memorial.pdf")));
     if (!path.isEmpty()) exportMemorial(path);
   });
   // Moving within a pilar keeps the drawing as it is zoomed.
@@ -617,10 +617,8 @@ bool BuildingWindow::exportMemorial(const QString& path) {
   }
   const memorial::BuildingMemorial written{building_, results_, details_, tables,
                                            options().continuity};
-  const std::string& name = building_.name;
-  const memorial::MemorialHeader header =
-      memorial::TodaysHeader(name.empty() ? std::string(memorial::kDefaultTitle) : name,
-                             RememberedMemorialDetails().author.toStdString(), format_);
+  const memorial::MemorialHeader header = memorial::BuildingMemorialHeader(
+      building_.name, RememberedMemorialDetails().author.toStdString(), format_);
   // A large building's memorial takes seconds; the window says so while it is written.
   lblStatus_->setText(QStringLiteral("Escrevendo o memorial…"));
   lblStatus_->repaint();
