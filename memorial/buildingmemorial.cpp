@@ -283,7 +283,10 @@ class BuildingParts {
       const std::string floor = lance.floor < m_.building.floors.size()
                                     ? m_.building.floors[lance.floor].name
                                     : std::string();
-      return LancePart(pilar.name, floor, lance, m_.results[i].lances[k], header_);
+      const auto& detailed = m_.details[i].lances;
+      const auto refused =
+          k < detailed.size() && detailed[k].designed ? detailed[k].refusal : std::nullopt;
+      return LancePart(pilar.name, floor, lance, m_.results[i].lances[k], refused, header_);
     }
     return PilarLapsPart(m_.building, pilar, m_.results[i], m_.details[i], m_.tables.bars,
                          start.barRow, m_.details[i].marks.size(), header_);

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "detailing/detailingtexts.h"
 #include "memorial/membercontent.h"
 #include "memorial/quantities.h"
 #include "memorial/verdict.h"
@@ -149,7 +150,9 @@ void InsertBeforeChapters(Part& part, std::vector<Block> blocks) {
 }  // namespace
 
 Part LancePart(const std::string& pilar, const std::string& floor, const building::Lance& lance,
-               const building::LanceResult& result, const MemorialHeader& header) {
+               const building::LanceResult& result,
+               const std::optional<detailing::DetailRefusal>& barsRefused,
+               const MemorialHeader& header) {
   const std::string title = "Pilar " + pilar;
   const auto& combinations = lance.input.combinations;
   const auto* problem = std::get_if<std::string>(&result.design);
@@ -180,7 +183,16 @@ Part LancePart(const std::string& pilar, const std::string& floor, const buildin
   }
   section.floor = floor;
   Part part = MemberPart(section, header, 0, 1);
-  InsertBeforeChapters(part, CombinationBlocks(lance, result, shown, header.format));
+  std::vector<Block> blocks = CombinationBlocks(lance, result, shown, header.format);
+  if (barsRefused) {
+    blocks.push_back(
+        Paragraph{"O lance não atende como detalhado: as barras escolhidas foram "
+                  "recusadas no detalhamento (" +
+                      detailing::RefusalText(*barsRefused) +
+                      "). O memorial a seguir é o da resistência da seção.",
+                  TextStyle::Failure, false});
+  }
+  InsertBeforeChapters(part, std::move(blocks));
   return part;
 }
 
