@@ -579,17 +579,24 @@ bool BuildingWindow::mayWritePdf(const QString& path) {
     showProblem(*problem);
     return false;
   }
-  const std::string name = path.toStdString();
-  if (const auto what = NotRegularFile(name)) {
-    showProblem(QStringLiteral("Não foi possível salvar \"%1\": %2").arg(path, Text(*what)));
-    return false;
-  }
-  if (!path_.isEmpty() && modPrint::WritesOverInput(name, path_.toStdString())) {
-    showProblem(QStringLiteral("\"%1\" é o próprio projeto; escolha outro nome para não apagá-lo")
-                    .arg(path));
+  if (const auto problem = outputProblem(path)) {
+    showProblem(*problem);
     return false;
   }
   return true;
+}
+
+// Why an export may not go to `path`: not a regular file, or the project's own file.
+std::optional<QString> BuildingWindow::outputProblem(const QString& path) const {
+  const std::string name = path.toStdString();
+  if (const auto what = NotRegularFile(name)) {
+    return QStringLiteral("Não foi possível salvar \"%1\": %2").arg(path, Text(*what));
+  }
+  if (!path_.isEmpty() && modPrint::WritesOverInput(name, path_.toStdString())) {
+    return QStringLiteral("\"%1\" é o próprio projeto; escolha outro nome para não apagá-lo")
+        .arg(path);
+  }
+  return std::nullopt;
 }
 
 bool BuildingWindow::exportSheets(const QString& path) {

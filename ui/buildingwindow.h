@@ -96,6 +96,7 @@ class BuildingWindow : public QDialog {
  private:
   void askOpen();
   bool mayWritePdf(const QString& path);
+  std::optional<QString> outputProblem(const QString& path) const;
   QWidget* buildSheets(QWidget* lances);
   void fillSheets();
   void askImport();

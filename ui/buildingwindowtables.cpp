@@ -168,13 +168,11 @@ bool BuildingWindow::exportSheet(SheetKind kind, const QString& path) {
     showRefusal(QStringLiteral("Dimensione o edifício antes de exportar as tabelas."));
     return false;
   }
-  const std::string name = path.toStdString();
-  if (const auto what = NotRegularFile(name)) {
-    showRefusal(QStringLiteral("Não foi possível salvar \"%1\": %2")
-                    .arg(path, QString::fromStdString(*what)));
+  if (const auto problem = outputProblem(path)) {
+    showRefusal(*problem);
     return false;
   }
-  if (const auto problem = modPrint::SaveBytes(name, SheetCsv(sheetOf(kind)))) {
+  if (const auto problem = modPrint::SaveBytes(path.toStdString(), SheetCsv(sheetOf(kind)))) {
     showRefusal(QString::fromStdString(*problem));
     return false;
   }

@@ -503,6 +503,24 @@ class BuildingWindowTest : public QObject {
   }
 
   // Nothing to export before a design: a message, and no file.
+  // A table exported over the project's own file is refused and the project kept.
+  void exportKeepsTheProject() {
+    const QString loads = folder_->filePath(QStringLiteral("cargas.csv"));
+    QVERIFY(!modPrint::SaveBytes(loads.toStdString(), kLoads));
+    auto w = window();
+    QVERIFY(w->importLoadsTable(loads));
+    QVERIFY(designed(*w));
+    const QString project = folder_->filePath(QStringLiteral("edificio.json"));
+    QVERIFY(w->saveProject(project));
+    const std::string before = FileBytes(project.toStdString());
+    std::vector<ui::MessageRequest> shown;
+    w->setMessagePresenter([&shown](const ui::MessageRequest& r) { shown.push_back(r); });
+    QVERIFY(!w->exportSheet(ui::BuildingWindow::SheetKind::Schedule, project));
+    QCOMPARE(FileBytes(project.toStdString()), before);
+    QCOMPARE(shown.size(), std::size_t{1});
+    QVERIFY2(shown[0].text.contains(QStringLiteral("próprio projeto")), qPrintable(shown[0].text));
+  }
+
   void exportBeforeDesignIsRefused() {
     auto w = window();
     QVERIFY(w->openProject(saved(Sample(), QStringLiteral("edificio.json"))));
