@@ -83,8 +83,8 @@ Saída ("-" é a saída padrão):
   --csv ARQ          o quadro de pilares; sem nenhuma saída pedida, ele vai
                      para a saída padrão
   --bars-list ARQ    a lista de barras: Pilar;marca;tipo;aço;phi (mm);
-                     quantidade;comprimento (cm);total (m);massa (kg);pavimentos
-                     (tipo: longitudinal, espera, estribo, grampo)
+                     quantidade;comprimento (cm);total (m);massa (kg);
+                     pavimentos (tipo: longitudinal, espera, estribo, grampo)
   --takeoff ARQ      o resumo de aço: aço;phi (mm);comprimento (m);massa (kg)
                      por aço e bitola, depois total, perdas, total com perdas,
                      concreto (m³), formas (m²) e taxa (kg/m³)

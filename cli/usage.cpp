@@ -62,7 +62,7 @@ Comandos:
   calc      uma seção, como a janela: ro, MRdx, x, NRd, domain
   batch     uma tabela de seções, uma por linha
   diagram   a curva de interação N-M de uma seção, em tabela e em SVG
-  check     verifica uma seção com barras dadas pelo modelo completo da NBR 6118
+  check     verifica barras dadas de uma seção pelo modelo completo da NBR 6118
   design    dimensiona as barras de uma seção pelo modelo completo da NBR 6118
   building  dimensiona os pilares de um edifício, lance a lance: o quadro
   help      a ajuda de um comando: talpex24-cli help calc
@@ -177,7 +177,8 @@ Saída:
   --svg ARQUIVO  escreve o gráfico de MRd (kN·cm) por NRd (kN) em ARQUIVO
                  (- para a saída padrão); sem --csv nem --svg a tabela vai
                  para a saída padrão
-  --sep SEP      separador de colunas da tabela, um caractere ou tab; padrão ";"
+  --sep SEP      separador de colunas da tabela, um caractere ou tab;
+                 padrão ";"
   --locale NOME  lê e escreve os números nesta localidade (pt_BR, C, ...)
   --help         mostra este texto
 
@@ -269,17 +270,17 @@ Tabela:
   --help         mostra este texto
 
 A tabela tem cabeçalho com as colunas, em qualquer ordem, com ou sem unidade:
-Nd obrigatória; hx (ou h) ou d, hy (ou b), Mx (ou Md){as1}, e as demais opções
-com o mesmo nome (My, dl, cover, caa, bars, phi, lex, ley, Mx_topo, Mx_base,
-My_topo, My_base, Mx_meio, My_meio, support_x, support_y, second_order,
-gamma_f, fck, fcd, steel, fyk, fyd, diagram), também com os nomes que as
-planilhas usam: Mx topo, Mx_top, mx-top, Mx,topo; bw, classe (C25), aço
+Nd obrigatória; hx (ou h) ou d, hy (ou b), Mx (ou Md){as1}, e as demais
+opções com o mesmo nome (My, dl, cover, caa, bars, phi, lex, ley, Mx_topo,
+Mx_base, My_topo, My_base, Mx_meio, My_meio, support_x, support_y,
+second_order, gamma_f, fck, fcd, steel, fyk, fyd, diagram), também com os nomes
+que as planilhas usam: Mx topo, Mx_top, mx-top, Mx,topo; bw, classe (C25), aço
 (CA-50), apoio_x. Um momento em kN·m (Mx topo (kNm), Md (kN.m)) é convertido
-para kN·cm. Um rótulo (Pilar, Pavimento, Nome, Obs, ...) passa sem mudança;
-uma coluna que parece um dado e não é (Mx1, Mx_tpo, Mx topo kNm) para a
-tabela antes de qualquer linha, com o dado mais próximo e a linha lida como
-cabeçalho; --pass COLUNA a deixa passar. status é "ok" ou o que impediu o
-cálculo da linha.
+para kN·cm. Um rótulo (Pilar, Pavimento, Nome, Obs, ...) passa sem mudança; uma
+coluna que parece um dado e não é (Mx1, Mx_tpo, Mx topo kNm) para a tabela
+antes de qualquer linha, com o dado mais próximo e a linha lida como cabeçalho;
+--pass COLUNA a deixa passar. status é "ok" ou o que impediu o cálculo
+da linha.
 
 Os números de uma tabela separada por ";" ou em Windows-1252 (Excel
 brasileiro) têm vírgula decimal, os de uma separada por "," têm ponto, seja
@@ -292,17 +293,17 @@ Os resultados levam a unidade no cabeçalho (MRd (kN·cm), x (cm), As (cm²),
 rho (%), phi (mm)) e saem arredondados para o lado seguro: os momentos
 resistentes (MRd, MRd_x, MRd_y, MRd_xx, MRd_yy) para baixo, em kN·cm inteiros;
 as utilizações (util, util_aprox, util_min, util_topo, util_base, util_int)
-para cima, a 0,001, de modo que uma linha reprovada nunca mostra 1,000 ou
-menos, e o status diz a mesma; Md_design, M1d_min_x, M1d_min_y, M2d, Md_tot
-e as forças de cálculo ao kN·cm mais próximo; x e e1 a 0,01 cm, As a 0,01 cm²,
-As_calc a 0,01 cm² para cima, rho a 0,001 %, gamma_n, alpha_b e nu a 0,001,
-lambda e lambda1 a 0,01; phi, n, layout e ties como são. O veredito vem do cálculo, nunca dos
-números arredondados. Um resultado com o nome de uma coluna da tabela ganha
-_verif (check) ou _dim (design), e nenhum se confunde com um dado: a saída de
-design --table, com layout e phi (mm), serve de tabela para check --table,
-que verifica as barras escolhidas. A coluna warnings junta os avisos da
-linha com " | "; a convenção As,max = 4 % de Ac vale para todas as linhas e
-não se repete nela.
+para cima, a 0,001, de modo que uma linha reprovada nunca mostra
+1,000 ou menos, e o status diz a mesma; Md_design, M1d_min_x, M1d_min_y, M2d,
+Md_tot e as forças de cálculo ao kN·cm mais próximo; x e e1 a 0,01 cm, As a
+0,01 cm², As_calc a 0,01 cm² para cima, rho a 0,001 %, gamma_n, alpha_b e nu a
+0,001, lambda e lambda1 a 0,01; phi, n, layout e ties como são. O veredito vem
+do cálculo, nunca dos números arredondados. Um resultado com o nome de uma
+coluna da tabela ganha _verif (check) ou _dim (design), e nenhum se confunde
+com um dado: a saída de design --table, com layout e phi (mm), serve de tabela
+para check --table, que verifica as barras escolhidas. A coluna warnings junta
+os avisos da linha com " | "; a convenção As,max = 4 % de Ac vale para todas as
+linhas e não se repete nela.
 
 {tableinput}
 As regras: γn abaixo de 19 cm (13.2.3), seção recusada abaixo de 14 cm ou
@@ -322,11 +323,12 @@ std::string ColumnOptions(const modRun::NumberFormat& format, bool withAs1) {
                          : "  --bar-cost K   custo de uma barra em cm² de aço (padrão 0,5; 0 dá\n"
                            "                 a menor área)\n");
   fill("{as1}", withAs1 ? ", phi ou As1" : "");
-  fill("{barsdesign}", withAs1 ? ""
-                               : "; com ele, design dimensiona a bitola\n"
-                                 "                 para esse arranjo\n"
-                                 "  --phi MM       fixa a bitola (mm); design escolhe o arranjo\n"
-                                 "  --phi-min MM, --phi-max MM  limitam as bitolas procuradas");
+  fill("{barsdesign}",
+       withAs1 ? ""
+               : ";\n"
+                 "                 com ele, design dimensiona a bitola para esse arranjo\n"
+                 "  --phi MM       fixa a bitola (mm); design escolhe o arranjo\n"
+                 "  --phi-min MM, --phi-max MM  limitam as bitolas procuradas");
   return WithDefaults(text, format);
 }
 

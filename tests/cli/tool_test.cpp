@@ -26,10 +26,20 @@ void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolHelp : public testing::TestWithParam<HelpCase> {};
 
-TEST_P(ToolHelp, GoesToStandardOutput) {
+// Code points, not bytes: a terminal shows "ã" or "·" in one column.
+std::size_t Columns(const std::string& line) {
+  std::size_t columns = 0;
+  for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return columns;
+}
+
+// Each help fits a terminal of 80 columns: a line the terminal wraps breaks the option
+// column that the reader scans.
+TEST_P(ToolHelp, GoesToStandardOutputWithinEightyColumns) {
   const clitest::Run run = RunTool("", GetParam().arguments);
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out.rfind(GetParam().start, 0), 0u) << run.out;
+  for (const std::string& line : clitest::Lines(run.out)) EXPECT_LE(Columns(line), 79u) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HelpCase{"HelpCalc", "help calc", "Uso: talpex24-cli calc"},
                     HelpCase{"Batch", "batch -h", "Uso: talpex24-cli batch"},
                     HelpCase{"HelpBatch", "help batch", "Uso: talpex24-cli batch"},
-                    HelpCase{"Diagram", "diagram --help", "Uso: talpex24-cli diagram"}),
+                    HelpCase{"Diagram", "diagram --help", "Uso: talpex24-cli diagram"},
+                    HelpCase{"Check", "check --help", "Uso: talpex24-cli check"},
+                    HelpCase{"Design", "design --help", "Uso: talpex24-cli design"},
+                    HelpCase{"Building", "building --help", "Uso: talpex24-cli building"}),
     [](const auto& info) { return info.param.name; });
 
 // The help shows the window's defaults as the user writes numbers.
