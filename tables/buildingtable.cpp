@@ -12,6 +12,7 @@
 #include "tables/nbrinputs.h"
 #include "tables/rowcells.h"
 #include "tables/separator.h"
+#include "tables/tablenumbers.h"
 #include "tables/utf8.h"
 
 namespace tables {
@@ -90,25 +91,28 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
                                                                 std::optional<char> separator) {
   const std::vector<InputColumn> inputs = BuildingInputs();
   const std::size_t own = NbrInputs(false).size();
+  // The encoding first, from the whole file when it can be read twice: it says, with the
+  // separator, how the cells write their decimals.
+  TableDecoding decoding(EncodingOfRest(in));
   CsvReader reader(in, separator.value_or(';'), kMaxRowLength);
+  char used = separator.value_or(';');
   if (!separator) {
     const auto line = reader.peekFirstLine();
     if (!line) return std::string("a tabela está vazia");
     const auto found = DetectSeparator(IsUtf8(*line) ? *line : FromWindows1252(*line), inputs);
     if (const auto* problem = std::get_if<std::string>(&found)) return *problem;
-    reader.setSeparator(std::get<char>(found));
+    used = std::get<char>(found);
+    reader.setSeparator(used);
   }
   auto record = reader.next();
   if (!record) return std::string("a tabela está vazia");
-  for (std::string& field : record->fields) {
-    if (!IsUtf8(field)) field = FromWindows1252(field);
-  }
+  decoding.decode(record->fields, record->line);
   const auto nk = CharacteristicNormalForce(record->fields, inputs, commandLine);
   if (const auto* problem = std::get_if<std::string>(&nk)) return *problem;
   const bool characteristic = std::get<bool>(nk);
   auto read = ReadHeader(std::move(record->fields), inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
-  const TableHeader header = std::get<TableHeader>(std::move(read));
+  TableHeader header = std::get<TableHeader>(std::move(read));
   // A column the building does not read may only be a label: one that looks like a field
   // (a misspelt moment, a field this command does not take) would be designed as absent.
   for (std::size_t i = 0; i < header.names.size(); ++i) {
@@ -122,6 +126,7 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
     }
   }
   reader.expectFields(header.names.size());
+  header.cellFormat = TableNumberFormat(used, decoding.windows1252(), format);
 
   std::vector<LanceRows> lances;
   std::map<std::pair<std::string, std::string>, std::size_t> lanceAt;
@@ -129,9 +134,7 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
   std::map<std::string, std::optional<double>> floorLevels;
   while (auto row = reader.next()) {
     if (row->blank) continue;
-    for (std::string& field : row->fields) {
-      if (!IsUtf8(field)) field = FromWindows1252(field);
-    }
+    decoding.decode(row->fields, row->line);
     row->fields.resize(header.names.size());
     const RowCells cells(header, row->fields, format, row->line);
     const std::string pilar = Trimmed(cells.given(own + Pilar));
@@ -145,6 +148,9 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
     }
     std::optional<std::string> problem;
     if (row->problem != CsvRecord::Problem::None) problem = where + ": a linha não pôde ser lida";
+    if (const auto unreadable = cells.problem(); unreadable && !problem) {
+      problem = where + ": " + *unreadable;
+    }
     if (const auto level = cells.given(own + Nivel); level && !floorLevels[floor]) {
       const auto value = modRun::ReadDouble(*level, format);
       if (std::holds_alternative<double>(value)) {

@@ -250,6 +250,36 @@ TEST(Building, NkIsTheCharacteristicNormalForce) {
   EXPECT_NE(refused.out.find("Nk"), std::string::npos) << refused.out;
 }
 
+// A table is read as its file means it, whatever the machine's locale: a ";" table, here
+// in Windows-1252 as a Brazilian Excel saves it, has the decimal comma, and the same
+// numbers with the decimal point in a "," table give the same schedule. A cell that may
+// carry a thousands mark is refused with its column, never read as a thousand.
+TEST(Building, ReadsTheTableAsItsFileMeansIt) {
+  const std::string excel =
+      "Pilar;Pavimento;L;hx;hy;Nd;Mx_topo;Mx_base\n"
+      "P1;T\xE9rreo;300;30;50;1250,5;2500;-1820,5\n"
+      "P1;1\xBA;290;30;50;700,5;2000;-1500\n";
+  const std::string points =
+      "Pilar,Pavimento,L,hx,hy,Nd,Mx_topo,Mx_base\n"
+      "P1,Térreo,300,30,50,1250.5,2500,-1820.5\n"
+      "P1,1º,290,30,50,700.5,2000,-1500\n";
+  const std::vector<std::string> args = {"--table", "-", "--locale", "C"};
+  const auto comma = RunIn(cli::RunBuilding, args, excel);
+  const auto point = RunIn(cli::RunBuilding, args, points);
+  ASSERT_EQ(point.code, 0) << point.err << point.out;
+  EXPECT_EQ(comma.code, 0) << comma.err << comma.out;
+  EXPECT_EQ(comma.out, point.out);
+
+  std::string ambiguous = excel;
+  ambiguous.replace(ambiguous.find("2000"), 4, "2,000");
+  const auto refused = RunIn(cli::RunBuilding, args, ambiguous);
+  EXPECT_EQ(refused.code, 1) << refused.err;
+  const auto records = Records(refused.out);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_NE(records[2].back().find("Mx_topo"), std::string::npos) << refused.out;
+  EXPECT_NE(records[2].back().find("2,000"), std::string::npos) << refused.out;
+}
+
 struct UsageRow {
   std::string name;
   std::vector<std::string> args;
