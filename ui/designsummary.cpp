@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/formatreadable.h"
+#include "calc/roundednumber.h"
 #include "nbr/analysis/domain.h"
 #include "nbr/code/texts.h"
 #include "report/answerlines.h"
@@ -72,17 +73,23 @@ std::optional<double> ResistingMoment(const std::optional<nbr::PlaneResistance>&
 
 // The values any answer with a check shows.
 void FillFromCheck(DesignSummary& summary, const nbr::CheckResult& check,
-                   const nbr::NumberFormatter& number) {
+                   const nbr::NumberFormatter& number, const modRun::NumberFormat& format) {
   const nbr::Section& s = check.column.section;
   summary.rho = Amount(number, 100 * check.As / nbr::AreaOf(s), "%");
   summary.dl = Amount(number, s.dl, "cm");
-  summary.MRd = Amount(number, ResistingMoment(check.capacity), "kN·cm");
+  // Capacities and utilisations read as the tool's tables and the memorial read them.
+  const nbr::NumberFormatter capacity{[&format](double value, int) {
+    return modRun::ReadAs(value, modRun::kCapacityReading, format);
+  }};
+  summary.MRd = Amount(capacity, ResistingMoment(check.capacity), "kN·cm");
   if (check.uniaxial.xx && check.uniaxial.yy) {
     summary.MRdAxes =
-        "xx " + number(*check.uniaxial.xx) + "; yy " + number(*check.uniaxial.yy) + " kN·cm";
+        "xx " + capacity(*check.uniaxial.xx) + "; yy " + capacity(*check.uniaxial.yy) + " kN·cm";
   }
   summary.utilisation = check.utilisation;
-  summary.utilisationText = Amount(number, check.utilisation, "");
+  summary.utilisationText = check.utilisation && std::isfinite(*check.utilisation)
+                                ? number.util(*check.utilisation)
+                                : std::string(kNone);
   summary.domain =
       check.capacity ? std::string(nbr::DomainCode(check.capacity->domain)) : std::string(kNone);
   summary.stirrups = nbr::StirrupText(check.stirrups.diameterMm, check.stirrups.spacing, number);
@@ -147,7 +154,7 @@ DesignSummary SummaryOf(const nbr::DesignResult& design, const modRun::NumberFor
   DesignSummary summary = Empty();
   FillFromColumn(summary, column, number);
   if (bars) {
-    FillFromCheck(summary, bars->check, number);
+    FillFromCheck(summary, bars->check, number, format);
     summary.bars = BarsText(bars->count, bars->diameterMm, bars->layout, bars->As, number);
   }
   summary.ok = design.ok;
@@ -168,7 +175,7 @@ DesignSummary SummaryOf(const nbr::CheckResult& check, const modRun::NumberForma
   const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
   DesignSummary summary = Empty();
   FillFromColumn(summary, check.column, number);
-  FillFromCheck(summary, check, number);
+  FillFromCheck(summary, check, number, format);
   const nbr::Section& s = check.column.section;
   summary.bars = BarsText(nbr::BarCount(s.layout), check.barMm, s.layout, check.As, number);
   summary.ok = check.ok;

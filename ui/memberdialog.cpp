@@ -887,8 +887,10 @@ void MemberDialog::showAnswer(const nbr::MemberCheckResult& answer, bool designe
   lblGoverning_->setText(result.utilisation
                              ? FromUtf8(std::string(nbr::SituationName(result.governing)))
                              : QStringLiteral("—"));
-  lblUtilisation_->setText(result.utilisation ? FromUtf8(number(*result.utilisation))
-                                              : QStringLiteral("—"));
+  const auto utilisation = [&number](std::optional<double> value) {
+    return value ? FromUtf8(number.util(*value)) : QStringLiteral("—");
+  };
+  lblUtilisation_->setText(utilisation(result.utilisation));
   barUtilisation_->setUtilisation(result.utilisation);
 
   // Per direction.
@@ -934,7 +936,7 @@ void MemberDialog::showAnswer(const nbr::MemberCheckResult& answer, bool designe
     font.setBold(governs);
     row.name->setFont(font);
     row.demand->setText(FromUtf8(Pair(sr.demand.Mx, sr.demand.My, number)));
-    row.value->setText(sr.utilisation ? FromUtf8(number(*sr.utilisation)) : QStringLiteral("—"));
+    row.value->setText(utilisation(sr.utilisation));
     row.bar->setUtilisation(sr.utilisation);
   }
 

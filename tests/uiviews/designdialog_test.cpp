@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "calc/formatreadable.h"
+#include "calc/roundednumber.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
 #include "report/answerlines.h"
@@ -243,6 +244,15 @@ class DesignDialogTest : public QObject {
     QCOMPARE(value(dialog, "lblVerdict").startsWith(QStringLiteral("✓")), design.ok);
     const std::optional<double> utilisation =
         bars ? bars->check.utilisation : std::optional<double>();
+    // The utilisation and the capacity read as in the tool's tables and the memorial:
+    // 0,001 rounded up, whole kN·cm rounded down.
+    QCOMPARE(value(dialog, "lblUtilisation"),
+             utilisation ? Q(modRun::UtilisationText(*utilisation, format)) : QStringLiteral("—"));
+    if (bars && bars->check.capacity && nbr::IsAlongAxis(bars->check.capacity->u)) {
+      QCOMPARE(value(dialog, "lblMRd"),
+               Q(modRun::ReadAs(bars->check.capacity->MRd, modRun::kCapacityReading, format) +
+                 " kN·cm"));
+    }
     QCOMPARE(bar->level(), !utilisation        ? UtilisationBar::Level::None
                            : *utilisation <= 1 ? UtilisationBar::Level::Within
                                                : UtilisationBar::Level::Beyond);

@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "calc/formatreadable.h"
+#include "calc/roundednumber.h"
 #include "nbr/member/membercolumn.h"
 #include "nbr/member/situations.h"
 #include "report/answerlines.h"
@@ -201,7 +202,10 @@ class MemberDialogTest : public QObject {
       const nbr::SituationResult& s = result.situations[i];
       const std::string key = keys[i];
       const QString shown = value(dialog, ("lblUtil" + key).c_str());
-      QCOMPARE(shown, s.checked && s.utilisation ? readable(*s.utilisation) : QStringLiteral("—"));
+      // A utilisation reads as in the tool's tables and the memorial: 0,001, rounded up.
+      QCOMPARE(shown, s.checked && s.utilisation
+                          ? Q(modRun::UtilisationText(*s.utilisation, format))
+                          : QStringLiteral("—"));
       const auto* bar = dialog.findChild<ui::UtilisationBar*>(Q("bar" + key));
       QCOMPARE(bar->level(), !s.checked            ? ui::UtilisationBar::Level::None
                              : *s.utilisation <= 1 ? ui::UtilisationBar::Level::Within
