@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/roundednumber.h"
 #include "memorial/forcestable.h"
 #include "memorial/quantities.h"
 #include "nbr/code/rules.h"
@@ -61,7 +62,11 @@ Table OutcomesTable(const nbr::CheckResult& check, bool detailing,
   for (const nbr::RuleOutcome& o : check.outcomes) {
     if (IsDetailing(o.rule) != detailing) continue;
     auto [value, limit] = Apart(o.value, o.limit, nbr::RuleUnit(o.rule), format);
-    if (!std::isfinite(o.value)) value = "—";
+    if (!std::isfinite(o.value)) {
+      value = "—";
+    } else if (nbr::IsUtilisationRule(o.rule)) {
+      value = modRun::UtilisationText(o.value, format);
+    }
     std::string name = nbr::RuleName(o.rule);
     if (o.rule == nbr::Rule::ForceCapacity && check.column.gammaN > 1) {
       name = ForceName(check.column.gammaN) + " ≤ NRd,max";

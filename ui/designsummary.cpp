@@ -54,7 +54,10 @@ std::string GenericMetText(const nbr::RuleOutcome& o, const nbr::NumberFormatter
   const auto amount = [&](double v) {
     return unit.empty() ? number(v) : number(v) + " " + std::string(unit);
   };
-  return nbr::RuleName(o.rule) + ": " + amount(o.value) + " (limite " + amount(o.limit) +
+  const std::string value = nbr::IsUtilisationRule(o.rule) && std::isfinite(o.value)
+                                ? number.util(o.value)
+                                : amount(o.value);
+  return nbr::RuleName(o.rule) + ": " + value + " (limite " + amount(o.limit) +
          "; NBR 6118:2014, " + std::string(o.clause) + ")";
 }
 

@@ -218,6 +218,20 @@ std::string_view RuleUnit(Rule rule) {
   return "";
 }
 
+bool IsUtilisationRule(Rule rule) {
+  switch (rule) {
+    case Rule::DemandCapacity:
+    case Rule::MinimumEnvelope:
+    case Rule::TopSituation:
+    case Rule::BaseSituation:
+    case Rule::IntermediateSituation:
+    case Rule::EnvelopeSituation:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string RuleName(Rule rule) {
   switch (rule) {
     case Rule::MomentCapacity:

@@ -45,6 +45,10 @@ std::string RuleName(Rule rule);
 // The unit its value and limit are read in: "kN·cm", "cm²", "mm", "MPa", "cm", or empty
 // for a utilisation.
 std::string_view RuleUnit(Rule rule);
+
+// Whether a rule's value is a utilisation (a demand over a capacity, limit 1): shown as
+// every utilisation is, to 0,001 rounded up.
+bool IsUtilisationRule(Rule rule);
 // "φt 5 c/ 15"
 std::string StirrupText(double diameterMm, double spacing, const NumberFormatter& number);
 std::string WarningText(const Warning& warning, const NumberFormatter& number);

@@ -266,6 +266,12 @@ class DesignDialogTest : public QObject {
       return false;
     };
     if (bars) {
+      // A met rule that is a utilisation reads it as the status line above does.
+      for (const nbr::RuleOutcome& o : bars->check.outcomes) {
+        if (o.holds && nbr::IsUtilisationRule(o.rule) && std::isfinite(o.value)) {
+          QVERIFY(shows(Mark::Met, ": " + modRun::UtilisationText(o.value, format) + " (limite"));
+        }
+      }
       for (const nbr::FailedRule& failed : bars->check.failed) {
         QVERIFY(shows(Mark::Failed, nbr::FailedRuleText(failed, number)));
       }
