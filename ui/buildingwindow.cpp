@@ -615,13 +615,8 @@ bool BuildingWindow::exportSheets(const QString& path) {
 
 bool BuildingWindow::exportMemorial(const QString& path) {
   if (!mayWritePdf(path)) return false;
-  memorial::BuildingTables tables;
-  for (auto [kind, csv] : {std::pair{SheetKind::Schedule, &tables.schedule},
-                           std::pair{SheetKind::BarsList, &tables.bars},
-                           std::pair{SheetKind::TakeOff, &tables.takeOff}}) {
-    Sheet sheet = sheetOf(kind);
-    *csv = {std::move(sheet.header), std::move(sheet.rows)};
-  }
+  const memorial::BuildingTables tables{sheetOf(SheetKind::Schedule), sheetOf(SheetKind::BarsList),
+                                        sheetOf(SheetKind::TakeOff)};
   const memorial::BuildingMemorial written{building_, results_, details_, tables,
                                            options().continuity};
   const memorial::MemorialHeader header = memorial::BuildingMemorialHeader(

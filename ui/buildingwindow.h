@@ -10,6 +10,7 @@
 #include "building/buildingdesign.h"
 #include "calc/numberformat.h"
 #include "detailing/pilardetail.h"
+#include "memorial/buildingtables.h"
 #include "ui/buildingsheets.h"
 #include "ui/messagebox.h"
 
@@ -69,12 +70,12 @@ class BuildingWindow : public QDialog {
   void editCell(int row, int column);
 
   // The tables the tool writes of a designed building, each in its own tab.
-  enum class SheetKind { Schedule, BarsList, TakeOff };
+  using SheetKind = memorial::BuildingTableKind;
   // Reads a loads table as the tool's building --table does, with its refusals; a table
   // refused leaves the building shown, and the reason comes in a message box.
   bool importLoadsTable(const QString& path);
   // The sheet as its tab shows it: the header alone until the building is designed.
-  Sheet sheetOf(SheetKind kind) const;
+  memorial::CsvTable sheetOf(SheetKind kind) const;
   // Writes the sheet as the tool writes its CSV, with the byte-order mark for Excel.
   bool exportSheet(SheetKind kind, const QString& path);
 
