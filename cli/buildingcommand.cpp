@@ -264,7 +264,7 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
                   ? std::optional<std::string>("as perdas não dão um resumo de aço")
                   : writeTable(*takeoff, tables.takeOff);
   }
-  if (!problem) problem = WriteBuildingDrawings(options, b, results, details);
+  if (!problem) problem = WriteBuildingDrawings(options, b, details);
   if (!problem) {
     const memorial::BuildingMemorial written{b, results, details, tables, settings.continuity};
     problem = WriteBuildingMemorialFile(options, written, start.format);

@@ -547,12 +547,12 @@ void BuildingWindow::showDrawing() {
     return;
   }
   const std::size_t p = static_cast<std::size_t>(std::max(table_->currentColumn(), 0));
-  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
-  if (p >= drawings.size()) return;
-  lblDrawing_->setText(QStringLiteral("Desenho do pilar %1").arg(Text(drawings[p].detail.name)));
+  if (p >= details_.size()) return;
+  const detailing::PilarDetail& detail = details_[p];
+  lblDrawing_->setText(QStringLiteral("Desenho do pilar %1").arg(Text(detail.name)));
   // The sections as large as on the sheets, beside the elevation.
-  drawingView_->setDrawing(cad::DrawPilar(drawings[p].input, drawings[p].detail,
-                                          cad::kElevationScale / cad::kSectionScale));
+  drawingView_->setDrawing(
+      cad::DrawPilar(detail.input, detail, cad::kElevationScale / cad::kSectionScale));
 }
 
 bool BuildingWindow::exportDxfs(const QString& folder) {
@@ -560,15 +560,14 @@ bool BuildingWindow::exportDxfs(const QString& folder) {
     showProblem(*problem);
     return false;
   }
-  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
   std::vector<std::string> inputs;
   if (!path_.isEmpty()) inputs.push_back(path_.toStdString());
-  if (const auto problem = memorial::WritePilarDxfs(folder.toStdString(), drawings, inputs)) {
+  if (const auto problem = memorial::WritePilarDxfs(folder.toStdString(), details_, inputs)) {
     showProblem(Sentence(*problem));
     return false;
   }
   lblStatus_->setText(QStringLiteral("Desenhos DXF de %1 pilares em %2.")
-                          .arg(drawings.size())
+                          .arg(details_.size())
                           .arg(QDir::toNativeSeparators(folder)));
   return true;
 }
@@ -602,10 +601,9 @@ std::optional<QString> BuildingWindow::outputProblem(const QString& path) const 
 bool BuildingWindow::exportSheets(const QString& path) {
   if (!mayWritePdf(path)) return false;
   const std::string name = path.toStdString();
-  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
   const memorial::SheetTitle title =
       memorial::TodaysSheetTitle(building_.name, RememberedMemorialDetails().author.toStdString());
-  if (const auto problem = memorial::WritePilarSheets(name, drawings, title)) {
+  if (const auto problem = memorial::WritePilarSheets(name, details_, title)) {
     showProblem(Sentence(*problem));
     return false;
   }

@@ -53,11 +53,10 @@ building::Building Sample() {
 int BarsOf(const building::Building& b, std::size_t p) {
   const auto results = building::DesignBuilding(b, {});
   const auto details = building::DetailBuilding(b, results);
-  const auto drawings = memorial::PilarDrawingsOf(b, results, details);
   int bars = 0;
-  for (std::size_t k = 0; k < drawings[p].input.lances.size(); ++k) {
-    if (!drawings[p].detail.lances[k].detailed) continue;
-    const nbr::Layout layout = drawings[p].input.lances[k].layout;
+  for (std::size_t k = 0; k < details[p].input.lances.size(); ++k) {
+    if (!details[p].lances[k].detailed) continue;
+    const nbr::Layout layout = details[p].input.lances[k].layout;
     bars += 2 * (layout.nx + layout.ny) - 4;
   }
   return bars;
@@ -189,9 +188,7 @@ class BuildingDrawingTest : public QObject {
     const building::Building b = w->currentBuilding();
     const auto results = building::DesignBuilding(b, {});
     const auto tool = folder_->filePath(QStringLiteral("tool"));
-    QCOMPARE(memorial::WritePilarDxfs(
-                 tool.toStdString(),
-                 memorial::PilarDrawingsOf(b, results, building::DetailBuilding(b, results))),
+    QCOMPARE(memorial::WritePilarDxfs(tool.toStdString(), building::DetailBuilding(b, results)),
              std::nullopt);
     for (const char* name : {"P1.dxf", "P2.dxf"}) {
       QCOMPARE(Bytes(QDir(dxf).filePath(name)), Bytes(QDir(tool).filePath(name)));
