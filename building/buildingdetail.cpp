@@ -13,8 +13,8 @@ std::optional<detailing::SteelGrade> GradeOf(const nbr::Steel& steel) {
   return std::nullopt;
 }
 
-}  // namespace
-
+// What the bars along the height need of one lance's design; a lance that failed or was
+// refused comes without bars (designed false).
 detailing::LanceDetailInput DetailInputOf(const Building& building, const Lance& lance,
                                           const LanceResult& result) {
   detailing::LanceDetailInput in;
@@ -43,6 +43,8 @@ detailing::LanceDetailInput DetailInputOf(const Building& building, const Lance&
   in.designed = true;
   return in;
 }
+
+}  // namespace
 
 std::vector<detailing::PilarDetail> DetailBuilding(const Building& building,
                                                    const std::vector<PilarResult>& results) {

@@ -13,8 +13,8 @@
 #include "cli/optiontexts.h"
 #include "cli/outputfile.h"
 #include "cli/outputnames.h"
+#include "memorial/buildingtables.h"
 #include "report/projectfile.h"
-#include "tables/buildingbars.h"
 #include "tables/buildingschedule.h"
 #include "tables/buildingtable.h"
 #include "tables/csvrecords.h"
@@ -22,15 +22,9 @@
 namespace cli {
 
 using tables::AllPass;
-using tables::BarsListHeader;
-using tables::BarsListRows;
 using tables::ColumnTexts;
 using tables::CsvLine;
 using tables::ReadBuildingTable;
-using tables::ScheduleHeader;
-using tables::ScheduleRows;
-using tables::TakeOffHeader;
-using tables::TakeOffRows;
 
 namespace {
 
@@ -237,15 +231,14 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
   const auto results = building::DesignBuilding(b, settings);
   const auto details = building::DetailBuilding(b, results);
   const char sep = start.separator;
-  const auto writeTable =
-      [&](const std::string& path, const std::vector<std::string>& header,
-          const std::vector<std::vector<std::string>>& rows) -> std::optional<std::string> {
+  const auto writeTable = [&](const std::string& path,
+                              const memorial::CsvTable& table) -> std::optional<std::string> {
     auto opened = OutputFile::Open(path, io.out);
     if (const auto* problem = std::get_if<std::string>(&opened)) return *problem;
     OutputFile& file = std::get<OutputFile>(opened);
     file.startTable(sep);
-    file.stream() << CsvLine(header, sep) << '\n';
-    for (const auto& row : rows) file.stream() << CsvLine(row, sep) << '\n';
+    file.stream() << CsvLine(table.header, sep) << '\n';
+    for (const auto& row : table.rows) file.stream() << CsvLine(row, sep) << '\n';
     return file.commit();
   };
   const auto csv = options.value("csv");
@@ -254,29 +247,24 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
   const auto pdf = options.value("pdf");
   const bool scheduleAsked = csv || (!barsList && !takeoff && !pdf);
   // The memorial shows the tables as their files give them.
+  using memorial::BuildingTableKind;
+  const auto tableOf = [&](BuildingTableKind kind) {
+    return memorial::BuildingTableOf(kind, b, results, details, start.format, *losses);
+  };
   memorial::BuildingTables tables;
-  if (scheduleAsked || pdf) {
-    tables.schedule = {ScheduleHeader(), ScheduleRows(b, results, details, start.format)};
-  }
-  if (barsList || pdf) tables.bars = {BarsListHeader(), BarsListRows(details, start.format)};
-  if (takeoff || pdf) {
-    if (const auto total = detailing::TakeOffOf(details, *losses)) {
-      tables.takeOff = {TakeOffHeader(), TakeOffRows(*total, start.format)};
-    }
-  }
+  if (scheduleAsked || pdf) tables.schedule = tableOf(BuildingTableKind::Schedule);
+  if (barsList || pdf) tables.bars = tableOf(BuildingTableKind::BarsList);
+  if (takeoff || pdf) tables.takeOff = tableOf(BuildingTableKind::TakeOff);
   std::optional<std::string> problem;
-  if (scheduleAsked) {
-    problem = writeTable(csv.value_or("-"), tables.schedule.header, tables.schedule.rows);
-  }
-  if (!problem && barsList) {
-    problem = writeTable(*barsList, tables.bars.header, tables.bars.rows);
-  }
+  if (scheduleAsked) problem = writeTable(csv.value_or("-"), tables.schedule);
+  if (!problem && barsList) problem = writeTable(*barsList, tables.bars);
   if (!problem && takeoff) {
-    problem = tables.takeOff.header.empty()
+    // Every take-off has its rows of totals: none, and the losses gave no take-off.
+    problem = tables.takeOff.rows.empty()
                   ? std::optional<std::string>("as perdas não dão um resumo de aço")
-                  : writeTable(*takeoff, tables.takeOff.header, tables.takeOff.rows);
+                  : writeTable(*takeoff, tables.takeOff);
   }
-  if (!problem) problem = WriteBuildingDrawings(options, b, results, details);
+  if (!problem) problem = WriteBuildingDrawings(options, b, details);
   if (!problem) {
     const memorial::BuildingMemorial written{b, results, details, tables, settings.continuity};
     problem = WriteBuildingMemorialFile(options, written, start.format);

@@ -10,7 +10,6 @@ namespace cli {
 
 std::optional<std::string> WriteBuildingDrawings(
     const ParsedOptions& options, const building::Building& building,
-    const std::vector<building::PilarResult>& results,
     const std::vector<detailing::PilarDetail>& details) {
   const auto folder = options.value("dxf");
   const auto sheets = options.value("drawings");
@@ -25,14 +24,12 @@ std::optional<std::string> WriteBuildingDrawings(
       }
     }
   }
-  const std::vector<memorial::PilarDrawing> drawings =
-      memorial::PilarDrawingsOf(building, results, details);
   if (folder) {
     std::vector<std::string> inputs;
     for (const char* input : {"table", "project"}) {
       if (const auto path = options.value(input)) inputs.push_back(*path);
     }
-    if (auto problem = memorial::WritePilarDxfs(*folder, drawings, inputs)) return problem;
+    if (auto problem = memorial::WritePilarDxfs(*folder, details, inputs)) return problem;
   }
   if (sheets) {
     // Qt draws PDF text with the fonts a QGuiApplication brings.
@@ -41,7 +38,7 @@ std::optional<std::string> WriteBuildingDrawings(
     }
     const memorial::SheetTitle title =
         memorial::TodaysSheetTitle(building.name, options.value("engineer").value_or(""));
-    if (auto problem = memorial::WritePilarSheets(*sheets, drawings, title)) return problem;
+    if (auto problem = memorial::WritePilarSheets(*sheets, details, title)) return problem;
   }
   return std::nullopt;
 }

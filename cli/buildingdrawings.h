@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "building/building.h"
-#include "building/buildingdesign.h"
 #include "cli/options.h"
 #include "detailing/pilardetail.h"
 
@@ -16,7 +15,6 @@ namespace cli {
 // problem, in Portuguese, or nothing.
 std::optional<std::string> WriteBuildingDrawings(
     const ParsedOptions& options, const building::Building& building,
-    const std::vector<building::PilarResult>& results,
     const std::vector<detailing::PilarDetail>& details);
 
 }  // namespace cli

@@ -292,7 +292,7 @@ PilarDetail DetailPilar(const PilarDetailInput& input) {
 
   MarkBook book(input.name);
   PlacePieces(input, plan, book);
-  return PilarDetail{input.name, std::move(plan.lances), book.Finished()};
+  return PilarDetail{input.name, std::move(plan.lances), book.Finished(), input};
 }
 
 }  // namespace detailing

@@ -165,6 +165,9 @@ struct PilarDetail {
   std::string name;
   std::vector<LanceDetail> lances;  // as given, bottom to top
   std::vector<BarMark> marks;       // N1, N2, … in the order first met, bottom to top
+  // What it was detailed from, kept for those that draw or explain its bars, so that they
+  // read the very inputs of the detail.
+  PilarDetailInput input;
 };
 
 PilarDetail DetailPilar(const PilarDetailInput& input);

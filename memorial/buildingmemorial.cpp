@@ -288,8 +288,8 @@ class BuildingParts {
           k < detailed.size() && detailed[k].designed ? detailed[k].refusal : std::nullopt;
       return LancePart(pilar.name, floor, lance, m_.results[i].lances[k], refused, header_);
     }
-    return PilarLapsPart(m_.building, pilar, m_.results[i], m_.details[i], m_.tables.bars,
-                         start.barRow, m_.details[i].marks.size(), header_);
+    return PilarLapsPart(m_.details[i], m_.tables.bars, start.barRow, m_.details[i].marks.size(),
+                         header_);
   }
 
  private:

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "building/buildingdetail.h"
 #include "cad/dxfwriter.h"
 #include "cad/filename.h"
 #include "cad/pilardrawing.h"
@@ -13,27 +12,8 @@
 
 namespace memorial {
 
-std::vector<PilarDrawing> PilarDrawingsOf(const building::Building& building,
-                                          const std::vector<building::PilarResult>& results,
-                                          const std::vector<detailing::PilarDetail>& details) {
-  std::vector<PilarDrawing> drawings;
-  for (std::size_t i = 0; i < building.pilares.size() && i < results.size() && i < details.size();
-       ++i) {
-    const building::Pilar& pilar = building.pilares[i];
-    PilarDrawing drawing{{pilar.name, {}}, details[i]};
-    for (std::size_t k = 0;
-         k < pilar.lances.size() && k < results[i].lances.size() && k < details[i].lances.size();
-         ++k) {
-      drawing.input.lances.push_back(
-          building::DetailInputOf(building, pilar.lances[k], results[i].lances[k]));
-    }
-    drawings.push_back(std::move(drawing));
-  }
-  return drawings;
-}
-
 std::optional<std::string> WritePilarDxfs(const std::string& folder,
-                                          const std::vector<PilarDrawing>& pilares,
+                                          const std::vector<detailing::PilarDetail>& pilares,
                                           const std::vector<std::string>& inputs) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -42,7 +22,7 @@ std::optional<std::string> WritePilarDxfs(const std::string& folder,
            (error ? ": " + error.message() : ": há um arquivo com esse nome");
   }
   std::vector<std::string> names;
-  for (const PilarDrawing& p : pilares) names.push_back(p.detail.name);
+  for (const detailing::PilarDetail& p : pilares) names.push_back(p.name);
   const std::vector<std::string> files = cad::UniqueFileNames(names);
   for (std::size_t i = 0; i < pilares.size(); ++i) {
     const std::string path = (std::filesystem::path(folder) / (files[i] + ".dxf")).string();
@@ -52,7 +32,7 @@ std::optional<std::string> WritePilarDxfs(const std::string& folder,
                "\"; escolha outra pasta para não apagá-lo";
       }
     }
-    const auto bytes = cad::DxfOf(cad::DrawPilar(pilares[i].input, pilares[i].detail));
+    const auto bytes = cad::DxfOf(cad::DrawPilar(pilares[i].input, pilares[i]));
     if (!bytes) return "não foi possível montar o desenho DXF de \"" + path + "\"";
     if (auto problem = modPrint::SaveBytes(path, *bytes)) return problem;
   }
@@ -65,11 +45,11 @@ SheetTitle TodaysSheetTitle(const std::string& building, const std::string& engi
 }
 
 std::optional<std::string> WritePilarSheets(const std::string& path,
-                                            const std::vector<PilarDrawing>& pilares,
+                                            const std::vector<detailing::PilarDetail>& pilares,
                                             const SheetTitle& title) {
   std::vector<PilarSheet> sheets;
-  for (const PilarDrawing& p : pilares) {
-    for (PilarSheet& sheet : SheetsOf(p.input, p.detail)) {
+  for (const detailing::PilarDetail& p : pilares) {
+    for (PilarSheet& sheet : SheetsOf(p.input, p)) {
       sheets.push_back(std::move(sheet));
     }
   }

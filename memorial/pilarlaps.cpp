@@ -1,10 +1,8 @@
 #include "memorial/pilarlaps.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
-#include "building/buildingdetail.h"
 #include "detailing/detailingtexts.h"
 #include "detailing/stirrup.h"
 #include "memorial/lapblocks.h"
@@ -55,9 +53,8 @@ Table LengthsTable() {
           {}};
 }
 
-void AddLance(Outline& outline, const building::Building& building, const building::Lance& lance,
-              const building::LanceResult& result, const detailing::PilarDetail& detail,
-              std::size_t k, const modRun::NumberFormat& format) {
+void AddLance(Outline& outline, const detailing::PilarDetail& detail, std::size_t k,
+              const modRun::NumberFormat& format) {
   const detailing::LanceDetail& d = detail.lances[k];
   const auto n = [&](double value) { return Number(value, format); };
   outline.heading(d.floor.empty() ? "Lance " + std::to_string(k + 1) : d.floor);
@@ -72,7 +69,7 @@ void AddLance(Outline& outline, const building::Building& building, const buildi
     outline.add(Paragraph{why, TextStyle::Failure, false});
     return;
   }
-  const detailing::LanceDetailInput in = building::DetailInputOf(building, lance, result);
+  const detailing::LanceDetailInput& in = detail.input.lances[k];
   const int count = nbr::BarCount(in.layout);
   outline.add(LapSentence(d, k, in.phi, count, format));
   outline.add(LapTable(*d.lap, format));
@@ -136,14 +133,12 @@ void AddLance(Outline& outline, const building::Building& building, const buildi
 
 }  // namespace
 
-Part PilarLapsPart(const building::Building& building, const building::Pilar& pilar,
-                   const building::PilarResult& result, const detailing::PilarDetail& detail,
-                   const CsvTable& bars, std::size_t firstBarRow, std::size_t barRows,
-                   const MemorialHeader& header) {
+Part PilarLapsPart(const detailing::PilarDetail& detail, const CsvTable& bars,
+                   std::size_t firstBarRow, std::size_t barRows, const MemorialHeader& header) {
   const modRun::NumberFormat& format = header.format;
-  Part part{"Pilar " + pilar.name + " – emendas e barras", {}};
+  Part part{"Pilar " + detail.name + " – emendas e barras", {}};
   auto& blocks = part.blocks;
-  blocks.push_back(Heading{"Pilar " + pilar.name + " – emendas, comprimentos e lista de barras",
+  blocks.push_back(Heading{"Pilar " + detail.name + " – emendas, comprimentos e lista de barras",
                            HeadingLevel::Part});
   blocks.push_back(Paragraph{
       "Cada lance emenda as suas barras na base, no seu concreto, sobre as barras do lance de "
@@ -152,10 +147,8 @@ Part PilarLapsPart(const building::Building& building, const building::Pilar& pi
       "As,calc/As,ef = 1, a favor da segurança; comprimentos em cm, tensões em MPa.",
       TextStyle::Body, false});
   Outline outline(blocks);
-  const std::size_t lances =
-      std::min({pilar.lances.size(), result.lances.size(), detail.lances.size()});
-  for (std::size_t k = 0; k < lances; ++k) {
-    AddLance(outline, building, pilar.lances[k], result.lances[k], detail, k, format);
+  for (std::size_t k = 0; k < detail.lances.size() && k < detail.input.lances.size(); ++k) {
+    AddLance(outline, detail, k, format);
   }
   outline.heading("Lista de barras");
   Table list = TableOf(bars,

@@ -39,7 +39,7 @@ QTableWidget* NewSheetTable(const QString& objectName, QWidget* parent) {
   return table;
 }
 
-void ShowSheet(QTableWidget& table, const Sheet& sheet) {
+void ShowSheet(QTableWidget& table, const memorial::CsvTable& sheet) {
   table.clear();
   table.setRowCount(static_cast<int>(sheet.rows.size()));
   table.setColumnCount(static_cast<int>(sheet.header.size()));
@@ -56,7 +56,7 @@ void ShowSheet(QTableWidget& table, const Sheet& sheet) {
   }
 }
 
-std::string SheetCsv(const Sheet& sheet) {
+std::string SheetCsv(const memorial::CsvTable& sheet) {
   constexpr char kSeparator = ';';
   std::string bytes = "\xEF\xBB\xBF";
   bytes += tables::CsvLine(sheet.header, kSeparator) + '\n';

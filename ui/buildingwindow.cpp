@@ -47,34 +47,26 @@ constexpr int kRecentFiles = 8;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QString AskProjectFile(QWidget* parent, bool save, const QString& start) {
-  const QString filter = QStringLiteral("Projeto do talpex24 (*.json);;Todos (*)");
-  if (!save) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Abrir um edifício"), start, filter);
+enum class Ask { Open, Save, Folder };
+
+// The window's one file dialog: a folder, a file to open, or a file to save, whose name
+// typed without an extension takes `suffix`; empty when the user gives none.
+QString AskPath(QWidget* parent, Ask ask, const QString& title, const QString& start,
+                const QString& filter = {}, const QString& suffix = {}) {
+  switch (ask) {
+    case Ask::Folder:
+      return QFileDialog::getExistingDirectory(parent, title, start);
+    case Ask::Open:
+      return QFileDialog::getOpenFileName(parent, title, start, filter);
+    case Ask::Save:
+      break;
   }
-  QString path =
-      QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar o edifício"), start, filter);
-  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+  QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
   return path;
 }
 
-QString AskDrawingsPath(QWidget* parent, bool folder, const QString& start) {
-  if (folder) {
-    return QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("Pasta dos desenhos DXF (um arquivo por pilar)"), start);
-  }
-  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar as folhas em PDF"),
-                                              start, QStringLiteral("PDF (*.pdf)"));
-  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-  return path;
-}
-
-QString AskMemorialPath(QWidget* parent, const QString& suggested) {
-  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar o memorial em PDF"),
-                                              suggested, QStringLiteral("PDF (*.pdf)"));
-  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-  return path;
-}
+const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 
 // A problem from the writers, as the status line's sentence.
 QString Sentence(const std::string& problem) {
@@ -109,18 +101,6 @@ double ValueOf(const QDoubleSpinBox& box, double original) {
   return box.property("edited").toBool() ? box.value() : original;
 }
 
-QString AskTableFile(QWidget* parent, bool save, const QString& start) {
-  const QString filter = QStringLiteral("Tabela CSV (*.csv *.txt);;Todos (*)");
-  if (!save) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Importar uma tabela de cargas"),
-                                        start, filter);
-  }
-  QString path =
-      QFileDialog::getSaveFileName(parent, QStringLiteral("Exportar a tabela"), start, filter);
-  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  return path;
-}
-
 }  // namespace
 
 BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& settingsPath,
@@ -128,12 +108,33 @@ BuildingWindow::BuildingWindow(modRun::NumberFormat format, const QString& setti
     : QDialog(parent),
       format_(std::move(format)),
       settings_(SettingsAt(settingsPath)),
-      askFile_(AskProjectFile),
+      askFile_([](QWidget* parent, bool save, const QString& start) {
+        const QString filter = QStringLiteral("Projeto do talpex24 (*.json);;Todos (*)");
+        return save
+                   ? AskPath(parent, Ask::Save, QStringLiteral("Salvar o edifício"), start, filter,
+                             QStringLiteral("json"))
+                   : AskPath(parent, Ask::Open, QStringLiteral("Abrir um edifício"), start, filter);
+      }),
       editLance_(EditLanceInDialog),
-      askTable_(AskTableFile),
+      askTable_([](QWidget* parent, bool save, const QString& start) {
+        const QString filter = QStringLiteral("Tabela CSV (*.csv *.txt);;Todos (*)");
+        return save ? AskPath(parent, Ask::Save, QStringLiteral("Exportar a tabela"), start, filter,
+                              QStringLiteral("csv"))
+                    : AskPath(parent, Ask::Open, QStringLiteral("Importar uma tabela de cargas"),
+                              start, filter);
+      }),
       showMessage_([this](const MessageRequest& request) { ShowMessageBox(request, this); }),
-      askDrawings_(AskDrawingsPath),
-      askMemorial_(AskMemorialPath) {
+      askDrawings_([](QWidget* parent, bool folder, const QString& start) {
+        return folder
+                   ? AskPath(parent, Ask::Folder,
+                             QStringLiteral("Pasta dos desenhos DXF (um arquivo por pilar)"), start)
+                   : AskPath(parent, Ask::Save, QStringLiteral("Salvar as folhas em PDF"), start,
+                             kPdfFilter, QStringLiteral("pdf"));
+      }),
+      askMemorial_([](QWidget* parent, const QString& suggested) {
+        return AskPath(parent, Ask::Save, QStringLiteral("Salvar o memorial em PDF"), suggested,
+                       kPdfFilter, QStringLiteral("pdf"));
+      }) {
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
   setModal(false);
@@ -547,28 +548,27 @@ void BuildingWindow::showDrawing() {
     return;
   }
   const std::size_t p = static_cast<std::size_t>(std::max(table_->currentColumn(), 0));
-  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
-  if (p >= drawings.size()) return;
-  lblDrawing_->setText(QStringLiteral("Desenho do pilar %1").arg(Text(drawings[p].detail.name)));
+  if (p >= details_.size()) return;
+  const detailing::PilarDetail& detail = details_[p];
+  lblDrawing_->setText(QStringLiteral("Desenho do pilar %1").arg(Text(detail.name)));
   // The sections as large as on the sheets, beside the elevation.
-  drawingView_->setDrawing(cad::DrawPilar(drawings[p].input, drawings[p].detail,
-                                          cad::kElevationScale / cad::kSectionScale));
+  drawingView_->setDrawing(
+      cad::DrawPilar(detail.input, detail, cad::kElevationScale / cad::kSectionScale));
 }
 
 bool BuildingWindow::exportDxfs(const QString& folder) {
   if (const auto problem = drawingsProblem()) {
-    showProblem(*problem);
+    showRefusal(*problem);
     return false;
   }
-  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
   std::vector<std::string> inputs;
   if (!path_.isEmpty()) inputs.push_back(path_.toStdString());
-  if (const auto problem = memorial::WritePilarDxfs(folder.toStdString(), drawings, inputs)) {
-    showProblem(Sentence(*problem));
+  if (const auto problem = memorial::WritePilarDxfs(folder.toStdString(), details_, inputs)) {
+    showRefusal(Sentence(*problem));
     return false;
   }
   lblStatus_->setText(QStringLiteral("Desenhos DXF de %1 pilares em %2.")
-                          .arg(drawings.size())
+                          .arg(details_.size())
                           .arg(QDir::toNativeSeparators(folder)));
   return true;
 }
@@ -576,11 +576,11 @@ bool BuildingWindow::exportDxfs(const QString& folder) {
 // Whether a PDF of the designed building may go to `path`; the problem is shown if not.
 bool BuildingWindow::mayWritePdf(const QString& path) {
   if (const auto problem = drawingsProblem()) {
-    showProblem(*problem);
+    showRefusal(*problem);
     return false;
   }
   if (const auto problem = outputProblem(path)) {
-    showProblem(*problem);
+    showRefusal(*problem);
     return false;
   }
   return true;
@@ -602,11 +602,10 @@ std::optional<QString> BuildingWindow::outputProblem(const QString& path) const 
 bool BuildingWindow::exportSheets(const QString& path) {
   if (!mayWritePdf(path)) return false;
   const std::string name = path.toStdString();
-  const auto drawings = memorial::PilarDrawingsOf(building_, results_, details_);
   const memorial::SheetTitle title =
       memorial::TodaysSheetTitle(building_.name, RememberedMemorialDetails().author.toStdString());
-  if (const auto problem = memorial::WritePilarSheets(name, drawings, title)) {
-    showProblem(Sentence(*problem));
+  if (const auto problem = memorial::WritePilarSheets(name, details_, title)) {
+    showRefusal(Sentence(*problem));
     return false;
   }
   lblStatus_->setText(QStringLiteral("Folhas dos desenhos salvas em %1.").arg(path));
@@ -615,13 +614,8 @@ bool BuildingWindow::exportSheets(const QString& path) {
 
 bool BuildingWindow::exportMemorial(const QString& path) {
   if (!mayWritePdf(path)) return false;
-  memorial::BuildingTables tables;
-  for (auto [kind, csv] : {std::pair{SheetKind::Schedule, &tables.schedule},
-                           std::pair{SheetKind::BarsList, &tables.bars},
-                           std::pair{SheetKind::TakeOff, &tables.takeOff}}) {
-    Sheet sheet = sheetOf(kind);
-    *csv = {std::move(sheet.header), std::move(sheet.rows)};
-  }
+  const memorial::BuildingTables tables{sheetOf(SheetKind::Schedule), sheetOf(SheetKind::BarsList),
+                                        sheetOf(SheetKind::TakeOff)};
   const memorial::BuildingMemorial written{building_, results_, details_, tables,
                                            options().continuity};
   const memorial::MemorialHeader header = memorial::BuildingMemorialHeader(
@@ -634,7 +628,7 @@ bool BuildingWindow::exportMemorial(const QString& path) {
   QGuiApplication::restoreOverrideCursor();
   if (problem) {
     lblStatus_->clear();
-    showProblem(Sentence(*problem));
+    showRefusal(Sentence(*problem));
     return false;
   }
   lblStatus_->setText(QStringLiteral("Memorial do edifício salvo em %1.").arg(path));

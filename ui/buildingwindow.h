@@ -10,6 +10,7 @@
 #include "building/buildingdesign.h"
 #include "calc/numberformat.h"
 #include "detailing/pilardetail.h"
+#include "memorial/buildingtables.h"
 #include "ui/buildingsheets.h"
 #include "ui/messagebox.h"
 
@@ -69,13 +70,14 @@ class BuildingWindow : public QDialog {
   void editCell(int row, int column);
 
   // The tables the tool writes of a designed building, each in its own tab.
-  enum class SheetKind { Schedule, BarsList, TakeOff };
+  using SheetKind = memorial::BuildingTableKind;
   // Reads a loads table as the tool's building --table does, with its refusals; a table
   // refused leaves the building shown, and the reason comes in a message box.
   bool importLoadsTable(const QString& path);
   // The sheet as its tab shows it: the header alone until the building is designed.
-  Sheet sheetOf(SheetKind kind) const;
-  // Writes the sheet as the tool writes its CSV, with the byte-order mark for Excel.
+  memorial::CsvTable sheetOf(SheetKind kind) const;
+  // Writes the sheet as the tool writes its CSV, with the byte-order mark for Excel. Every
+  // export that fails says why in a message box and in the status line.
   bool exportSheet(SheetKind kind, const QString& path);
 
   const building::Building& currentBuilding() const { return building_; }
@@ -83,10 +85,11 @@ class BuildingWindow : public QDialog {
   // The design shown answers the building as it is now.
   bool designCurrent() const { return designCurrent_; }
   // The designed pilares' drawings, through the tool's own writers: one DXF per pilar in
-  // `folder`, or the PDF sheets; a problem is shown.
+  // `folder`, or the PDF sheets; a problem is shown as an export's.
   bool exportDxfs(const QString& folder);
   bool exportSheets(const QString& path);
-  // The building's memorial as the tool's building --pdf writes it; a problem is shown.
+  // The building's memorial as the tool's building --pdf writes it; a problem is shown as an
+  // export's.
   bool exportMemorial(const QString& path);
   QStringList recentProjects() const { return recent_; }
 
@@ -101,6 +104,7 @@ class BuildingWindow : public QDialog {
   void fillSheets();
   void askImport();
   void askExport();
+  // A refused import or a failed export: in the status line and in a message box.
   void showRefusal(const QString& text);
   QString tableFolder() const;
   void rememberTableFolder(const QString& path);

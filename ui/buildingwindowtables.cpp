@@ -12,10 +12,7 @@
 #include <QVBoxLayout>
 #include <fstream>
 
-#include "detailing/takeoff.h"
 #include "report/savefile.h"
-#include "tables/buildingbars.h"
-#include "tables/buildingschedule.h"
 #include "tables/buildingtable.h"
 #include "ui/buildingwindow.h"
 #include "ui/regularfile.h"
@@ -91,23 +88,11 @@ QWidget* BuildingWindow::buildSheets(QWidget* lances) {
   return box;
 }
 
-Sheet BuildingWindow::sheetOf(SheetKind kind) const {
-  const bool shown = designCurrent_ && results_.size() == building_.pilares.size();
-  switch (kind) {
-    case SheetKind::Schedule:
-      return {tables::ScheduleHeader(),
-              shown ? tables::ScheduleRows(building_, results_, details_, format_)
-                    : std::vector<std::vector<std::string>>{}};
-    case SheetKind::BarsList:
-      return {tables::BarsListHeader(), shown ? tables::BarsListRows(details_, format_)
-                                              : std::vector<std::vector<std::string>>{}};
-    case SheetKind::TakeOff:
-      break;
+memorial::CsvTable BuildingWindow::sheetOf(SheetKind kind) const {
+  if (!designCurrent_ || results_.size() != building_.pilares.size()) {
+    return {memorial::BuildingTableHeader(kind), {}};
   }
-  const auto total = shown ? detailing::TakeOffOf(details_, detailing::kDefaultLosses)
-                           : std::optional<detailing::TakeOff>();
-  return {tables::TakeOffHeader(),
-          total ? tables::TakeOffRows(*total, format_) : std::vector<std::vector<std::string>>{}};
+  return memorial::BuildingTableOf(kind, building_, results_, details_, format_);
 }
 
 // Only the tab in view is filled: a large building's bar list is not built until asked for.

@@ -5,6 +5,8 @@
 namespace nbr {
 namespace {
 
+// A row of bars on the plane: the one arithmetic of its force and lever, which the root
+// searches (ForceAt, MomentAt) and the full resistance share, so they agree to the bit.
 RowState StateOf(const BarRow& row, const StrainPlane& plane, const Steel& steel, double H) {
   RowState state;
   state.depth = row.depth;
@@ -45,9 +47,7 @@ double ForceAt(const SectionView& view, const Materials& materials, const PivotP
                bool inclinedBlock) {
   const StrainPlane plane = PlaneAt(path, p);
   double NRd = ConcreteOf(view, materials, plane, inclinedBlock).resultant.force;
-  for (const BarRow& row : view.rows) {
-    NRd += row.count * row.area * SteelStress(materials.steel, StrainAt(plane, row.depth));
-  }
+  for (const BarRow& row : view.rows) NRd += StateOf(row, plane, materials.steel, view.H).force;
   return NRd;
 }
 
@@ -57,8 +57,8 @@ double MomentAt(const SectionView& view, const Materials& materials, const Pivot
   const ConcreteResultant concrete = ConcreteOf(view, materials, plane, inclinedBlock).resultant;
   double MRd = concrete.force * concrete.lever;
   for (const BarRow& row : view.rows) {
-    const double stress = SteelStress(materials.steel, StrainAt(plane, row.depth));
-    MRd += row.count * row.area * stress * (view.H / 2 - row.depth);
+    const RowState state = StateOf(row, plane, materials.steel, view.H);
+    MRd += state.force * state.lever;
   }
   return MRd;
 }

@@ -23,25 +23,52 @@ MemberColumnInput MemberOf(const LanceInput& lance, const Combination& combinati
 
 namespace {
 
+// Every combination checked on a candidate's layout and φ at one bar area.
+struct CombinationsChecked {
+  std::vector<MemberCheckResult> answers;  // per combination; empty past a failure
+  std::optional<double> largest;           // the largest utilisation of those checked
+  bool held = false;
+};
+
+// Checks the combinations from `first` round to the one before it, up to the first that
+// `holds` refuses, which becomes `first`: the next trial mostly fails it too, and one
+// failure is enough to leave a trial.
+CombinationsChecked CheckCombinations(const std::vector<PreparedMemberColumn>& prepared,
+                                      const Candidate& candidate, double barArea,
+                                      std::size_t& first, bool (*holds)(const MemberCheckResult&)) {
+  const std::size_t count = prepared.size();
+  CombinationsChecked checked;
+  checked.answers.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = (first + k) % count;
+    PreparedColumn trial = prepared[i].column;
+    trial.section.layout = candidate.layout;
+    MemberCheckResult& answer = checked.answers[i];
+    answer = CheckOnSection(prepared[i].member,
+                            CheckWithoutMoments(trial, candidate.diameterMm, barArea));
+    if (const auto& u = answer.member.utilisation) {
+      checked.largest = checked.largest ? std::max(*checked.largest, *u) : *u;
+    }
+    if (!holds(answer)) {
+      first = i;
+      return checked;
+    }
+  }
+  checked.held = true;
+  return checked;
+}
+
 // As,calc of a lance as of one column, but every combination's strength must hold: the
 // chosen layout and φ, the bar's area bisected. As,min is the heaviest combination's, the
 // largest. The combination that failed the last trial is asked first.
 double LanceCalculatedArea(const LanceDesignResult& result, const Candidate& chosen, double AsMin) {
   std::size_t first = result.governing;
-  const std::size_t count = result.prepared.size();
   return CalculatedArea(result.bars->count, result.bars->As1, AsMin, [&](double barArea) {
-    for (std::size_t k = 0; k < count; ++k) {
-      const std::size_t i = (first + k) % count;
-      PreparedColumn trial = result.prepared[i].column;
-      trial.section.layout = chosen.layout;
-      const MemberCheckResult answer = CheckOnSection(
-          result.prepared[i].member, CheckWithoutMoments(trial, chosen.diameterMm, barArea));
-      if (!StrengthHolds(answer.section.outcomes)) {
-        first = i;
-        return false;
-      }
-    }
-    return true;
+    return CheckCombinations(result.prepared, chosen, barArea, first,
+                             [](const MemberCheckResult& answer) {
+                               return StrengthHolds(answer.section.outcomes);
+                             })
+        .held;
   });
 }
 
@@ -74,39 +101,22 @@ std::variant<LanceDesignResult, LanceRefusal> DesignLance(const LanceInput& lanc
   const Demand axes = result.prepared[heaviest].member.demands.envelopeAxes;
   const bool exact = column.interaction == Interaction::Exact;
   std::vector<MemberCheckResult> passed;
-  // The combination that failed the last candidate is asked first: the next one mostly
-  // fails it too, and a candidate needs only one failure to be left.
   std::size_t first = heaviest;
   const Walked walked = WalkCandidates(
       column, barCost, exact ? std::optional(std::pair{axes.Mx, axes.My}) : std::nullopt,
       [&](const PreparedColumn&, const Candidate& candidate, const Section& section,
           double& least) {
         if (admit && !admit(candidate)) return false;
-        const std::size_t count = result.prepared.size();
-        std::vector<MemberCheckResult> answers(count);
-        double largest = 0;
-        bool any = false;
-        for (std::size_t k = 0; k < count; ++k) {
-          const std::size_t i = (first + k) % count;
-          PreparedColumn trial = result.prepared[i].column;
-          trial.section.layout = candidate.layout;
-          answers[i] =
-              CheckOnSection(result.prepared[i].member,
-                             CheckWithoutMoments(trial, candidate.diameterMm, section.barArea));
-          const auto& u = answers[i].member.utilisation;
-          if (u) {
-            largest = any ? std::max(largest, *u) : *u;
-            any = true;
-          }
-          if (!answers[i].ok) {
-            // Left at its first failure: the largest utilisation found so far stands for
-            // the candidate's, which is the same for one combination.
-            if (any) least = std::min(least, largest);
-            first = i;
-            return false;
-          }
+        CombinationsChecked checked =
+            CheckCombinations(result.prepared, candidate, section.barArea, first,
+                              [](const MemberCheckResult& answer) { return answer.ok; });
+        if (!checked.held) {
+          // Left at its first failure: the largest utilisation found so far stands for the
+          // candidate's, which is the same for one combination.
+          if (checked.largest) least = std::min(least, *checked.largest);
+          return false;
         }
-        passed = std::move(answers);
+        passed = std::move(checked.answers);
         return true;
       });
   result.candidatesChecked = walked.checked;

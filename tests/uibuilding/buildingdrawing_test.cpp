@@ -1,5 +1,6 @@
 // The building window's drawings: the chosen pilar's drawing painted in the window, zoomed
-// by the wheel and the keys, and the drawings exported through the tool's own writers.
+// by the wheel and the keys, and the drawings exported through the tool's own writers; an
+// export that fails says why in a message box, as the tables' exports do.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "building/buildingdetail.h"
 #include "memorial/pilardrawings.h"
@@ -53,11 +56,10 @@ building::Building Sample() {
 int BarsOf(const building::Building& b, std::size_t p) {
   const auto results = building::DesignBuilding(b, {});
   const auto details = building::DetailBuilding(b, results);
-  const auto drawings = memorial::PilarDrawingsOf(b, results, details);
   int bars = 0;
-  for (std::size_t k = 0; k < drawings[p].input.lances.size(); ++k) {
-    if (!drawings[p].detail.lances[k].detailed) continue;
-    const nbr::Layout layout = drawings[p].input.lances[k].layout;
+  for (std::size_t k = 0; k < details[p].input.lances.size(); ++k) {
+    if (!details[p].lances[k].detailed) continue;
+    const nbr::Layout layout = details[p].input.lances[k].layout;
     bars += 2 * (layout.nx + layout.ny) - 4;
   }
   return bars;
@@ -68,17 +70,29 @@ QByteArray Bytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One export of a designed window into the test's folder.
+using Export = std::function<bool(ui::BuildingWindow&, const QDir&)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Export)
 
 class BuildingDrawingTest : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
+  // The message boxes the windows asked for, none of them opened.
+  std::shared_ptr<std::vector<ui::MessageRequest>> shown_;
+
+  void collectMessages(ui::BuildingWindow& w) const {
+    w.setMessagePresenter([shown = shown_](const ui::MessageRequest& r) { shown->push_back(r); });
+  }
 
   std::unique_ptr<ui::BuildingWindow> designedWindow() const {
     auto w = std::make_unique<ui::BuildingWindow>(
         kFormat, folder_->filePath(QStringLiteral("settings.ini")), nullptr);
+    collectMessages(*w);
     const QString project = folder_->filePath(QStringLiteral("edificio.json"));
     if (modPrint::WriteProjectFile(project.toStdString(), Sample())) return nullptr;
     if (!w->openProject(project)) return nullptr;
@@ -99,11 +113,13 @@ class BuildingDrawingTest : public QObject {
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
+    shown_ = std::make_shared<std::vector<ui::MessageRequest>>();
   }
 
   // Before a design there is nothing to draw, and the view says why.
   void nothingBeforeTheDesign() {
     ui::BuildingWindow w(kFormat, folder_->filePath(QStringLiteral("settings.ini")), nullptr);
+    collectMessages(w);
     QVERIFY(view(w));
     QVERIFY(view(w)->drawing().primitives.empty());
     QVERIFY(view(w)->message().contains(QStringLiteral("Dimensione")));
@@ -189,9 +205,7 @@ class BuildingDrawingTest : public QObject {
     const building::Building b = w->currentBuilding();
     const auto results = building::DesignBuilding(b, {});
     const auto tool = folder_->filePath(QStringLiteral("tool"));
-    QCOMPARE(memorial::WritePilarDxfs(
-                 tool.toStdString(),
-                 memorial::PilarDrawingsOf(b, results, building::DetailBuilding(b, results))),
+    QCOMPARE(memorial::WritePilarDxfs(tool.toStdString(), building::DetailBuilding(b, results)),
              std::nullopt);
     for (const char* name : {"P1.dxf", "P2.dxf"}) {
       QCOMPARE(Bytes(QDir(dxf).filePath(name)), Bytes(QDir(tool).filePath(name)));
@@ -250,6 +264,63 @@ class BuildingDrawingTest : public QObject {
     const QByteArray before = Bytes(project);
     QVERIFY(!w->exportMemorial(project));
     QCOMPARE(Bytes(project), before);
+  }
+
+  // Each failed export opens one message box, the status line's words, as a failed CSV
+  // export does.
+  void failedExportsOpenAMessageBox_data() {
+    QTest::addColumn<Export>("run");
+    QTest::addColumn<QString>("named");
+    const auto project = [](const QDir& dir) {
+      return dir.filePath(QStringLiteral("edificio.json"));
+    };
+    QTest::newRow("DXF folder under a file")
+        << Export([project](ui::BuildingWindow& w, const QDir& dir) {
+             return w.exportDxfs(project(dir) + QStringLiteral("/desenhos"));
+           })
+        << QStringLiteral("Não foi possível criar a pasta");
+    QTest::newRow("sheets in a missing folder")
+        << Export([](ui::BuildingWindow& w, const QDir& dir) {
+             return w.exportSheets(dir.filePath(QStringLiteral("falta/folhas.pdf")));
+           })
+        << QStringLiteral("falta/folhas.pdf");
+    QTest::newRow("sheets over the project")
+        << Export([project](ui::BuildingWindow& w, const QDir& dir) {
+             return w.exportSheets(project(dir));
+           })
+        << QStringLiteral("próprio projeto");
+    QTest::newRow("memorial in a missing folder")
+        << Export([](ui::BuildingWindow& w, const QDir& dir) {
+             return w.exportMemorial(dir.filePath(QStringLiteral("falta/memorial.pdf")));
+           })
+        << QStringLiteral("falta/memorial.pdf");
+    QTest::newRow("memorial over the project")
+        << Export([project](ui::BuildingWindow& w, const QDir& dir) {
+             return w.exportMemorial(project(dir));
+           })
+        << QStringLiteral("próprio projeto");
+  }
+  void failedExportsOpenAMessageBox() {
+    QFETCH(Export, run);
+    QFETCH(QString, named);
+    const auto w = designedWindow();
+    QVERIFY(w);
+    QVERIFY(shown_->empty());
+    QVERIFY(!run(*w, QDir(folder_->path())));
+    QCOMPARE(shown_->size(), std::size_t{1});
+    const ui::MessageRequest& box = shown_->front();
+    QVERIFY(box.icon == ui::MessageIcon::Critical);
+    QVERIFY2(box.text.contains(named), qPrintable(box.text));
+    QCOMPARE(box.text, status(*w));
+  }
+
+  // Before a design, an export is refused in a message box too.
+  void exportBeforeTheDesignOpensAMessageBox() {
+    ui::BuildingWindow w(kFormat, folder_->filePath(QStringLiteral("settings.ini")), nullptr);
+    collectMessages(w);
+    QVERIFY(!w.exportSheets(folder_->filePath(QStringLiteral("folhas.pdf"))));
+    QCOMPARE(shown_->size(), std::size_t{1});
+    QVERIFY(shown_->front().text.contains(QStringLiteral("Dimensione")));
   }
 
   // The project's own file is never written over by the sheets.
