@@ -92,7 +92,8 @@ std::vector<Block> CombinationBlocks(const building::Lance& lance,
   const std::string name = shown < combinations.size() ? combinations[shown].name : "";
   const auto* design = std::get_if<nbr::LanceDesignResult>(&result.design);
   std::string text;
-  if (design) {
+  TextStyle style = TextStyle::Body;
+  if (design && design->ok && design->bars) {
     text = (one ? "O lance foi dimensionado para a sua única combinação"
                 : "O lance foi dimensionado para as suas " +
                       Plural(combinations.size(), "combinação", "combinações") + " de uma vez") +
@@ -104,32 +105,36 @@ std::vector<Block> CombinationBlocks(const building::Lance& lance,
           "bitola não menor, para que cada barra de cima emende numa de baixo";
     }
     text += ". ";
-    if (design->ok && design->bars) {
-      const nbr::MemberResult& governing = design->answers[shown].member;
-      const std::string how =
-          "situação " + std::string(nbr::SituationName(governing.governing)) +
-          (governing.utilisation ? ", utilização " + Utilisation(*governing.utilisation, format)
-                                 : std::string());
-      const std::string bars = BarsName(design->bars->count, design->bars->diameterMm, format);
-      text += one ? "Com " + bars + ", a combinação " + name + " (" + how +
-                        ") tem o seu memorial completo a seguir."
-                  : "Com " + bars +
-                        ", cada combinação foi verificada; governa a de maior utilização, " + name +
-                        " (" + how +
-                        "), cujo memorial completo segue; as demais estão "
-                        "na tabela.";
-    } else {
-      text += one ? "Nenhum arranjo passou; o memorial a seguir diz por quê."
-                  : "Nenhum arranjo passou em todas as combinações; o memorial a seguir é o da "
-                    "combinação de maior Nd, " +
-                        name + ", sobre a qual a busca correu.";
-    }
+    const nbr::MemberResult& governing = design->answers[shown].member;
+    const std::string how =
+        "situação " + std::string(nbr::SituationName(governing.governing)) +
+        (governing.utilisation ? ", utilização " + Utilisation(*governing.utilisation, format)
+                               : std::string());
+    const std::string bars = BarsName(design->bars->count, design->bars->diameterMm, format);
+    text += one ? "Com " + bars + ", a combinação " + name + " (" + how +
+                      ") tem o seu memorial completo a seguir."
+                : "Com " + bars +
+                      ", cada combinação foi verificada; governa a de maior utilização, " + name +
+                      " (" + how +
+                      "), cujo memorial completo segue; as demais estão "
+                      "na tabela.";
+  } else if (design) {
+    // Failed from the first word: no sentence of a passing lance before it.
+    style = TextStyle::Failure;
+    text = one ? "O lance não atende: nenhum arranjo passou nas quatro situações da sua única "
+                 "combinação, " +
+                     name + ". O memorial a seguir diz por quê."
+               : "O lance não atende: nenhum arranjo passou nas quatro situações de todas as "
+                 "suas " +
+                     Plural(combinations.size(), "combinação", "combinações") +
+                     " de uma vez. O memorial a seguir é o da combinação de maior Nd, " + name +
+                     ", sobre a qual a busca correu.";
   } else {
     text = "A combinação " + name +
            " foi recusada antes de qualquer cálculo; o memorial a seguir diz por quê.";
   }
   return {Heading{one ? "Combinação do lance" : "Combinações do lance", HeadingLevel::Sub},
-          Paragraph{text, TextStyle::Body, false, true},
+          Paragraph{text, style, false, true},
           CombinationsTable(lance.input, design, shown, format),
           Paragraph{std::string(one ? "" : "Em negrito, a combinação do memorial a seguir. ") +
                         "Nd em kN; momentos de 1ª ordem em kN·cm, como informados; util.: a "
