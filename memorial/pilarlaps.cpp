@@ -118,7 +118,8 @@ void AddLance(Outline& outline, const building::Building& building, const buildi
   const double hook = detailing::HookLength(in.stirrupPhi);
   row("estribos φt " + n(in.stirrupPhi) + " c/ " + n(in.stirrupSpacing),
       "2·(hx − 2c) + 2·(hy − 2c) + 2 ganchos = 2·" + n(in.hx - 2 * in.cover) + " + 2·" +
-          n(in.hy - 2 * in.cover) + " + 2·" + n(hook) + "; quantidade ⌈L/s⌉ = ⌈" + n(d.L) + "/" +
+          n(in.hy - 2 * in.cover) + " + 2·" + n(hook) +
+          ", arredondado para cima a 1 cm; quantidade ⌈L/s⌉ = ⌈" + n(d.L) + "/" +
           n(in.stirrupSpacing) + "⌉",
       Amount(d.stirrupLength, "cm", format), d.stirrups);
   for (const auto& [bars, width] :
@@ -126,7 +127,7 @@ void AddLance(Outline& outline, const building::Building& building, const buildi
     if (bars <= 0) continue;
     row("grampos",
         "(" + n(width) + " − 2c) + 2 ganchos = " + n(width - 2 * in.cover) + " + 2·" + n(hook) +
-            "; " + std::to_string(bars) + " por nível de estribos",
+            ", arredondado para cima a 1 cm; " + std::to_string(bars) + " por nível de estribos",
         Amount(detailing::TieLength(width, in.cover, in.stirrupPhi), "cm", format),
         bars * d.stirrups);
   }
