@@ -84,10 +84,14 @@ void AddLance(Outline& outline, const building::Building& building, const buildi
   };
   if (d.barsOnStarters > 0 && d.starterAnchorage) {
     outline.add(Heading{"Esperas", HeadingLevel::Sub});
+    // The concrete the numbers below were taken in.
     const std::string where =
         k == 0 ? "na fundação, tomada no concreto deste lance (a confirmar pelo projetista da "
                  "fundação)"
-               : "no lance de baixo, no seu concreto";
+        : d.starterInConcreteBelow
+            ? "no lance de baixo, no seu concreto"
+            : "no lance de baixo, mas tomada no concreto deste lance, porque o do lance de baixo "
+              "não é conhecido (lance sem dimensionamento ou com concreto inválido)";
     const bool asLap = SameAnchorage(*d.starterAnchorage, d.lap->anchorage);
     outline.add(
         Paragraph{Bars(d.barsOnStarters) + " nascem em esperas ancoradas ℓb,nec " + where +
