@@ -30,15 +30,6 @@ nbr::MemberDesignResult AsMemberDesign(const nbr::LanceDesignResult& design, std
   return member;
 }
 
-// The combination of the largest Nd: the one a design's search walks on.
-std::size_t Heaviest(const std::vector<nbr::Combination>& combinations) {
-  std::size_t heaviest = 0;
-  for (std::size_t i = 1; i < combinations.size(); ++i) {
-    if (combinations[i].Nd > combinations[heaviest].Nd) heaviest = i;
-  }
-  return heaviest;
-}
-
 Table CombinationsTable(const nbr::LanceInput& lance, const nbr::LanceDesignResult* design,
                         std::size_t shown, const modRun::NumberFormat& format) {
   const auto& combinations = lance.combinations;
@@ -181,7 +172,10 @@ Part LancePart(const std::string& pilar, const std::string& floor, const buildin
                       std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(refusal->reason));
   } else {
     const auto& design = std::get<nbr::LanceDesignResult>(result.design);
-    shown = design.ok ? design.governing : Heaviest(combinations);
+    // Failed, the combination the design's walk ran on, by the design's own rule.
+    shown = design.ok
+                ? design.governing
+                : std::min(nbr::HeaviestCombination(design.prepared), combinations.size() - 1);
     section = MemberSection(
         title, nbr::MemberOf(lance.input, combinations[shown]),
         std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(AsMemberDesign(design, shown)));

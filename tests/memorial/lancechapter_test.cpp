@@ -109,4 +109,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "suas 2 combinações de uma vez."}),
     [](const testing::TestParamInfo<FailedCase>& info) { return std::string(info.param.name); });
 
+// A lance that found no bars shows the combination its design's walk ran on, that of the
+// largest γn·Nd. In an 18 × 20 cm section (Ac = 360 cm², the least) γn = 1,95 − 0,05·18 =
+// 1,05 in every combination, so that is the largest Nd, wherever it stands in the list:
+// 1,05·3000 = 3150 kN, past the 0,85·(2,5/1,4)·360 + 0,04·360·(50/1,15) = 546,4 + 626,1 =
+// 1172,5 kN the section carries at most.
+struct HeaviestCase {
+  const char* name;
+  std::vector<nbr::Combination> combinations;
+};
+
+class FailedLanceShows : public testing::TestWithParam<HeaviestCase> {};
+
+TEST_P(FailedLanceShows, TheCombinationOfTheLargestFactoredNd) {
+  const OneLance one(testdata::StoreyLance(0, 18, 20, GetParam().combinations));
+  const auto* design = std::get_if<nbr::LanceDesignResult>(&one.Result().design);
+  ASSERT_NE(design, nullptr);
+  ASSERT_FALSE(design->ok);
+  const std::vector<std::string> lines = one.Lines();
+  const std::string opening = Opening(lines);
+  EXPECT_NE(opening.find("o da combinação de maior Nd, ELU2, sobre a qual a busca correu"),
+            std::string::npos)
+      << opening;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, FailedLanceShows,
+                         testing::Values(HeaviestCase{"First",
+                                                      {{"ELU2", 3000, 0, 0, {}, 0, 0, {}},
+                                                       {"ELU1", 2800, 0, 0, {}, 0, 0, {}},
+                                                       {"ELU3", 2900, 0, 0, {}, 0, 0, {}}}},
+                                         HeaviestCase{"Between",
+                                                      {{"ELU1", 2800, 0, 0, {}, 0, 0, {}},
+                                                       {"ELU2", 3000, 0, 0, {}, 0, 0, {}},
+                                                       {"ELU3", 2900, 0, 0, {}, 0, 0, {}}}},
+                                         HeaviestCase{"Last",
+                                                      {{"ELU1", 2800, 0, 0, {}, 0, 0, {}},
+                                                       {"ELU3", 2900, 0, 0, {}, 0, 0, {}},
+                                                       {"ELU2", 3000, 0, 0, {}, 0, 0, {}}}}),
+                         [](const testing::TestParamInfo<HeaviestCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace
