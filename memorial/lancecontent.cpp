@@ -70,10 +70,6 @@ Table CombinationsTable(const nbr::LanceInput& lance, const nbr::LanceDesignResu
   return table;
 }
 
-std::string Plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // What the table of combinations says, and which one the memorial follows.
 std::vector<Block> CombinationBlocks(const building::Lance& lance,
                                      const building::LanceResult& result, std::size_t shown,
