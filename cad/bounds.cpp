@@ -84,6 +84,13 @@ std::optional<Box> BoundsOf(const Drawing& drawing) {
   return box;
 }
 
+std::optional<Box> Enclosing(const std::optional<Box>& a, const std::optional<Box>& b) {
+  if (!a) return b;
+  if (!b) return a;
+  return Box{{std::min(a->min.x, b->min.x), std::min(a->min.y, b->min.y)},
+             {std::max(a->max.x, b->max.x), std::max(a->max.y, b->max.y)}};
+}
+
 void Place(Drawing& into, const Drawing& part, Point offset) {
   for (Primitive primitive : part.primitives) {
     std::visit(

@@ -22,6 +22,9 @@ double TextWidthOf(std::string_view utf8, double height);
 // drawing.
 std::optional<Box> BoundsOf(const Drawing& drawing);
 
+// The box around both, either of which may be none.
+std::optional<Box> Enclosing(const std::optional<Box>& a, const std::optional<Box>& b);
+
 // Appends `part` moved by `offset`.
 void Place(Drawing& into, const Drawing& part, Point offset);
 

@@ -29,6 +29,11 @@ using detailing::LanceDetailInput;
 using detailing::Piece;
 
 const BarMark* MarkOf(const detailing::PilarDetail& detail, int number) {
+  // Numbered N1, N2, … in order, mark n is mostly the n-th: found without a search.
+  if (number >= 1 && static_cast<std::size_t>(number) <= detail.marks.size() &&
+      detail.marks[static_cast<std::size_t>(number) - 1].number == number) {
+    return &detail.marks[static_cast<std::size_t>(number) - 1];
+  }
   for (const BarMark& m : detail.marks) {
     if (m.number == number) return &m;
   }
@@ -54,106 +59,109 @@ std::string LevelText(double cm) {
   return text.front() == '-' ? text : "+" + text;
 }
 
-// The elevation at 1:50 of lances [first, last), the first lance's base at the origin, the
-// column from x = 0 to its hy; a part of a pilar at its true levels, noting where it is cut.
-Drawing DrawElevation(const detailing::PilarDetailInput& input,
-                      const detailing::PilarDetail& detail, std::size_t first, std::size_t last) {
+// Lance i's part of the elevation at 1:50, its base at the level `z`, the column from
+// x = 0 to its hy: its outline, the slab at its base with its level and floor, its
+// stirrups and ties, its bars and laps. `width`: the widest lance's hy, which the slabs pass.
+Drawing LanceElevation(const detailing::PilarDetailInput& input,
+                       const detailing::PilarDetail& detail, std::size_t i, double z,
+                       double width) {
   Drawing d;
   const double th = TextHeight(kElevationScale);
   // Between two bars' lines: a bar's label on its left, its lap's dimension on its right.
   const double slot = 4.4 * th;
-  double width = 0;
-  for (const LanceDetail& lance : detail.lances) width = std::max(width, lance.hy);
   // The slab reaches past the labels of the stirrups and ties on the left, whose floor and
   // level are further left; on the right it stops short of the first bar's label.
   const double slabLeft = 3 * th;
   const double slabRight = th;
   const double levelsAt = -slabLeft - th / 2;
+  const LanceDetail& lance = detail.lances[i];
+  const LanceDetailInput& in = input.lances[i];
+  const double height = HeightOf(lance);
+  const double top = z + height;
+  // The lance's outline and the slab at its base, its level and floor on the left.
+  d.primitives.emplace_back(
+      Polyline{{{0, z}, {lance.hy, z}, {lance.hy, top}, {0, top}}, true, Layer::Forma});
+  d.primitives.emplace_back(Line{{-slabLeft, z}, {width + slabRight, z}, Layer::Forma});
+  d.primitives.emplace_back(Text{
+      {levelsAt, z + th / 2}, lance.floor, th, HAlign::Right, VAlign::Bottom, 0, Layer::Texto});
+  d.primitives.emplace_back(
+      Text{{levelsAt, z - th / 2}, LevelText(z), th, HAlign::Right, VAlign::Top, 0, Layer::Cotas});
 
-  // Lances beyond the input's have nothing to draw them from.
-  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
-  last = std::min(last, lances);
-  first = std::min(first, last);
-  double z = 0;
-  for (std::size_t i = 0; i < first; ++i) z += HeightOf(detail.lances[i]);
-  const double base = z;
-  for (std::size_t i = first; i < last; ++i) {
-    const LanceDetail& lance = detail.lances[i];
-    const LanceDetailInput& in = input.lances[i];
-    const double height = HeightOf(lance);
-    const double top = z + height;
-    // The lance's outline and the slab at its base, its level and floor on the left.
-    d.primitives.emplace_back(
-        Polyline{{{0, z}, {lance.hy, z}, {lance.hy, top}, {0, top}}, true, Layer::Forma});
-    d.primitives.emplace_back(Line{{-slabLeft, z}, {width + slabRight, z}, Layer::Forma});
-    d.primitives.emplace_back(Text{
-        {levelsAt, z + th / 2}, lance.floor, th, HAlign::Right, VAlign::Bottom, 0, Layer::Texto});
-    d.primitives.emplace_back(Text{
-        {levelsAt, z - th / 2}, LevelText(z), th, HAlign::Right, VAlign::Top, 0, Layer::Cotas});
-
-    if (lance.detailed) {
-      // The stirrups across the lance, evenly over its height, labelled on the left.
-      for (const Piece* p : PiecesOf(lance, BarKind::Stirrup)) {
-        const int n = std::max(lance.stirrups, 1);
-        for (int k = 0; k < n; ++k) {
-          const double y = z + (k + 0.5) * height / n;
-          d.primitives.emplace_back(Line{{0, y}, {lance.hy, y}, Layer::Estribos});
-        }
-        const BarMark* m = MarkOf(detail, p->mark);
-        d.primitives.emplace_back(
-            Text{{-th / 2, z + height / 2},
-                 StirrupLabel(lance.stirrups, detailing::MarkName(p->mark), in.stirrupPhi,
-                              in.stirrupSpacing, m ? std::optional(m->unitLength) : std::nullopt),
-                 th,
-                 HAlign::Centre,
-                 VAlign::Bottom,
-                 90,
-                 Layer::Texto});
+  if (lance.detailed) {
+    // The stirrups across the lance, evenly over its height, labelled on the left.
+    for (const Piece* p : PiecesOf(lance, BarKind::Stirrup)) {
+      const int n = std::max(lance.stirrups, 1);
+      for (int k = 0; k < n; ++k) {
+        const double y = z + (k + 0.5) * height / n;
+        d.primitives.emplace_back(Line{{0, y}, {lance.hy, y}, Layer::Estribos});
       }
-      for (const Piece* p : PiecesOf(lance, BarKind::Tie)) {
-        const BarMark* m = MarkOf(detail, p->mark);
-        d.primitives.emplace_back(Text{{-2 * th, z + height / 2},
-                                       std::to_string(p->quantity) + " " +
-                                           detailing::MarkName(p->mark) + " " +
-                                           DiameterText(in.stirrupPhi) + " (grampos)" +
-                                           (m ? " C=" + NumberText(m->unitLength, 0) : ""),
-                                       th,
-                                       HAlign::Centre,
-                                       VAlign::Bottom,
-                                       90,
-                                       Layer::Texto});
-      }
-      // Each mark's bars beside the column, lances side by side in turn so the laps show:
-      // a line from the bar's start to its end, its label along it.
-      const double lap = lance.lap ? lance.lap->length : 0;
-      int k = 0;
-      for (const Piece& p : lance.pieces) {
-        if (p.kind != BarKind::Longitudinal && p.kind != BarKind::Starter) continue;
-        const BarMark* m = MarkOf(detail, p.mark);
-        if (!m) continue;
-        const double x = width + 3 * th + slot * (static_cast<double>(i % 2) + 2.0 * k);
-        const double from = p.kind == BarKind::Starter ? z + lap - m->unitLength : z;
-        const double to = from + m->unitLength;
-        d.primitives.emplace_back(Line{{x, from}, {x, to}, Layer::Armadura});
-        d.primitives.emplace_back(
-            Text{{x - th / 3, (from + to) / 2},
-                 BarLabel(p.quantity, detailing::MarkName(p.mark), m->phi, m->unitLength) +
-                     (p.kind == BarKind::Starter ? " (espera)" : ""),
-                 th,
-                 HAlign::Centre,
-                 VAlign::Bottom,
-                 90,
-                 Layer::Texto});
-        // The lap at the lance's base, on the bar's right.
-        if (lap > 0 && p.kind == BarKind::Longitudinal) {
-          AddDimension(d, {x + 2 * th, z}, {x + 2 * th, z + lap}, {x, z}, {x, z + lap},
-                       NumberText(lap), th);
-        }
-        ++k;
-      }
+      const BarMark* m = MarkOf(detail, p->mark);
+      d.primitives.emplace_back(
+          Text{{-th / 2, z + height / 2},
+               StirrupLabel(lance.stirrups, detailing::MarkName(p->mark), in.stirrupPhi,
+                            in.stirrupSpacing, m ? std::optional(m->unitLength) : std::nullopt),
+               th,
+               HAlign::Centre,
+               VAlign::Bottom,
+               90,
+               Layer::Texto});
     }
-    z = top;
+    for (const Piece* p : PiecesOf(lance, BarKind::Tie)) {
+      const BarMark* m = MarkOf(detail, p->mark);
+      d.primitives.emplace_back(Text{{-2 * th, z + height / 2},
+                                     std::to_string(p->quantity) + " " +
+                                         detailing::MarkName(p->mark) + " " +
+                                         DiameterText(in.stirrupPhi) + " (grampos)" +
+                                         (m ? " C=" + NumberText(m->unitLength, 0) : ""),
+                                     th,
+                                     HAlign::Centre,
+                                     VAlign::Bottom,
+                                     90,
+                                     Layer::Texto});
+    }
+    // Each mark's bars beside the column, lances side by side in turn so the laps show:
+    // a line from the bar's start to its end, its label along it.
+    const double lap = lance.lap ? lance.lap->length : 0;
+    int k = 0;
+    for (const Piece& p : lance.pieces) {
+      if (p.kind != BarKind::Longitudinal && p.kind != BarKind::Starter) continue;
+      const BarMark* m = MarkOf(detail, p.mark);
+      if (!m) continue;
+      const double x = width + 3 * th + slot * (static_cast<double>(i % 2) + 2.0 * k);
+      const double from = p.kind == BarKind::Starter ? z + lap - m->unitLength : z;
+      const double to = from + m->unitLength;
+      d.primitives.emplace_back(Line{{x, from}, {x, to}, Layer::Armadura});
+      d.primitives.emplace_back(
+          Text{{x - th / 3, (from + to) / 2},
+               BarLabel(p.quantity, detailing::MarkName(p.mark), m->phi, m->unitLength) +
+                   (p.kind == BarKind::Starter ? " (espera)" : ""),
+               th,
+               HAlign::Centre,
+               VAlign::Bottom,
+               90,
+               Layer::Texto});
+      // The lap at the lance's base, on the bar's right.
+      if (lap > 0 && p.kind == BarKind::Longitudinal) {
+        AddDimension(d, {x + 2 * th, z}, {x + 2 * th, z + lap}, {x, z}, {x, z + lap},
+                     NumberText(lap), th);
+      }
+      ++k;
+    }
   }
+  return d;
+}
+
+// What closes the elevation of lances [first, last) of `lances`, its base at `base` and
+// its top at `top`, whose lances' parts span `drawn`: the slab and level at the top, the
+// notes where the pilar is cut, the title under everything.
+Drawing EndsOf(const std::string& name, double width, std::size_t first, std::size_t last,
+               std::size_t lances, double base, double top, const std::optional<Box>& drawn) {
+  Drawing d;
+  const double th = TextHeight(kElevationScale);
+  const double slabLeft = 3 * th;
+  const double slabRight = th;
+  const double levelsAt = -slabLeft - th / 2;
+  const double z = top;
   d.primitives.emplace_back(Line{{-slabLeft, z}, {width + slabRight, z}, Layer::Forma});
   d.primitives.emplace_back(
       Text{{levelsAt, z - th / 2}, LevelText(z), th, HAlign::Right, VAlign::Top, 0, Layer::Cotas});
@@ -177,15 +185,10 @@ Drawing DrawElevation(const detailing::PilarDetailInput& input,
                                    Layer::Texto});
   }
   // The title under everything, the starters below the base included.
-  const auto box = BoundsOf(d);
+  const auto box = Enclosing(drawn, BoundsOf(d));
   const double below = (box ? box->min.y : 0) - th;
-  d.primitives.emplace_back(Text{{width / 2, below},
-                                 detail.name + " – elevação",
-                                 th,
-                                 HAlign::Centre,
-                                 VAlign::Top,
-                                 0,
-                                 Layer::Texto});
+  d.primitives.emplace_back(Text{
+      {width / 2, below}, name + " – elevação", th, HAlign::Centre, VAlign::Top, 0, Layer::Texto});
   d.primitives.emplace_back(Text{{width / 2, below - 1.7 * th},
                                  "escala 1:50",
                                  th,
@@ -256,21 +259,56 @@ Drawing DrawBarList(const detailing::PilarDetail& detail) {
 
 }  // namespace
 
-PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
-                        const detailing::PilarDetail& detail) {
-  PilarParts parts = PilarPartsOf(input, detail, 0, detail.lances.size());
-  parts.barList = DrawBarList(detail);
+PilarPieces PilarPiecesOf(const detailing::PilarDetailInput& input,
+                          const detailing::PilarDetail& detail) {
+  PilarPieces pieces;
+  pieces.name = detail.name;
+  for (const LanceDetail& lance : detail.lances) pieces.width = std::max(pieces.width, lance.hy);
+  // Lances beyond the input's have nothing to draw them from.
+  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
+  double z = 0;
+  for (std::size_t i = 0; i < lances; ++i) {
+    pieces.levels.push_back(z);
+    pieces.elevations.push_back(LanceElevation(input, detail, i, z, pieces.width));
+    pieces.sections.push_back(DrawLanceSection(input, detail, i));
+    z += HeightOf(detail.lances[i]);
+  }
+  pieces.levels.push_back(z);
+  pieces.barList = DrawBarList(detail);
+  return pieces;
+}
+
+Drawing ElevationEnds(const PilarPieces& pieces, std::size_t first, std::size_t last,
+                      const std::optional<Box>& drawn) {
+  const std::size_t lances = pieces.elevations.size();
+  last = std::min(last, lances);
+  first = std::min(first, last);
+  return EndsOf(pieces.name, pieces.width, first, last, lances, pieces.levels[first],
+                pieces.levels[last], drawn);
+}
+
+PilarParts PartsOf(const PilarPieces& pieces, std::size_t first, std::size_t last,
+                   bool withBarList) {
+  last = std::min(last, pieces.elevations.size());
+  first = std::min(first, last);
+  PilarParts parts;
+  for (std::size_t i = first; i < last; ++i) {
+    const auto& primitives = pieces.elevations[i].primitives;
+    parts.elevation.primitives.insert(parts.elevation.primitives.end(), primitives.begin(),
+                                      primitives.end());
+    parts.sections.push_back(pieces.sections[i]);
+  }
+  const Drawing ends = ElevationEnds(pieces, first, last, BoundsOf(parts.elevation));
+  parts.elevation.primitives.insert(parts.elevation.primitives.end(), ends.primitives.begin(),
+                                    ends.primitives.end());
+  if (withBarList) parts.barList = pieces.barList;
   return parts;
 }
 
 PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
-                        const detailing::PilarDetail& detail, std::size_t first, std::size_t last) {
-  PilarParts parts{DrawElevation(input, detail, first, last), {}, {}};
-  const std::size_t lances = std::min({input.lances.size(), detail.lances.size(), last});
-  for (std::size_t i = first; i < lances; ++i) {
-    parts.sections.push_back(DrawLanceSection(input, detail, i));
-  }
-  return parts;
+                        const detailing::PilarDetail& detail) {
+  const PilarPieces pieces = PilarPiecesOf(input, detail);
+  return PartsOf(pieces, 0, pieces.elevations.size(), true);
 }
 
 Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail,

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "cad/bounds.h"
 #include "cad/primitives.h"
 #include "detailing/pilardetail.h"
 
@@ -18,12 +21,29 @@ struct PilarParts {
 PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
                         const detailing::PilarDetail& detail);
 
-// The parts of lances [first, last) only, for a pilar too tall for one sheet: the elevation
-// of those lances at their true levels (a level where the pilar is cut is drawn on both
-// sides of the cut, with a note of the sheet before or after), their sections, and no bar
-// list.
-PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
-                        const detailing::PilarDetail& detail, std::size_t first, std::size_t last);
+// A pilar's parts drawn once, lance by lance, so that those of any run of its lances are put
+// together without drawing them again: a pilar too tall for one sheet tries many runs.
+struct PilarPieces {
+  std::string name;
+  std::vector<Drawing> elevations;  // lance i's part of the elevation, at its true level
+  std::vector<Drawing> sections;    // lance i's cross-section, as in PilarParts
+  std::vector<double> levels;       // each lance's base, then the last one's top (cm)
+  double width = 0;                 // the widest lance's hy, which the slabs pass
+  Drawing barList;
+};
+PilarPieces PilarPiecesOf(const detailing::PilarDetailInput& input,
+                          const detailing::PilarDetail& detail);
+
+// What closes the elevation of lances [first, last), whose parts span `drawn`: the slab and
+// level at the top, where the pilar is cut a note of the sheet after or before (the level
+// of a cut is on both sides), and the title under everything.
+Drawing ElevationEnds(const PilarPieces& pieces, std::size_t first, std::size_t last,
+                      const std::optional<Box>& drawn);
+
+// The parts of lances [first, last): the elevation of those lances at their true levels and
+// its ends, their sections, and the bar list only `withBarList`.
+PilarParts PartsOf(const PilarPieces& pieces, std::size_t first, std::size_t last,
+                   bool withBarList);
 
 // One pilar's detail in model space (cm), its three parts side by side, each with texts for
 // the scale it is plotted at:

@@ -32,45 +32,8 @@ using tables::TableHeader;
 
 namespace {
 
-// The input columns, in the order NbrInputs lists them: the schema's.
-enum Column : std::size_t {
-  hx,
-  hy,
-  d,
-  dl,
-  cover,
-  caa,
-  bars,
-  phi,
-  stirrup,
-  agg,
-  Nd,
-  Mx,
-  My,
-  interaction,
-  barCost,
-  fck,
-  fcd,
-  steel,
-  fyk,
-  fyd,
-  diagram,
-  lex,
-  ley,
-  mxTop,
-  mxBase,
-  myTop,
-  myBase,
-  mxMid,
-  myMid,
-  supportX,
-  supportY,
-  secondOrder,
-  gammaF,
-  As1
-};
-static_assert(gammaF == static_cast<std::size_t>(nbr::FieldId::GammaF) &&
-              As1 == static_cast<std::size_t>(nbr::FieldId::As1));
+// A known column's place: NbrInputs lists the schema's fields in the order of their ids.
+constexpr std::size_t At(nbr::FieldId id) { return static_cast<std::size_t>(id); }
 
 // What a row says besides its named values.
 struct RowWords {
@@ -178,9 +141,9 @@ std::vector<std::string> ResultNames(Task task, bool member, bool factored = fal
 RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandLine,
                const modRun::NumberFormat& format, Precision precision,
                std::vector<memorial::MemorialSection>* sections) {
-  const bool member = header.at(lex) || header.at(ley) || commandLine.lex.has_value() ||
-                      commandLine.ley.has_value();
-  const bool gammaInTable = header.at(gammaF).has_value();
+  const bool member = header.at(At(nbr::FieldId::Lex)) || header.at(At(nbr::FieldId::Ley)) ||
+                      commandLine.lex.has_value() || commandLine.ley.has_value();
+  const bool gammaInTable = header.at(At(nbr::FieldId::GammaF)).has_value();
   const bool factored = gammaInTable || commandLine.gammaF.has_value();
   const std::vector<std::string> names = ResultNames(task, member, factored, gammaInTable);
   RowWork work;

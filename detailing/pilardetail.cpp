@@ -136,7 +136,8 @@ Plan PlanOf(const PilarDetailInput& input, const std::vector<bool>& hasBars) {
     d.barsOnStarters = Count(plan.held[i], false);
     if (d.barsOnStarters > 0) {
       // Anchored in the lance below, or at the foundation (taken in this lance's concrete).
-      const LanceDetailInput& host = i > 0 && ConcreteValid(in[i - 1]) ? in[i - 1] : in[i];
+      d.starterInConcreteBelow = i > 0 && ConcreteValid(in[i - 1]);
+      const LanceDetailInput& host = d.starterInConcreteBelow ? in[i - 1] : in[i];
       d.starterAnchorage = nbr::NecessaryAnchorageOf(BondOf(host, in[i], in[i].phi));
       d.starterAnchorageLength = nbr::RoundUpTo(d.starterAnchorage->lbNec, nbr::kLapStep);
     }

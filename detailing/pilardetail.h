@@ -133,6 +133,9 @@ struct LanceDetail {
   // ℓb,nec of those starters into the lance below (or the foundation), rounded up to 5 cm.
   std::optional<nbr::NecessaryAnchorage> starterAnchorage;
   double starterAnchorageLength = 0;
+  // Whether that anchorage took the lance below's concrete; else this lance's: at the
+  // foundation, or when the lance below has no valid concrete (one not designed has none).
+  bool starterInConcreteBelow = false;
   int barsGoingOn = 0;        // of its bars, those going on into the lance above
   double lengthGoingOn = 0;   // L + ℓ0 above, rounded up to 5 cm
   double lengthStopping = 0;  // L − c, rounded down to 5 cm

@@ -18,10 +18,6 @@ namespace {
 const std::string kVerdict = "verdict";
 const std::string kStatus = "status";
 
-std::string Plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // A lance that does not pass reads in red, as in a table's memorial.
 void MarkFailures(Table& table, const CsvTable& schedule, std::size_t first) {
   for (std::size_t r = 0; r < table.rows.size() && first + r < schedule.rows.size(); ++r) {

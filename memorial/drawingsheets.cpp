@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "cad/bounds.h"
 #include "cad/labels.h"
@@ -55,18 +56,60 @@ struct Arrangement {
   std::optional<Placement> elevation;
   std::vector<Placement> sections;  // bottom lance first, as the parts
   std::optional<Placement> barList;
-  double width = 0;   // mm, at the parts' own scales
-  double height = 0;  // mm
 };
 
+// The model's sizes of a sheet's parts (cm), all its arrangement's size depends on: a run of
+// lances is measured by them as it grows, without being put together.
+struct PartSizes {
+  std::optional<cad::Box> elevation;
+  double sectionsHeight = 0;  // of the sections drawn, added bottom lance first
+  int sections = 0;
+  double widestSection = 0;
+  std::optional<cad::Box> barList;
+
+  void addSection(const std::optional<cad::Box>& box) {
+    if (!box) return;
+    sectionsHeight += box->height();
+    ++sections;
+    widestSection = std::max(widestSection, box->width());
+  }
+};
+
+PartSizes SizesOf(const cad::PilarParts& parts) {
+  PartSizes sizes;
+  sizes.elevation = cad::BoundsOf(parts.elevation);
+  for (const cad::Drawing& section : parts.sections) sizes.addSection(cad::BoundsOf(section));
+  sizes.barList = cad::BoundsOf(parts.barList);
+  return sizes;
+}
+
+// The arrangement's width and height (mm), as Arrange lays the parts out.
+std::pair<double, double> SizeOf(const PartSizes& p, double shrink) {
+  const auto mm = [shrink](double cm, double scale) { return cm * (10 / scale * shrink); };
+  double x = kMargin;
+  double tallest = 0;
+  if (p.elevation) {
+    x += mm(p.elevation->width(), cad::kElevationScale) + kGap;
+    tallest = mm(p.elevation->height(), cad::kElevationScale);
+  }
+  tallest = std::max(tallest, mm(p.sectionsHeight, cad::kSectionScale) + p.sections * kGap / 2);
+  x += mm(p.widestSection, cad::kSectionScale) + kGap;
+  double right = x + kTitleWidth;
+  double listHeight = 0;
+  if (p.barList) {
+    right = std::max(right, x + mm(p.barList->width(), cad::kElevationScale));
+    listHeight = mm(p.barList->height(), cad::kElevationScale);
+  }
+  return {right + kMargin, std::max(tallest, listHeight + kGap + kTitleHeight) + 2 * kMargin};
+}
+
+// Where the parts go; their size on paper is SizeOf's.
 Arrangement Arrange(const cad::PilarParts& parts, double shrink) {
   Arrangement a;
   double x = kMargin;
-  double tallest = 0;
   if (const auto box = cad::BoundsOf(parts.elevation)) {
     a.elevation = Placement{*box, cad::kElevationScale, shrink, {x, kMargin}};
     x += a.elevation->widthMm() + kGap;
-    tallest = a.elevation->heightMm();
   }
   double y = kMargin;
   double widest = 0;
@@ -78,17 +121,10 @@ Arrangement Arrange(const cad::PilarParts& parts, double shrink) {
     y += a.sections[k].heightMm() + kGap / 2;
     widest = std::max(widest, a.sections[k].widthMm());
   }
-  tallest = std::max(tallest, y - kMargin);
   x += widest + kGap;
-  double right = x + kTitleWidth;
-  double listHeight = 0;
   if (const auto box = cad::BoundsOf(parts.barList)) {
     a.barList = Placement{*box, cad::kElevationScale, shrink, {x, kMargin}};
-    right = std::max(right, x + a.barList->widthMm());
-    listHeight = a.barList->heightMm();
   }
-  a.width = right + kMargin;
-  a.height = std::max(tallest, listHeight + kGap + kTitleHeight) + 2 * kMargin;
   return a;
 }
 
@@ -127,34 +163,52 @@ void PaintTitleBlock(QPainter& painter, double px, const SheetLayout& layout,
 
 }  // namespace
 
-SheetLayout LayoutOf(const cad::PilarParts& parts) {
-  const Arrangement a = Arrange(parts, 1);
-  if (a.width <= 420 && a.height <= 297) return {SheetSize::A3, 420, 297, 1};
-  if (a.width <= 841 && a.height <= 594) return {SheetSize::A1, 841, 594, 1};
-  return {SheetSize::A1, 841, 594, std::min(841 / a.width, 594 / a.height)};
+namespace {
+
+SheetLayout LayoutFor(const PartSizes& sizes) {
+  const auto [width, height] = SizeOf(sizes, 1);
+  if (width <= 420 && height <= 297) return {SheetSize::A3, 420, 297, 1};
+  if (width <= 841 && height <= 594) return {SheetSize::A1, 841, 594, 1};
+  return {SheetSize::A1, 841, 594, std::min(841 / width, 594 / height)};
 }
+
+}  // namespace
+
+SheetLayout LayoutOf(const cad::PilarParts& parts) { return LayoutFor(SizesOf(parts)); }
 
 std::vector<PilarSheet> SheetsOf(const detailing::PilarDetailInput& input,
                                  const detailing::PilarDetail& detail) {
-  cad::PilarParts whole = cad::PilarPartsOf(input, detail);
-  const std::size_t lances = std::min(input.lances.size(), detail.lances.size());
+  // Each lance drawn once: a run of lances is measured from its pieces' boxes as it grows,
+  // and only the runs chosen are put together.
+  const cad::PilarPieces pieces = cad::PilarPiecesOf(input, detail);
+  const std::size_t lances = pieces.elevations.size();
+  cad::PilarParts whole = cad::PartsOf(pieces, 0, lances, true);
   if (LayoutOf(whole).shrink == 1 || lances == 0) return {{detail.name, std::move(whole)}};
-  const auto partsOf = [&](std::size_t first, std::size_t last) {
-    cad::PilarParts parts = cad::PilarPartsOf(input, detail, first, last);
-    if (last == lances) parts.barList = whole.barList;
-    return parts;
-  };
+  std::vector<std::optional<cad::Box>> elevations, sections;
+  for (std::size_t i = 0; i < lances; ++i) {
+    elevations.push_back(cad::BoundsOf(pieces.elevations[i]));
+    sections.push_back(cad::BoundsOf(pieces.sections[i]));
+  }
+  const std::optional<cad::Box> barList = cad::BoundsOf(pieces.barList);
   std::vector<PilarSheet> sheets;
   std::size_t first = 0;
   while (first < lances) {
     // The most lances that fit; the sheet with the bar list may hold fewer than the one
     // before it would.
     std::size_t last = first + 1;
+    std::optional<cad::Box> drawn = elevations[first];
+    PartSizes run;
+    run.addSection(sections[first]);
     for (std::size_t next = last + 1; next <= lances; ++next) {
-      if (LayoutOf(partsOf(first, next)).shrink < 1) break;
+      drawn = cad::Enclosing(drawn, elevations[next - 1]);
+      run.addSection(sections[next - 1]);
+      run.elevation =
+          cad::Enclosing(drawn, cad::BoundsOf(cad::ElevationEnds(pieces, first, next, drawn)));
+      run.barList = next == lances ? barList : std::nullopt;
+      if (LayoutFor(run).shrink < 1) break;
       last = next;
     }
-    sheets.push_back({detail.name, partsOf(first, last)});
+    sheets.push_back({detail.name, cad::PartsOf(pieces, first, last, last == lances)});
     first = last;
   }
   // A bar list too tall to share the last lances' sheet has one of its own.

@@ -30,15 +30,6 @@ nbr::MemberDesignResult AsMemberDesign(const nbr::LanceDesignResult& design, std
   return member;
 }
 
-// The combination of the largest Nd: the one a design's search walks on.
-std::size_t Heaviest(const std::vector<nbr::Combination>& combinations) {
-  std::size_t heaviest = 0;
-  for (std::size_t i = 1; i < combinations.size(); ++i) {
-    if (combinations[i].Nd > combinations[heaviest].Nd) heaviest = i;
-  }
-  return heaviest;
-}
-
 Table CombinationsTable(const nbr::LanceInput& lance, const nbr::LanceDesignResult* design,
                         std::size_t shown, const modRun::NumberFormat& format) {
   const auto& combinations = lance.combinations;
@@ -79,10 +70,6 @@ Table CombinationsTable(const nbr::LanceInput& lance, const nbr::LanceDesignResu
   return table;
 }
 
-std::string Plural(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // What the table of combinations says, and which one the memorial follows.
 std::vector<Block> CombinationBlocks(const building::Lance& lance,
                                      const building::LanceResult& result, std::size_t shown,
@@ -92,7 +79,8 @@ std::vector<Block> CombinationBlocks(const building::Lance& lance,
   const std::string name = shown < combinations.size() ? combinations[shown].name : "";
   const auto* design = std::get_if<nbr::LanceDesignResult>(&result.design);
   std::string text;
-  if (design) {
+  TextStyle style = TextStyle::Body;
+  if (design && design->ok && design->bars) {
     text = (one ? "O lance foi dimensionado para a sua única combinação"
                 : "O lance foi dimensionado para as suas " +
                       Plural(combinations.size(), "combinação", "combinações") + " de uma vez") +
@@ -104,32 +92,36 @@ std::vector<Block> CombinationBlocks(const building::Lance& lance,
           "bitola não menor, para que cada barra de cima emende numa de baixo";
     }
     text += ". ";
-    if (design->ok && design->bars) {
-      const nbr::MemberResult& governing = design->answers[shown].member;
-      const std::string how =
-          "situação " + std::string(nbr::SituationName(governing.governing)) +
-          (governing.utilisation ? ", utilização " + Utilisation(*governing.utilisation, format)
-                                 : std::string());
-      const std::string bars = BarsName(design->bars->count, design->bars->diameterMm, format);
-      text += one ? "Com " + bars + ", a combinação " + name + " (" + how +
-                        ") tem o seu memorial completo a seguir."
-                  : "Com " + bars +
-                        ", cada combinação foi verificada; governa a de maior utilização, " + name +
-                        " (" + how +
-                        "), cujo memorial completo segue; as demais estão "
-                        "na tabela.";
-    } else {
-      text += one ? "Nenhum arranjo passou; o memorial a seguir diz por quê."
-                  : "Nenhum arranjo passou em todas as combinações; o memorial a seguir é o da "
-                    "combinação de maior Nd, " +
-                        name + ", sobre a qual a busca correu.";
-    }
+    const nbr::MemberResult& governing = design->answers[shown].member;
+    const std::string how =
+        "situação " + std::string(nbr::SituationName(governing.governing)) +
+        (governing.utilisation ? ", utilização " + Utilisation(*governing.utilisation, format)
+                               : std::string());
+    const std::string bars = BarsName(design->bars->count, design->bars->diameterMm, format);
+    text += one ? "Com " + bars + ", a combinação " + name + " (" + how +
+                      ") tem o seu memorial completo a seguir."
+                : "Com " + bars +
+                      ", cada combinação foi verificada; governa a de maior utilização, " + name +
+                      " (" + how +
+                      "), cujo memorial completo segue; as demais estão "
+                      "na tabela.";
+  } else if (design) {
+    // Failed from the first word: no sentence of a passing lance before it.
+    style = TextStyle::Failure;
+    text = one ? "O lance não atende: nenhum arranjo passou nas quatro situações da sua única "
+                 "combinação, " +
+                     name + ". O memorial a seguir diz por quê."
+               : "O lance não atende: nenhum arranjo passou nas quatro situações de todas as "
+                 "suas " +
+                     Plural(combinations.size(), "combinação", "combinações") +
+                     " de uma vez. O memorial a seguir é o da combinação de maior Nd, " + name +
+                     ", sobre a qual a busca correu.";
   } else {
     text = "A combinação " + name +
            " foi recusada antes de qualquer cálculo; o memorial a seguir diz por quê.";
   }
   return {Heading{one ? "Combinação do lance" : "Combinações do lance", HeadingLevel::Sub},
-          Paragraph{text, TextStyle::Body, false, true},
+          Paragraph{text, style, false, true},
           CombinationsTable(lance.input, design, shown, format),
           Paragraph{std::string(one ? "" : "Em negrito, a combinação do memorial a seguir. ") +
                         "Nd em kN; momentos de 1ª ordem em kN·cm, como informados; util.: a "
@@ -176,7 +168,10 @@ Part LancePart(const std::string& pilar, const std::string& floor, const buildin
                       std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(refusal->reason));
   } else {
     const auto& design = std::get<nbr::LanceDesignResult>(result.design);
-    shown = design.ok ? design.governing : Heaviest(combinations);
+    // Failed, the combination the design's walk ran on, by the design's own rule.
+    shown = design.ok
+                ? design.governing
+                : std::min(nbr::HeaviestCombination(design.prepared), combinations.size() - 1);
     section = MemberSection(
         title, nbr::MemberOf(lance.input, combinations[shown]),
         std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(AsMemberDesign(design, shown)));

@@ -81,10 +81,14 @@ void AddLance(Outline& outline, const detailing::PilarDetail& detail, std::size_
   };
   if (d.barsOnStarters > 0 && d.starterAnchorage) {
     outline.add(Heading{"Esperas", HeadingLevel::Sub});
+    // The concrete the numbers below were taken in.
     const std::string where =
         k == 0 ? "na fundação, tomada no concreto deste lance (a confirmar pelo projetista da "
                  "fundação)"
-               : "no lance de baixo, no seu concreto";
+        : d.starterInConcreteBelow
+            ? "no lance de baixo, no seu concreto"
+            : "no lance de baixo, mas tomada no concreto deste lance, porque o do lance de baixo "
+              "não é conhecido (lance sem dimensionamento ou com concreto inválido)";
     const bool asLap = SameAnchorage(*d.starterAnchorage, d.lap->anchorage);
     outline.add(
         Paragraph{Bars(d.barsOnStarters) + " nascem em esperas ancoradas ℓb,nec " + where +
@@ -115,7 +119,8 @@ void AddLance(Outline& outline, const detailing::PilarDetail& detail, std::size_
   const double hook = detailing::HookLength(in.stirrupPhi);
   row("estribos φt " + n(in.stirrupPhi) + " c/ " + n(in.stirrupSpacing),
       "2·(hx − 2c) + 2·(hy − 2c) + 2 ganchos = 2·" + n(in.hx - 2 * in.cover) + " + 2·" +
-          n(in.hy - 2 * in.cover) + " + 2·" + n(hook) + "; quantidade ⌈L/s⌉ = ⌈" + n(d.L) + "/" +
+          n(in.hy - 2 * in.cover) + " + 2·" + n(hook) +
+          ", arredondado para cima a 1 cm; quantidade ⌈L/s⌉ = ⌈" + n(d.L) + "/" +
           n(in.stirrupSpacing) + "⌉",
       Amount(d.stirrupLength, "cm", format), d.stirrups);
   for (const auto& [bars, width] :
@@ -123,7 +128,7 @@ void AddLance(Outline& outline, const detailing::PilarDetail& detail, std::size_
     if (bars <= 0) continue;
     row("grampos",
         "(" + n(width) + " − 2c) + 2 ganchos = " + n(width - 2 * in.cover) + " + 2·" + n(hook) +
-            "; " + std::to_string(bars) + " por nível de estribos",
+            ", arredondado para cima a 1 cm; " + std::to_string(bars) + " por nível de estribos",
         Amount(detailing::TieLength(width, in.cover, in.stirrupPhi), "cm", format),
         bars * d.stirrups);
   }

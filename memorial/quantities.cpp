@@ -53,6 +53,10 @@ std::string Quantity(std::string_view symbol, double value, std::string_view uni
   return std::string(symbol) + " = " + Amount(value, unit, format);
 }
 
+std::string Plural(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string PerMille(double strain, const modRun::NumberFormat& format) {
   return Amount(1000 * strain, "‰", format);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ std::string Amount(double value, std::string_view unit, const modRun::NumberForm
 // "b = 12,5 cm"
 std::string Quantity(std::string_view symbol, double value, std::string_view unit,
                      const modRun::NumberFormat& format);
+
+// A count and its noun: "1 pilar", "3 pilares".
+std::string Plural(std::size_t count, const char* one, const char* many);
 
 // A strain (a fraction) in per mille: 0.0035 gives "3,5 ‰".
 std::string PerMille(double strain, const modRun::NumberFormat& format);

@@ -234,17 +234,20 @@ Extent DrawSection(Sketch& sketch, const SectionFigure& f, plot::Point topLeft, 
   sketch.line({x0 - 2, bottom}, {x0 - 15, bottom}, 0.4, kRuleGrey);
   VerticalDimension(sketch, x0 - 12, y0, bottom, f.hyLabel, measure);
 
-  // Below, from the compressed face at the right: d', d and hx, outermost last.
+  // Below, from the compressed face at the right: d', d and hx, outermost last; d' and d
+  // only where d' is known.
   const double first = bottom + kNeutralRow + 6;
   const double rows[] = {first, first + kDimensionStep, first + 2 * kDimensionStep};
   sketch.line({rightFace, bottom + 2}, {rightFace, rows[2] + 3}, 0.4, kRuleGrey);
-  // The inner ones start under the neutral line's name, which they would cross.
-  const double under = bottom + kNeutralRow;
-  sketch.line({fromRight(f.dl), under}, {fromRight(f.dl), rows[0] + 3}, 0.4, kRuleGrey);
-  sketch.line({fromRight(f.d), under}, {fromRight(f.d), rows[1] + 3}, 0.4, kRuleGrey);
+  if (!f.coverLabel.empty()) {
+    // The inner ones start under the neutral line's name, which they would cross.
+    const double under = bottom + kNeutralRow;
+    sketch.line({fromRight(f.dl), under}, {fromRight(f.dl), rows[0] + 3}, 0.4, kRuleGrey);
+    sketch.line({fromRight(f.d), under}, {fromRight(f.d), rows[1] + 3}, 0.4, kRuleGrey);
+    HorizontalDimension(sketch, rows[0], fromRight(f.dl), rightFace, f.coverLabel, measure);
+    HorizontalDimension(sketch, rows[1], fromRight(f.d), rightFace, f.depthLabel, measure);
+  }
   sketch.line({x0, bottom + 2}, {x0, rows[2] + 3}, 0.4, kRuleGrey);
-  HorizontalDimension(sketch, rows[0], fromRight(f.dl), rightFace, f.coverLabel, measure);
-  HorizontalDimension(sketch, rows[1], fromRight(f.d), rightFace, f.depthLabel, measure);
   HorizontalDimension(sketch, rows[2], x0, rightFace, f.hxLabel, measure);
   if (f.scaleLabel) {
     sketch.text({x0 + width / 2, rows[2] + 23}, ScaleText(n), kLabelSize, plot::Anchor::Middle,

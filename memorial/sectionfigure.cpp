@@ -1,6 +1,7 @@
 #include "memorial/sectionfigure.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "memorial/quantities.h"
@@ -10,23 +11,29 @@
 namespace memorial {
 namespace {
 
-SectionFigure Outline(const nbr::Section& s, const modRun::NumberFormat& format) {
+// The section's outline and sides; d' and d where d' is known.
+SectionFigure Outline(const nbr::Section& s, std::optional<double> dl,
+                      const modRun::NumberFormat& format) {
   const double h = nbr::HeightOf(s);
-  const double d = nbr::EffectiveDepthOf(s);
   SectionFigure figure;
   figure.b = s.hy;
   figure.h = h;
-  figure.d = d;
-  figure.dl = s.dl;
   figure.hyLabel = Quantity("hy", s.hy, "cm", format);
   figure.hxLabel = Quantity("hx", h, "cm", format);
-  figure.coverLabel = Quantity("d'", s.dl, "cm", format);
-  figure.depthLabel = Quantity("d", d, "cm", format);
   auto& beside = figure.beside;
   beside.push_back(Quantity("hy", s.hy, "cm", format));
   beside.push_back(Quantity("hx", h, "cm", format));
-  beside.push_back(Quantity("d = hx − d'", d, "cm", format));
-  beside.push_back(Quantity("d'", s.dl, "cm", format));
+  if (dl) {
+    nbr::Section withDl = s;
+    withDl.dl = *dl;
+    const double d = nbr::EffectiveDepthOf(withDl);
+    figure.d = d;
+    figure.dl = *dl;
+    figure.coverLabel = Quantity("d'", *dl, "cm", format);
+    figure.depthLabel = Quantity("d", d, "cm", format);
+    beside.push_back(Quantity("d = hx − d'", d, "cm", format));
+    beside.push_back(Quantity("d'", *dl, "cm", format));
+  }
   beside.push_back(Quantity("Ac = hx·hy", nbr::AreaOf(s), "cm²", format));
   figure.caption = "Figura 1 – Seção transversal em escala.";
   return figure;
@@ -36,15 +43,14 @@ SectionFigure Outline(const nbr::Section& s, const modRun::NumberFormat& format)
 
 SectionFigure OutlineFigureOf(const nbr::PreparedColumn& column,
                               const modRun::NumberFormat& format) {
-  nbr::Section section = column.section;
-  if (!(section.dl > 0)) section.dl = 0;
-  return Outline(section, format);
+  // Before the bars d' is known only when given: otherwise each bar tried had its own.
+  return Outline(column.section, column.dlGiven, format);
 }
 
 SectionFigure SectionFigureOf(const nbr::CheckResult& check, BarsGiven given, bool plane,
                               const modRun::NumberFormat& format) {
   const nbr::Section& s = check.column.section;
-  SectionFigure figure = Outline(s, format);
+  SectionFigure figure = Outline(s, s.dl, format);
   const int count = nbr::BarCount(s.layout);
   auto& beside = figure.beside;
   beside.push_back("arranjo " + std::to_string(s.layout.nx) + "×" + std::to_string(s.layout.ny) +

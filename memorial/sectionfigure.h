@@ -20,7 +20,8 @@ enum class BarsGiven {
 SectionFigure SectionFigureOf(const nbr::CheckResult& check, BarsGiven given, bool plane,
                               const modRun::NumberFormat& format);
 
-// The section alone, before any bars (a design that found none).
+// The section alone, before any bars (a design that found none): d' and d only when d' was
+// given, since without the bars it is not known.
 SectionFigure OutlineFigureOf(const nbr::PreparedColumn& column,
                               const modRun::NumberFormat& format);
 

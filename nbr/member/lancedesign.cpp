@@ -93,10 +93,7 @@ std::variant<LanceDesignResult, LanceRefusal> DesignLance(const LanceInput& lanc
   }
   // The walk runs on the combination of the largest Nd: the most As,min and the strictest
   // NRd,max, both screens every other combination passes when this one does.
-  std::size_t heaviest = 0;
-  for (std::size_t i = 1; i < result.prepared.size(); ++i) {
-    if (result.prepared[i].column.Nd > result.prepared[heaviest].column.Nd) heaviest = i;
-  }
+  const std::size_t heaviest = HeaviestCombination(result.prepared);
   const PreparedColumn& column = result.prepared[heaviest].column;
   const Demand axes = result.prepared[heaviest].member.demands.envelopeAxes;
   const bool exact = column.interaction == Interaction::Exact;
@@ -136,6 +133,14 @@ std::variant<LanceDesignResult, LanceRefusal> DesignLance(const LanceInput& lanc
   result.answers = std::move(passed);
   result.ok = true;
   return result;
+}
+
+std::size_t HeaviestCombination(const std::vector<PreparedMemberColumn>& prepared) {
+  std::size_t heaviest = 0;
+  for (std::size_t i = 1; i < prepared.size(); ++i) {
+    if (prepared[i].column.Nd > prepared[heaviest].column.Nd) heaviest = i;
+  }
+  return heaviest;
 }
 
 bool BaseLeavesTension(const MemberCheckResult& answer) {

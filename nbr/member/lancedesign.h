@@ -68,6 +68,11 @@ std::variant<LanceDesignResult, LanceRefusal> DesignLance(const LanceInput& lanc
                                                           double barCost = kDefaultBarCost,
                                                           const CandidateFilter& admit = {});
 
+// The combination of the largest γn·Nd, the first of equals: the one a design's walk runs
+// on, and the one to show when no candidate passed. γn is the section's, the same in every
+// combination, so the order is that of Nd.
+std::size_t HeaviestCombination(const std::vector<PreparedMemberColumn>& prepared);
+
 // Whether the failure plane of the base situation, at the combination's Nd and toward its
 // base demand, leaves any bar in tension.
 bool BaseLeavesTension(const MemberCheckResult& answer);

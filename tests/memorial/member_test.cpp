@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "memorial/memorial.h"
@@ -235,5 +237,41 @@ TEST_F(MemberPdf, SaysTheSecondOrderTheSituationsAndTheConclusion) {
     EXPECT_NE(all.find(expected), std::string::npos) << expected;
   }
 }
+
+// A design that found no bars draws the section alone: d' as given (and d = hx − d'), or,
+// not given, neither, since each bar tried had its own. 20 × 50 cm in C25 carries at most
+// 0,85·(2,5/1,4)·1000 + 0,04·1000·(50/1,15) = 1518 + 1739 = 3257 kN: under 5000 kN no bars.
+struct NoBarsCase {
+  const char* name;
+  std::optional<double> dl;
+  std::vector<std::string> shown;   // lines the figure's list holds
+  std::vector<std::string> absent;  // starts of lines it must not hold
+};
+
+class NoBarsFigure : public testing::TestWithParam<NoBarsCase> {};
+
+TEST_P(NoBarsFigure, ShowsTheGivenDlOrNone) {
+  const NoBarsCase& c = GetParam();
+  nbr::MemberColumnInput input = memorialtest::AnchorMember();
+  input.column.Nd = 5000;
+  input.column.dl = c.dl;
+  input.column.environmentalClass = 2;
+  const auto design = nbr::DesignMemberColumn(input);
+  const auto* result = std::get_if<nbr::MemberDesignResult>(&design);
+  ASSERT_NE(result, nullptr);
+  ASSERT_FALSE(result->bars.has_value());
+  const std::vector<std::string> lines =
+      Lines({memorial::MemberSection("Pilar P8 – sem armadura", input, design)});
+  for (const std::string& line : c.shown) EXPECT_TRUE(HasLine(lines, line)) << line;
+  for (const std::string& start : c.absent) {
+    for (const std::string& line : lines) EXPECT_NE(line.rfind(start, 0), 0u) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dl, NoBarsFigure,
+    testing::Values(NoBarsCase{"Given", 4, {"d' = 4 cm", "d = hx − d' = 46 cm"}, {}},
+                    NoBarsCase{"NotGiven", std::nullopt, {"hx = 50 cm"}, {"d' =", "d = hx"}}),
+    [](const testing::TestParamInfo<NoBarsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

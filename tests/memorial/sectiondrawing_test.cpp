@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "memorial/sectionfigure.h"
+#include "nbr/code/column.h"
 #include "plot/textwidth.h"
 
 namespace {
@@ -118,5 +120,28 @@ INSTANTIATE_TEST_SUITE_P(Sections, SectionInPlan,
                                          PlanCase{"Tall25x60", 25, 60},
                                          PlanCase{"Square40", 40, 40}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A section before its bars, d' not given: d' is not known, so neither it nor d is drawn,
+// only hx and hy.
+TEST(SectionOutline, WithoutBarsOrGivenDlDrawsNoDlNorD) {
+  nbr::ColumnInput input;
+  input.hx = 50;
+  input.hy = 20;
+  input.environmentalClass = 2;
+  input.Nd = 1000;
+  input.materials.fckMPa = 25;
+  input.materials.steel = "CA-50";
+  const auto column = nbr::PrepareColumn(input);
+  ASSERT_TRUE(std::holds_alternative<nbr::PreparedColumn>(column));
+  const memorial::SectionFigure figure =
+      memorial::OutlineFigureOf(std::get<nbr::PreparedColumn>(column), {",", "."});
+  std::vector<plot::Primitive> primitives;
+  memorial::Sketch sketch(primitives);
+  ASSERT_GT(memorial::DrawSection(sketch, figure, {0, 0}, {400, 400}, kMeasure).width, 0);
+  EXPECT_TRUE(TextOf(primitives, "hx = 50 cm"));
+  for (const plot::Text& text : All<plot::Text>(primitives)) {
+    EXPECT_NE(text.text.rfind("d", 0), 0u) << text.text;
+  }
+}
 
 }  // namespace
