@@ -70,6 +70,17 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& v
                                   inclinedBlock, PlaneOn(view, materials, path, inclinedBlock));
 }
 
+std::variant<PlaneMoments, ForceOutsideRange> MomentsCapacityAt(const SectionView& view,
+                                                                const Materials& materials,
+                                                                double Nd, bool inclinedBlock) {
+  const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+  const double start = ForceAt(view, materials, path, kPathStart, inclinedBlock);
+  const double end = ForceAt(view, materials, path, kPathEnd, inclinedBlock);
+  return CapacityOnPath<std::variant<PlaneMoments, ForceOutsideRange>>(
+      view, materials, Nd, path, start, end, inclinedBlock,
+      [&](double p) { return MomentsAt(view, materials, path, p, inclinedBlock); });
+}
+
 std::optional<double> MomentCapacityAt(const SectionView& view, const Materials& materials,
                                        double Nd, bool inclinedBlock) {
   const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);

@@ -38,6 +38,11 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& v
                                                             const Materials& materials, double Nd,
                                                             const ForceRange& range,
                                                             bool inclinedBlock = false);
+// Mx and My alone of CapacityAt's plane, to the bit.
+std::variant<PlaneMoments, ForceOutsideRange> MomentsCapacityAt(const SectionView& view,
+                                                                const Materials& materials,
+                                                                double Nd,
+                                                                bool inclinedBlock = false);
 // MRd alone of CapacityAt's plane, to the bit; none where no plane resists Nd.
 std::optional<double> MomentCapacityAt(const SectionView& view, const Materials& materials,
                                        double Nd, bool inclinedBlock = false);
