@@ -24,8 +24,9 @@ struct WholePlanes {
   using Plane = PlaneResistance;
   static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
                                                          const Materials& materials, double Nd,
-                                                         bool inclinedBlock) {
-    return CapacityAt(view, materials, Nd, inclinedBlock);
+                                                         bool inclinedBlock,
+                                                         std::optional<double> tension) {
+    return CapacityAt(view, materials, Nd, inclinedBlock, tension);
   }
   static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
                   double p, bool inclinedBlock) {
@@ -37,8 +38,9 @@ struct MomentPlanes {
   using Plane = PlaneMoments;
   static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
                                                          const Materials& materials, double Nd,
-                                                         bool inclinedBlock) {
-    return MomentsCapacityAt(view, materials, Nd, inclinedBlock);
+                                                         bool inclinedBlock,
+                                                         std::optional<double> tension) {
+    return MomentsCapacityAt(view, materials, Nd, inclinedBlock, tension);
   }
   static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
                   double p, bool inclinedBlock) {
@@ -56,7 +58,8 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   const double my = std::fabs(demand.y);
   using Answer = std::variant<Plane, ForceOutsideRange>;
   const auto onAxis = [&](Direction u) -> Answer {
-    Answer answer = Planes::Capacity(ViewOf(section, u), materials, Nd, inclinedBlock);
+    Answer answer =
+        Planes::Capacity(ViewOf(section, u), materials, Nd, inclinedBlock, std::nullopt);
     if (auto* plane = std::get_if<Plane>(&answer)) *plane = WithSigns(*plane, demand);
     return answer;
   };
@@ -72,7 +75,8 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   std::optional<Plane> last;
   double lastBeta = 0;
   const auto planeAt = [&](double beta) {
-    const auto answer = Planes::Capacity(ViewOf(section, DirectionAt(beta)), materials, Nd, true);
+    const auto answer =
+        Planes::Capacity(ViewOf(section, DirectionAt(beta)), materials, Nd, true, range.NRdMin);
     if (const auto* plane = std::get_if<Plane>(&answer)) return *plane;
     // Rounding at the very ends of the range: the nearest end plane.
     const PivotPath path =
@@ -226,11 +230,11 @@ double EllipseRadius(double ax, double ay, double mx, double my) {
 // The contour of inclined planes at β, by magnitude (the axes as axes); none where no
 // plane resists Nd.
 std::optional<Moments> ContourAt(const Section& section, const Materials& materials, double Nd,
-                                 double beta) {
+                                 double beta, std::optional<double> tension = std::nullopt) {
   const Direction u = beta == 0          ? Direction{1, 0}
                       : beta == kQuarter ? Direction{0, 1}
                                          : DirectionAt(beta);
-  const auto answer = MomentsCapacityAt(ViewOf(section, u), materials, Nd, true);
+  const auto answer = MomentsCapacityAt(ViewOf(section, u), materials, Nd, true, tension);
   const auto* plane = std::get_if<PlaneMoments>(&answer);
   if (!plane) return std::nullopt;
   return Moments{std::fabs(plane->Mx), std::fabs(plane->My)};
@@ -238,8 +242,9 @@ std::optional<Moments> ContourAt(const Section& section, const Materials& materi
 
 // The ellipse's radius over the contour's at β; none without a contour there.
 std::optional<double> EnvelopeRatioAt(const Section& section, const Materials& materials, double Nd,
-                                      double ax, double ay, double beta) {
-  const std::optional<Moments> m = ContourAt(section, materials, Nd, beta);
+                                      double ax, double ay, double beta,
+                                      std::optional<double> tension = std::nullopt) {
+  const std::optional<Moments> m = ContourAt(section, materials, Nd, beta, tension);
   if (!m) return std::nullopt;
   const double resisting = std::hypot(m->x, m->y);
   if (!(resisting > 0)) return std::nullopt;
@@ -253,14 +258,16 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
                                                   double ay) {
   if (!(ax > 0 && ay > 0)) return std::nullopt;
   bool failed = false;
+  const double tension = InclinedTension(section, materials);
   const auto utilisation = [&](double beta) {
-    const std::optional<double> ratio = EnvelopeRatioAt(section, materials, Nd, ax, ay, beta);
+    const std::optional<double> ratio =
+        EnvelopeRatioAt(section, materials, Nd, ax, ay, beta, tension);
     if (!ratio) failed = true;
     return ratio.value_or(0.0);
   };
   const Peak peak = MaximumOf(utilisation, 0, kQuarter, kEnvelopeSamples);
   if (failed || !std::isfinite(peak.value)) return std::nullopt;
-  const Moments resisting = *ContourAt(section, materials, Nd, peak.at);
+  const Moments resisting = *ContourAt(section, materials, Nd, peak.at, tension);
   const double scale =
       EllipseRadius(ax, ay, resisting.x, resisting.y) / std::hypot(resisting.x, resisting.y);
   return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};
