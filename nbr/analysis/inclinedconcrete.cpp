@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nbr {
@@ -109,25 +110,35 @@ InclinedResultant ResultantOf(const Sums& sums, double stress) {
 }
 
 // The pieces of [0, end] between the chord's kinks and one extra depth (ignored when
-// outside): at most five cuts, sorted, without repeats. Kept on the stack: the root searches
-// ask for them at every step.
+// outside): at most five cuts, sorted, without repeats. Kept on the stack and sorted by
+// hand (three depths at most lie strictly inside): the root searches ask for them at every
+// step.
 struct Cuts {
   std::array<double, 5> at{};
   std::size_t size = 0;
 };
 
 Cuts Pieces(const SectionView& view, double end, double extra) {
-  const double candidates[5] = {0, end, view.chordDepths[1], view.chordDepths[2], extra};
   Cuts cuts;
-  for (const double z : candidates) {
-    if (!(z >= 0 && z <= end)) continue;
-    std::size_t i = cuts.size;
-    while (i > 0 && cuts.at[i - 1] > z) --i;
-    if (i > 0 && cuts.at[i - 1] == z) continue;
-    for (std::size_t j = cuts.size; j > i; --j) cuts.at[j] = cuts.at[j - 1];
-    cuts.at[i] = z;
-    ++cuts.size;
+  if (!(end >= 0)) return cuts;
+  std::array<double, 3> inner{};
+  std::size_t count = 0;
+  for (const double z : {view.chordDepths[1], view.chordDepths[2], extra}) {
+    if (z > 0 && z < end) inner[count++] = z;
   }
+  const auto order = [&](std::size_t i) {
+    if (inner[i + 1] < inner[i]) std::swap(inner[i], inner[i + 1]);
+  };
+  if (count >= 2) order(0);
+  if (count == 3) {
+    order(1);
+    order(0);
+  }
+  cuts.at[cuts.size++] = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (inner[i] != cuts.at[cuts.size - 1]) cuts.at[cuts.size++] = inner[i];
+  }
+  if (end > 0) cuts.at[cuts.size++] = end;
   return cuts;
 }
 
