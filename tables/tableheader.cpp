@@ -81,8 +81,10 @@ bool Passes(std::string_view headerName, const PassingNames& passing) {
   return std::any_of(
       passing.written.begin(), passing.written.end(), [&](const std::string& result) {
         if (plain != name) return folded(result) == plain;
-        const auto meaning = nbr::RecogniseHeader(result);
-        return folded(result) == name && !std::holds_alternative<nbr::HeaderField>(meaning);
+        // Recognised only for the result of the same name: recognising a name that is no
+        // field measures it against every field's names.
+        return folded(result) == name &&
+               !std::holds_alternative<nbr::HeaderField>(nbr::RecogniseHeader(result));
       });
 }
 

@@ -20,8 +20,6 @@ def sections(rows: int) -> None:
     for i in range(rows):
         hx = sides[2 + i % 8]
         hy = sides[(i // 8) % 10]
-        if hx < 25:
-            hx = 25
         fck = (25, 30, 40, 50)[i // 80 % 4]
         fcd = fck / 14
         # 15 % to 75 % of the concrete's crushing force, eccentricities 5 % to 35 % of h.
@@ -37,8 +35,6 @@ def members(rows: int) -> None:
     for i in range(rows):
         hx = 20 + 5 * (i % 9)
         hy = 19 + (i // 9) % 22
-        if hx * hy < 360:
-            hy = 20
         nd = round((0.1 + 0.6 * (i * 7919 % 997) / 996) * 0.85 * 25 / 14 * hx * hy)
         lex = 280 + (i * 37 % 121)
         ley = 280 + (i * 53 % 121)

@@ -1,6 +1,7 @@
 #include "nbr/analysis/capacity.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "nbr/analysis/rootfinder.h"
 
@@ -49,13 +50,27 @@ auto PlaneOn(const SectionView& view, const Materials& materials, const PivotPat
   };
 }
 
+// The force of the path's first plane: `tension` where it is known for an inclined view.
+double StartOf(const SectionView& view, const Materials& materials, const PivotPath& path,
+               bool inclinedBlock, std::optional<double> tension) {
+  if (tension && !view.alongAxis) return *tension;
+  return ForceAt(view, materials, path, kPathStart, inclinedBlock);
+}
+
 }  // namespace
+
+double InclinedTension(const Section& section, const Materials& materials) {
+  const SectionView view = ViewOf(section, DirectionAt(std::numbers::pi / 4));
+  const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+  return ForceAt(view, materials, path, kPathStart, true);
+}
 
 std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& view,
                                                             const Materials& materials, double Nd,
-                                                            bool inclinedBlock) {
+                                                            bool inclinedBlock,
+                                                            std::optional<double> tension) {
   const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
-  const double start = ForceAt(view, materials, path, kPathStart, inclinedBlock);
+  const double start = StartOf(view, materials, path, inclinedBlock, tension);
   const double end = ForceAt(view, materials, path, kPathEnd, inclinedBlock);
   return CapacityOnPath<Capacity>(view, materials, Nd, path, start, end, inclinedBlock,
                                   PlaneOn(view, materials, path, inclinedBlock));
@@ -68,6 +83,18 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityAt(const SectionView& v
   const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
   return CapacityOnPath<Capacity>(view, materials, Nd, path, range.NRdMin, range.NRdMax,
                                   inclinedBlock, PlaneOn(view, materials, path, inclinedBlock));
+}
+
+std::variant<PlaneMoments, ForceOutsideRange> MomentsCapacityAt(const SectionView& view,
+                                                                const Materials& materials,
+                                                                double Nd, bool inclinedBlock,
+                                                                std::optional<double> tension) {
+  const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+  const double start = StartOf(view, materials, path, inclinedBlock, tension);
+  const double end = ForceAt(view, materials, path, kPathEnd, inclinedBlock);
+  return CapacityOnPath<std::variant<PlaneMoments, ForceOutsideRange>>(
+      view, materials, Nd, path, start, end, inclinedBlock,
+      [&](double p) { return MomentsAt(view, materials, path, p, inclinedBlock); });
 }
 
 std::optional<double> MomentCapacityAt(const SectionView& view, const Materials& materials,

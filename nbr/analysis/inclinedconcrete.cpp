@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nbr {
@@ -16,14 +17,12 @@ constexpr double kPlateau = 0.85;
 constexpr std::array<double, 3> kNodes3{-0.7745966692414834, 0, 0.7745966692414834};
 constexpr std::array<double, 3> kWeights3{0.5555555555555556, 0.8888888888888888,
                                           0.5555555555555556};
-constexpr std::array<double, 8> kNodes8{-0.9602898564975363, -0.7966664774136267,
-                                        -0.5255324099163290, -0.1834346424956498,
-                                        0.1834346424956498,  0.5255324099163290,
-                                        0.7966664774136267,  0.9602898564975363};
-constexpr std::array<double, 8> kWeights8{0.1012285362903763, 0.2223810344533745,
-                                          0.3137066458778873, 0.3626837833783620,
-                                          0.3626837833783620, 0.3137066458778873,
-                                          0.2223810344533745, 0.1012285362903763};
+constexpr std::array<double, 8> kNodes8{
+    -0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
+    0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
+constexpr std::array<double, 8> kWeights8{
+    0.1012285362903763, 0.2223810344533745, 0.3137066458778873, 0.3626837833783620,
+    0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
 
 // Integrals of w(z)·f, w(z)·(H/2 − z)·f and w(z)·m(z)·f: force, moment along u, along v.
 struct Sums {
@@ -38,7 +37,9 @@ struct Sums {
   }
 };
 
-template <typename Fraction, std::size_t N>
+// kLines: the moments' sums too; a root search on the force alone leaves them out, the
+// force's own sum the same to the bit.
+template <bool kLines, typename Fraction, std::size_t N>
 Sums Quadrature(const SectionView& view, double a, double b, const Fraction& fraction,
                 const std::array<double, N>& nodes, const std::array<double, N>& weights) {
   Sums sums;
@@ -49,8 +50,10 @@ Sums Quadrature(const SectionView& view, double a, double b, const Fraction& fra
     const Chord chord = ChordAt(view, z);
     const double f = weights[i] * half * fraction(z) * chord.length;
     sums.force += f;
-    sums.alongU += f * (view.H / 2 - z);
-    sums.alongV += f * chord.middle;
+    if constexpr (kLines) {
+      sums.alongU += f * (view.H / 2 - z);
+      sums.alongV += f * chord.middle;
+    }
   }
   return sums;
 }
@@ -63,8 +66,8 @@ double PowerIntegral(double q0, double q1, double q2, double n, double T, double
 
 // The parabola's s^n part on [a, b] when s is steep there (one end near s = 0), in closed
 // form about the depth z0 of εc2, for the three weights at once.
-Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, double k,
-                    double n) {
+template <bool kLines>
+Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, double k, double n) {
   const Chord ca = ChordAt(view, a);
   const Chord cb = ChordAt(view, b);
   const double length = b - a;
@@ -72,7 +75,7 @@ Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, doub
   const double m1 = (cb.middle - ca.middle) / length;
   const double w0 = ca.length + w1 * (z0 - a);  // at z0, extrapolated along the piece
   const double m0 = ca.middle + m1 * (z0 - a);
-  const double u0 = view.H / 2 - z0;            // H/2 − z = u0 − T
+  const double u0 = view.H / 2 - z0;  // H/2 − z = u0 − T
   const auto at = [&](double z, double q0, double q1, double q2) {
     const double T = z - z0;
     const double s = std::max(k * T, 0.0);
@@ -81,8 +84,12 @@ Sums SteepPowerPart(const SectionView& view, double a, double b, double z0, doub
   const auto part = [&](double q0, double q1, double q2) {
     return at(b, q0, q1, q2) - at(a, q0, q1, q2);
   };
-  return {part(w0, w1, 0), part(w0 * u0, w1 * u0 - w0, -w1),
-          part(w0 * m0, w0 * m1 + w1 * m0, w1 * m1)};
+  if constexpr (kLines) {
+    return {part(w0, w1, 0), part(w0 * u0, w1 * u0 - w0, -w1),
+            part(w0 * m0, w0 * m1 + w1 * m0, w1 * m1)};
+  } else {
+    return {part(w0, w1, 0), 0, 0};
+  }
 }
 
 Sums Scaled(Sums s, double factor) {
@@ -92,36 +99,52 @@ Sums Scaled(Sums s, double factor) {
   return s;
 }
 
+template <bool kLines>
 InclinedResultant ResultantOf(const Sums& sums, double stress) {
   if (!(sums.force > 0)) return {};
-  return {stress * sums.force, sums.alongU / sums.force, sums.alongV / sums.force};
+  if constexpr (kLines) {
+    return {stress * sums.force, sums.alongU / sums.force, sums.alongV / sums.force};
+  } else {
+    return {stress * sums.force, 0, 0};
+  }
 }
 
 // The pieces of [0, end] between the chord's kinks and one extra depth (ignored when
-// outside): at most five cuts, sorted, without repeats. Kept on the stack: the root searches
-// ask for them at every step.
+// outside): at most five cuts, sorted, without repeats. Kept on the stack and sorted by
+// hand (three depths at most lie strictly inside): the root searches ask for them at every
+// step.
 struct Cuts {
   std::array<double, 5> at{};
   std::size_t size = 0;
 };
 
 Cuts Pieces(const SectionView& view, double end, double extra) {
-  const double candidates[5] = {0, end, view.chordDepths[1], view.chordDepths[2], extra};
   Cuts cuts;
-  for (const double z : candidates) {
-    if (!(z >= 0 && z <= end)) continue;
-    std::size_t i = cuts.size;
-    while (i > 0 && cuts.at[i - 1] > z) --i;
-    if (i > 0 && cuts.at[i - 1] == z) continue;
-    for (std::size_t j = cuts.size; j > i; --j) cuts.at[j] = cuts.at[j - 1];
-    cuts.at[i] = z;
-    ++cuts.size;
+  if (!(end >= 0)) return cuts;
+  std::array<double, 3> inner{};
+  std::size_t count = 0;
+  for (const double z : {view.chordDepths[1], view.chordDepths[2], extra}) {
+    if (z > 0 && z < end) inner[count++] = z;
   }
+  const auto order = [&](std::size_t i) {
+    if (inner[i + 1] < inner[i]) std::swap(inner[i], inner[i + 1]);
+  };
+  if (count >= 2) order(0);
+  if (count == 3) {
+    order(1);
+    order(0);
+  }
+  cuts.at[cuts.size++] = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (inner[i] != cuts.at[cuts.size - 1]) cuts.at[cuts.size++] = inner[i];
+  }
+  if (end > 0) cuts.at[cuts.size++] = end;
   return cuts;
 }
 
 const auto kOne = [](double) { return 1.0; };
 
+template <bool kLines>
 InclinedResultant Rectangular(const StrainPlane& plane, const SectionView& view,
                               const Concrete& concrete, double blockFactor) {
   if (StrainAt(plane, 0) <= 0) return {};
@@ -131,11 +154,12 @@ InclinedResultant Rectangular(const StrainPlane& plane, const SectionView& view,
   const Cuts cuts = Pieces(view, depth, -1);
   Sums sums;
   for (std::size_t i = 0; i + 1 < cuts.size; ++i) {
-    sums += Quadrature(view, cuts.at[i], cuts.at[i + 1], kOne, kNodes3, kWeights3);
+    sums += Quadrature<kLines>(view, cuts.at[i], cuts.at[i + 1], kOne, kNodes3, kWeights3);
   }
-  return ResultantOf(sums, blockFactor * concrete.params.alphaC * concrete.fcd);
+  return ResultantOf<kLines>(sums, blockFactor * concrete.params.alphaC * concrete.fcd);
 }
 
+template <bool kLines>
 InclinedResultant ParabolaRectangle(const StrainPlane& plane, const SectionView& view,
                                     const Concrete& concrete) {
   const ClassParameters& p = concrete.params;
@@ -159,23 +183,23 @@ InclinedResultant ParabolaRectangle(const StrainPlane& plane, const SectionView&
     const double a = cuts.at[i];
     const double b = cuts.at[i + 1];
     if (StrainAt(plane, (a + b) / 2) >= p.ec2) {
-      sums += Quadrature(view, a, b, kOne, kNodes3, kWeights3);
+      sums += Quadrature<kLines>(view, a, b, kOne, kNodes3, kWeights3);
       continue;
     }
     if (n == 2) {  // a polynomial of degree 4: exact with three points
-      sums += Quadrature(view, a, b, fraction, kNodes3, kWeights3);
+      sums += Quadrature<kLines>(view, a, b, fraction, kNodes3, kWeights3);
       continue;
     }
     const double sa = s(a);
     const double sb = s(b);
     if (y2 && plane.curvature > 0 && std::min(sa, sb) < 0.5 * std::max(sa, sb)) {
-      sums += Quadrature(view, a, b, kOne, kNodes3, kWeights3);
-      sums += Scaled(SteepPowerPart(view, a, b, *y2, plane.curvature / p.ec2, n), -1);
+      sums += Quadrature<kLines>(view, a, b, kOne, kNodes3, kWeights3);
+      sums += Scaled(SteepPowerPart<kLines>(view, a, b, *y2, plane.curvature / p.ec2, n), -1);
       continue;
     }
-    sums += Quadrature(view, a, b, fraction, kNodes8, kWeights8);
+    sums += Quadrature<kLines>(view, a, b, fraction, kNodes8, kWeights8);
   }
-  return ResultantOf(sums, stress);
+  return ResultantOf<kLines>(sums, stress);
 }
 
 }  // namespace
@@ -183,8 +207,15 @@ InclinedResultant ParabolaRectangle(const StrainPlane& plane, const SectionView&
 InclinedResultant InclinedConcreteOf(const StrainPlane& plane, const SectionView& view,
                                      const Concrete& concrete, StressBlock block,
                                      double blockFactor) {
-  return block == StressBlock::Rectangular ? Rectangular(plane, view, concrete, blockFactor)
-                                           : ParabolaRectangle(plane, view, concrete);
+  return block == StressBlock::Rectangular ? Rectangular<true>(plane, view, concrete, blockFactor)
+                                           : ParabolaRectangle<true>(plane, view, concrete);
+}
+
+double InclinedConcreteForce(const StrainPlane& plane, const SectionView& view,
+                             const Concrete& concrete, StressBlock block, double blockFactor) {
+  return (block == StressBlock::Rectangular ? Rectangular<false>(plane, view, concrete, blockFactor)
+                                            : ParabolaRectangle<false>(plane, view, concrete))
+      .force;
 }
 
 }  // namespace nbr

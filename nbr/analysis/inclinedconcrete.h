@@ -22,5 +22,8 @@ struct InclinedResultant {
 InclinedResultant InclinedConcreteOf(const StrainPlane& plane, const SectionView& view,
                                      const Concrete& concrete, StressBlock block,
                                      double blockFactor);
+// Its force alone, to the bit InclinedConcreteOf's.
+double InclinedConcreteForce(const StrainPlane& plane, const SectionView& view,
+                             const Concrete& concrete, StressBlock block, double blockFactor);
 
 }  // namespace nbr

@@ -11,24 +11,56 @@ namespace {
 
 constexpr double kQuarter = std::numbers::pi / 2;
 
-PlaneResistance WithSigns(PlaneResistance plane, Moments demand) {
+template <typename Plane>
+Plane WithSigns(Plane plane, Moments demand) {
   if (demand.x < 0) plane.Mx = -plane.Mx;
   if (demand.y < 0) plane.My = -plane.My;
   return plane;
 }
 
-}  // namespace
+// How a search reads a plane: whole (PlaneResistance, for the check and its memorial), or
+// its two moments (PlaneMoments, for a utilisation alone), to the same bits.
+struct WholePlanes {
+  using Plane = PlaneResistance;
+  static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
+                                                         const Materials& materials, double Nd,
+                                                         bool inclinedBlock,
+                                                         std::optional<double> tension) {
+    return CapacityAt(view, materials, Nd, inclinedBlock, tension);
+  }
+  static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
+                  double p, bool inclinedBlock) {
+    return ResistanceAt(view, materials, path, p, inclinedBlock);
+  }
+};
 
-std::variant<PlaneResistance, ForceOutsideRange> CapacityToward(const Section& section,
-                                                                const Materials& materials,
-                                                                double Nd, Moments demand,
-                                                                bool inclinedBlock) {
+struct MomentPlanes {
+  using Plane = PlaneMoments;
+  static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
+                                                         const Materials& materials, double Nd,
+                                                         bool inclinedBlock,
+                                                         std::optional<double> tension) {
+    return MomentsCapacityAt(view, materials, Nd, inclinedBlock, tension);
+  }
+  static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
+                  double p, bool inclinedBlock) {
+    return MomentsAt(view, materials, path, p, inclinedBlock);
+  }
+};
+
+template <typename Planes>
+std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& section,
+                                                               const Materials& materials,
+                                                               double Nd, Moments demand,
+                                                               bool inclinedBlock) {
+  using Plane = typename Planes::Plane;
   const double mx = std::fabs(demand.x);
   const double my = std::fabs(demand.y);
-  using Answer = std::variant<PlaneResistance, ForceOutsideRange>;
+  using Answer = std::variant<Plane, ForceOutsideRange>;
   const auto onAxis = [&](Direction u) -> Answer {
-    Answer answer = CapacityAt(ViewOf(section, u), materials, Nd, inclinedBlock);
-    if (auto* plane = std::get_if<PlaneResistance>(&answer)) *plane = WithSigns(*plane, demand);
+    Answer answer =
+        Planes::Capacity(ViewOf(section, u), materials, Nd, inclinedBlock, std::nullopt);
+    if (auto* plane = std::get_if<Plane>(&answer)) *plane = WithSigns(*plane, demand);
     return answer;
   };
   if (my == 0) return onAxis({1, 0});
@@ -40,16 +72,17 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityToward(const Section& s
   if (!(Nd >= range.NRdMin && Nd <= range.NRdMax)) return ForceOutsideRange{Nd, range};
 
   const double target = std::atan2(my, mx);
-  std::optional<PlaneResistance> last;
+  std::optional<Plane> last;
   double lastBeta = 0;
   const auto planeAt = [&](double beta) {
-    const auto answer = CapacityAt(ViewOf(section, DirectionAt(beta)), materials, Nd, true);
-    if (const auto* plane = std::get_if<PlaneResistance>(&answer)) return *plane;
+    const auto answer =
+        Planes::Capacity(ViewOf(section, DirectionAt(beta)), materials, Nd, true, range.NRdMin);
+    if (const auto* plane = std::get_if<Plane>(&answer)) return *plane;
     // Rounding at the very ends of the range: the nearest end plane.
     const PivotPath path =
         PivotPathOf(ViewOf(section, DirectionAt(beta)), materials.concrete.params, materials.steel);
-    return ResistanceAt(ViewOf(section, DirectionAt(beta)), materials, path,
-                        Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
+    return Planes::At(ViewOf(section, DirectionAt(beta)), materials, path,
+                      Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
   };
   const auto miss = [&](double beta) {
     last = planeAt(beta);
@@ -65,21 +98,38 @@ std::variant<PlaneResistance, ForceOutsideRange> CapacityToward(const Section& s
   return WithSigns(*last, demand);
 }
 
-std::optional<double> RadialUtilisation(const Section& section, const Materials& materials,
-                                        double Nd, Moments demand, bool inclinedBlock) {
-  const auto answer = CapacityToward(section, materials, Nd, demand, inclinedBlock);
-  const auto* plane = std::get_if<PlaneResistance>(&answer);
-  if (!plane) return std::nullopt;
-  return RadialUtilisationOf(*plane, demand);
+}  // namespace
+
+std::variant<PlaneResistance, ForceOutsideRange> CapacityToward(const Section& section,
+                                                                const Materials& materials,
+                                                                double Nd, Moments demand,
+                                                                bool inclinedBlock) {
+  return Toward<WholePlanes>(section, materials, Nd, demand, inclinedBlock);
 }
 
-std::optional<double> RadialUtilisationOf(const PlaneResistance& toward, Moments demand) {
-  const double resisting = std::hypot(toward.Mx, toward.My);
+namespace {
+
+std::optional<double> RadialUtilisationOf(double Mx, double My, Moments demand) {
+  const double resisting = std::hypot(Mx, My);
   const double acting = std::hypot(demand.x, demand.y);
   if (!(resisting > 0)) return acting == 0 ? std::optional(0.0) : std::nullopt;
   const double utilisation = acting / resisting;
   if (!std::isfinite(utilisation)) return std::nullopt;
   return utilisation;
+}
+
+}  // namespace
+
+std::optional<double> RadialUtilisation(const Section& section, const Materials& materials,
+                                        double Nd, Moments demand, bool inclinedBlock) {
+  const auto answer = Toward<MomentPlanes>(section, materials, Nd, demand, inclinedBlock);
+  const auto* plane = std::get_if<PlaneMoments>(&answer);
+  if (!plane) return std::nullopt;
+  return RadialUtilisationOf(plane->Mx, plane->My, demand);
+}
+
+std::optional<double> RadialUtilisationOf(const PlaneResistance& toward, Moments demand) {
+  return RadialUtilisationOf(toward.Mx, toward.My, demand);
 }
 
 UniaxialCapacities UniaxialCapacitiesAt(const Section& section, const Materials& materials,
@@ -180,20 +230,21 @@ double EllipseRadius(double ax, double ay, double mx, double my) {
 // The contour of inclined planes at β, by magnitude (the axes as axes); none where no
 // plane resists Nd.
 std::optional<Moments> ContourAt(const Section& section, const Materials& materials, double Nd,
-                                 double beta) {
+                                 double beta, std::optional<double> tension = std::nullopt) {
   const Direction u = beta == 0          ? Direction{1, 0}
                       : beta == kQuarter ? Direction{0, 1}
                                          : DirectionAt(beta);
-  const auto answer = CapacityAt(ViewOf(section, u), materials, Nd, true);
-  const auto* plane = std::get_if<PlaneResistance>(&answer);
+  const auto answer = MomentsCapacityAt(ViewOf(section, u), materials, Nd, true, tension);
+  const auto* plane = std::get_if<PlaneMoments>(&answer);
   if (!plane) return std::nullopt;
   return Moments{std::fabs(plane->Mx), std::fabs(plane->My)};
 }
 
 // The ellipse's radius over the contour's at β; none without a contour there.
 std::optional<double> EnvelopeRatioAt(const Section& section, const Materials& materials, double Nd,
-                                      double ax, double ay, double beta) {
-  const std::optional<Moments> m = ContourAt(section, materials, Nd, beta);
+                                      double ax, double ay, double beta,
+                                      std::optional<double> tension = std::nullopt) {
+  const std::optional<Moments> m = ContourAt(section, materials, Nd, beta, tension);
   if (!m) return std::nullopt;
   const double resisting = std::hypot(m->x, m->y);
   if (!(resisting > 0)) return std::nullopt;
@@ -207,14 +258,16 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
                                                   double ay) {
   if (!(ax > 0 && ay > 0)) return std::nullopt;
   bool failed = false;
+  const double tension = InclinedTension(section, materials);
   const auto utilisation = [&](double beta) {
-    const std::optional<double> ratio = EnvelopeRatioAt(section, materials, Nd, ax, ay, beta);
+    const std::optional<double> ratio =
+        EnvelopeRatioAt(section, materials, Nd, ax, ay, beta, tension);
     if (!ratio) failed = true;
     return ratio.value_or(0.0);
   };
   const Peak peak = MaximumOf(utilisation, 0, kQuarter, kEnvelopeSamples);
   if (failed || !std::isfinite(peak.value)) return std::nullopt;
-  const Moments resisting = *ContourAt(section, materials, Nd, peak.at);
+  const Moments resisting = *ContourAt(section, materials, Nd, peak.at, tension);
   const double scale =
       EllipseRadius(ax, ay, resisting.x, resisting.y) / std::hypot(resisting.x, resisting.y);
   return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};

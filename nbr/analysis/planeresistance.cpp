@@ -41,12 +41,20 @@ ConcretePart ConcreteOf(const SectionView& view, const Materials& materials,
   return {{c.force, c.lever}, c.across};
 }
 
+// The concrete's force alone, to the bit ConcreteOf's.
+double ConcreteForceOf(const SectionView& view, const Materials& materials,
+                       const StrainPlane& plane, bool inclinedBlock) {
+  if (view.alongAxis) return ConcreteOf(view, materials, plane, inclinedBlock).resultant.force;
+  return InclinedConcreteForce(plane, view, materials.concrete, materials.block,
+                               kInclinedBlockFactor);
+}
+
 }  // namespace
 
 double ForceAt(const SectionView& view, const Materials& materials, const PivotPath& path, double p,
                bool inclinedBlock) {
   const StrainPlane plane = PlaneAt(path, p);
-  double NRd = ConcreteOf(view, materials, plane, inclinedBlock).resultant.force;
+  double NRd = ConcreteForceOf(view, materials, plane, inclinedBlock);
   for (const BarRow& row : view.rows) NRd += StateOf(row, plane, materials.steel, view.H).force;
   return NRd;
 }
@@ -61,6 +69,20 @@ double MomentAt(const SectionView& view, const Materials& materials, const Pivot
     MRd += state.force * state.lever;
   }
   return MRd;
+}
+
+PlaneMoments MomentsAt(const SectionView& view, const Materials& materials, const PivotPath& path,
+                       double p, bool inclinedBlock) {
+  const StrainPlane plane = PlaneAt(path, p);
+  const ConcretePart concrete = ConcreteOf(view, materials, plane, inclinedBlock);
+  double MRd = concrete.resultant.force * concrete.resultant.lever;
+  double across = concrete.resultant.force * concrete.across;
+  for (const BarRow& row : view.rows) {
+    const RowState state = StateOf(row, plane, materials.steel, view.H);
+    MRd += state.force * state.lever;
+    across += state.force * state.across;
+  }
+  return {view.u.c * MRd - view.u.s * across, view.u.s * MRd + view.u.c * across};
 }
 
 PlaneResistance ResistanceAt(const SectionView& view, const Materials& materials,

@@ -57,6 +57,15 @@ PlaneResistance ResistanceAt(const Section& section, const Materials& materials,
 double ForceAt(const SectionView& view, const Materials& materials, const PivotPath& path, double p,
                bool inclinedBlock = false);
 
+// The moment's components Mx and My alone of the plane at p, to the bit ResistanceAt's,
+// for a contour's point read as two numbers.
+struct PlaneMoments {
+  double Mx = 0;
+  double My = 0;
+};
+PlaneMoments MomentsAt(const SectionView& view, const Materials& materials, const PivotPath& path,
+                       double p, bool inclinedBlock = false);
+
 // MRd alone of the plane at p, to the bit ResistanceAt's, for a capacity read as one number.
 double MomentAt(const SectionView& view, const Materials& materials, const PivotPath& path,
                 double p, bool inclinedBlock = false);

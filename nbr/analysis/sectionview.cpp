@@ -91,14 +91,4 @@ SectionView ViewOf(const Section& s, Direction u) {
   return view;
 }
 
-Chord ChordAt(const SectionView& view, double z) {
-  int i = 0;
-  while (i < 2 && z > view.chordDepths[i + 1]) ++i;
-  const double z0 = view.chordDepths[i];
-  const double z1 = view.chordDepths[i + 1];
-  const double f = z1 > z0 ? (z - z0) / (z1 - z0) : 0;
-  return {view.chordLengths[i] + f * (view.chordLengths[i + 1] - view.chordLengths[i]),
-          view.chordMiddles[i] + f * (view.chordMiddles[i + 1] - view.chordMiddles[i])};
-}
-
 }  // namespace nbr

@@ -31,10 +31,14 @@ double CalculatedArea(int bars, double chosenBarArea, double AsMin,
   constexpr double kTolerance = 1e-4;  // cm²
   double low = 0;
   double high = chosenBarArea;
+  // high only falls: once its area is at most As,min the answer is As,min, whatever the
+  // areas left to ask would say, so they are not asked.
+  const auto settled = [&] { return high * bars <= AsMin; };
+  if (settled()) return std::max(AsMin, high * bars);
   if (holds(low)) {
     high = low;
   } else {
-    while ((high - low) * bars > kTolerance) {
+    while ((high - low) * bars > kTolerance && !settled()) {
       const double middle = (low + high) / 2;
       (holds(middle) ? high : low) = middle;
     }

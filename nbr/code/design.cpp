@@ -183,7 +183,7 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
           probe.barArea = barArea;
           if (ProvenFailure(screen, probe, column.materials)) return false;
-          if (screen.complete) return HoldsBeyondScreen(screen, probe, column.materials, column.Nd);
+          if (SettlesStrength(screen)) return HoldsBeyondScreen(screen, probe, column.materials);
           return StrengthHolds(CheckPrepared(trial, diameter, barArea).outcomes);
         });
     result.ok = true;

@@ -8,7 +8,10 @@ namespace {
 
 // The envelope's samples asked by the screen, halving the quarter: a few, since a candidate
 // that passes pays for them twice. Its ends on the axes are the walk's own screen.
-constexpr int kSampleOrder[] = {12, 6, 18, 3, 21, 9, 15};
+static_assert(kEnvelopeSamples % 8 == 0, "the screen's samples halve the quarter three times");
+constexpr int kEighth = kEnvelopeSamples / 8;
+constexpr int kSampleOrder[] = {4 * kEighth, 2 * kEighth, 6 * kEighth, kEighth,
+                                7 * kEighth, 3 * kEighth, 5 * kEighth};
 
 constexpr double kNoAnswer = std::numeric_limits<double>::infinity();
 
@@ -24,13 +27,11 @@ StrengthScreen ScreenOfSection(const PreparedColumn& column) {
     // max(|Mx|, M1d,min) over MRd,xx, and the radial utilisation toward (Md, 0) is the same
     // quotient of the same plane.
     screen.demands = {{column.MdDesign, 0}};
-    screen.complete = true;
     return screen;
   }
   if (column.interaction != Interaction::Exact) return screen;
   screen.demands = {{column.Mx, *column.My}};
   screen.ellipse = std::pair{column.M1dMin, column.M1dMinY};
-  screen.complete = true;
   return screen;
 }
 
@@ -61,8 +62,8 @@ std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& secti
 }
 
 bool HoldsBeyondScreen(const StrengthScreen& screen, const Section& section,
-                       const Materials& materials, double Nd) {
-  if (!(Nd <= RangeOf(ViewOf(section, {1, 0}), materials).NRdMax)) return false;
+                       const Materials& materials) {
+  if (!(screen.Nd <= RangeOf(ViewOf(section, {1, 0}), materials).NRdMax)) return false;
   if (!screen.ellipse) return true;
   const std::optional<EnvelopeResult> envelope = EnvelopeUtilisation(
       section, materials, screen.Nd, screen.ellipse->first, screen.ellipse->second);

@@ -21,10 +21,12 @@ struct StrengthScreen {
   std::vector<Moments> demands;                      // exact radial demands at Nd
   std::optional<std::pair<double, double>> ellipse;  // the minimum envelope's semi-axes
   int lastSample = -1;  // the envelope's sample that left the last candidate: asked first
-  // The demands and the ellipse are every strength situation of the check: with NRd,max,
-  // the whole envelope settles its strength (HoldsBeyondScreen).
-  bool complete = false;
 };
+
+// Whether the screen's demands and ellipse are every strength situation of its check, so
+// that with NRd,max and the whole envelope they settle its strength (HoldsBeyondScreen):
+// those of an exact check; the approximate interaction's screen is empty.
+inline bool SettlesStrength(const StrengthScreen& screen) { return !screen.demands.empty(); }
 
 // The screen of a section's check (the demand and the envelope with My, direction x alone
 // without); empty with the approximate interaction, whose check is cheap anyway.
@@ -36,11 +38,11 @@ StrengthScreen ScreenOfSection(const PreparedColumn& column);
 std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& section,
                                     const Materials& materials);
 
-// Whether every strength rule of a complete screen's check holds, for a section the screen
-// did not prove failing (its demands then hold): NRd,max at the check's force `Nd`, and the
-// whole minimum envelope, each computed as the check computes it.
+// Whether every strength rule of a screen's check that SettlesStrength holds, for a section
+// the screen did not prove failing (its demands then hold): NRd,max at the screen's Nd (the
+// check's force), and the whole minimum envelope, each computed as the check computes it.
 bool HoldsBeyondScreen(const StrengthScreen& screen, const Section& section,
-                       const Materials& materials, double Nd);
+                       const Materials& materials);
 
 // A candidate left by a proven failure, with the bound of its utilisation.
 struct LeftCandidate {

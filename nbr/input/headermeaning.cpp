@@ -1,6 +1,7 @@
 #include "nbr/input/headermeaning.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace nbr {
@@ -110,8 +111,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
         row[j] = std::min(row[j], before[j - 2] + 1);
       }
     }
-    before = last;
-    last = row;
+    // Every entry of `row` is written again on the next pass: the rows turn round.
+    std::swap(before, last);
+    std::swap(last, row);
   }
   return last[b.size()];
 }

@@ -86,7 +86,6 @@ StrengthScreen ScreenOfMember(const PreparedMember& member, const PreparedColumn
   screen.demands = {{d.top.Mx, d.top.My}, {d.base.Mx, d.base.My}};
   if (d.intermediateChecked) screen.demands.push_back({d.intermediate.Mx, d.intermediate.My});
   screen.ellipse = std::pair{d.envelopeAxes.Mx, d.envelopeAxes.My};
-  screen.complete = true;
   return screen;
 }
 
@@ -185,7 +184,7 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
           probe.barArea = barArea;
           if (ProvenFailure(screen, probe, column.materials)) return false;
-          if (screen.complete) return HoldsBeyondScreen(screen, probe, column.materials, column.Nd);
+          if (SettlesStrength(screen)) return HoldsBeyondScreen(screen, probe, column.materials);
           return StrengthHolds(checkOf(trial, diameter, barArea).section.outcomes);
         });
     result.ok = true;

@@ -70,6 +70,25 @@ TEST(CalculatedArea, TheLeastAreaThatHoldsAtLeastAsMin) {
   EXPECT_DOUBLE_EQ(nbr::CalculatedArea(6, 0.785, 1.5, [](double) { return true; }), 1.5);
 }
 
+// Once the area left above is at most As,min, As,min is the answer and no further area is
+// asked: with As,min 5 cm² above 4 × 1,227 = 4,908 cm² none is; with As,min 3 cm², 0 fails
+// and 1,227 / 2 = 0,6135 holds, whose 4 × 0,6135 = 2,454 cm² is under 3.
+TEST(CalculatedArea, AsksNoAreaOnceAsMinIsTheAnswer) {
+  struct Row {
+    double AsMin;
+    int asked;
+  };
+  for (const Row& row : {Row{5, 0}, Row{3, 2}}) {
+    int asked = 0;
+    const double area = nbr::CalculatedArea(4, 1.227, row.AsMin, [&](double barArea) {
+      ++asked;
+      return barArea >= 0.5;
+    });
+    EXPECT_DOUBLE_EQ(area, row.AsMin);
+    EXPECT_EQ(asked, row.asked) << row.AsMin;
+  }
+}
+
 // The design's As,calc lies between As,min and the bars' As, and the rules of strength
 // hold at it: the section of the README, 50 × 20, Nd 700, Mx 12000 kN·cm.
 TEST(CalculatedArea, OfADesignLiesBetweenAsMinAndAs) {

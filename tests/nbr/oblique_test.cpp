@@ -115,6 +115,40 @@ TEST(Today, TheForceAloneIsTheForceOfTheWholePlaneToTheBit) {
   }
 }
 
+TEST(Today, TheMomentsAloneAreThoseOfTheWholePlaneToTheBit) {
+  // A contour's point and a radial utilisation read the two moments alone, and the
+  // directions of one search share uniform tension's force: the same bits as the whole
+  // plane found with its own.
+  const Section s{50, 30, 4, {4, 3}, 2.01};
+  const double tension = nbr::InclinedTension(s, Make(70, 500, StressBlock::Rectangular));
+  for (const StressBlock block : kBlocks) {
+    const Materials m = Make(70, 500, block);
+    ASSERT_EQ(nbr::InclinedTension(s, m), tension);
+    for (const double degrees : {0.0, 10.0, 30.0, 45.0, 80.0, 90.0}) {
+      const nbr::SectionView view = ViewOf(s, DirectionAt(degrees * kPi / 180));
+      const nbr::PivotPath path = nbr::PivotPathOf(view, m.concrete.params, m.steel);
+      for (int i = 0; i <= 40; ++i) {
+        const nbr::PlaneMoments alone = nbr::MomentsAt(view, m, path, i / 10.0, true);
+        const PlaneResistance whole = nbr::ResistanceAt(view, m, path, i / 10.0, true);
+        ASSERT_EQ(alone.Mx, whole.Mx) << degrees << " " << i;
+        ASSERT_EQ(alone.My, whole.My) << degrees << " " << i;
+      }
+      for (const double Nd : {-300.0, 0.0, 800.0, 2500.0}) {
+        const PlaneResistance whole = Plane(CapacityAt(view, m, Nd, true));
+        const auto alone = nbr::MomentsCapacityAt(view, m, Nd, true, tension);
+        ASSERT_TRUE(std::holds_alternative<nbr::PlaneMoments>(alone));
+        EXPECT_EQ(std::get<nbr::PlaneMoments>(alone).Mx, whole.Mx) << degrees << " " << Nd;
+        EXPECT_EQ(std::get<nbr::PlaneMoments>(alone).My, whole.My) << degrees << " " << Nd;
+      }
+    }
+    for (const Moments demand : {Moments{9000, 0}, Moments{-6000, 2500}, Moments{800, -7000}}) {
+      const PlaneResistance toward = Plane(CapacityToward(s, m, 800, demand));
+      EXPECT_EQ(nbr::RadialUtilisation(s, m, 800, demand),
+                nbr::RadialUtilisationOf(toward, demand));
+    }
+  }
+}
+
 // ---- β = 90° is the section turned a quarter ----------------------------------------------
 
 Section Swapped(const Section& s) {
