@@ -172,14 +172,12 @@ Part LancePart(const std::string& pilar, const std::string& floor, const buildin
   if (const auto* refusal = std::get_if<nbr::LanceRefusal>(&result.design)) {
     shown = std::min(refusal->combination, combinations.size() - 1);
     section =
-        MemberSection(title, nbr::MemberOf(lance.input, combinations[shown]),
-                      std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(refusal->reason));
+        MemberSection(title, nbr::MemberOf(lance.input, combinations[shown]), refusal->reason);
   } else {
     const auto& design = std::get<nbr::LanceDesignResult>(result.design);
     shown = design.ok ? design.governing : Heaviest(combinations);
-    section = MemberSection(
-        title, nbr::MemberOf(lance.input, combinations[shown]),
-        std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(AsMemberDesign(design, shown)));
+    section = MemberSection(title, nbr::MemberOf(lance.input, combinations[shown]),
+                            AsMemberDesign(design, shown));
   }
   section.floor = floor;
   Part part = MemberPart(section, header, 0, 1);
