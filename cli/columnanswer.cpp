@@ -37,16 +37,9 @@ bool OutsideTheStandard(const nbr::MemberRefusal& refusal) {
 
 ColumnRefused Refused(const nbr::MemberRefusals& refusal, const nbr::MemberColumnInput& input,
                       const modRun::NumberFormat& format) {
-  memorial::SectionResult result = nbr::Refusal{};
-  bool outside = false;
-  if (const auto* section = std::get_if<nbr::Refusal>(&refusal)) {
-    result = *section;
-    outside = OutsideTheStandard(*section);
-  } else {
-    result = std::get<nbr::MemberRefusal>(refusal);
-    outside = OutsideTheStandard(std::get<nbr::MemberRefusal>(refusal));
-  }
-  return {modPrint::MemberRefusalLine(refusal, format), outside, std::move(result),
+  const bool outside =
+      std::visit([](const auto& reason) { return OutsideTheStandard(reason); }, refusal);
+  return {modPrint::MemberRefusalLine(refusal, format), outside, refusal,
           memorial::MemberDataOf(input)};
 }
 
@@ -61,7 +54,7 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
     }
     const auto& check = std::get<nbr::MemberCheckResult>(result);
     return ColumnAnswer{modPrint::MemberCheckValues(check, format),
-                        modPrint::MemberCheckNoteList(check, format), check.ok, check,
+                        modPrint::MemberCheckNoteList(check, format), check,
                         memorial::MemberDataOf(input)};
   }
   const auto result = nbr::DesignMemberColumn(input, column.barCost);
@@ -70,7 +63,7 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
   }
   const auto& design = std::get<nbr::MemberDesignResult>(result);
   return ColumnAnswer{modPrint::MemberDesignValues(design, format),
-                      modPrint::MemberDesignNoteList(design, format), design.ok, design,
+                      modPrint::MemberDesignNoteList(design, format), design,
                       memorial::MemberDataOf(input)};
 }
 
@@ -88,7 +81,7 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task, const ParsedCo
     }
     const auto& check = std::get<nbr::CheckResult>(result);
     return ColumnAnswer{modPrint::CheckValues(check, format),
-                        modPrint::CheckNoteList(check, format), check.ok, check};
+                        modPrint::CheckNoteList(check, format), check};
   }
   const auto result = nbr::Design(column.input, column.barCost);
   if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
@@ -97,7 +90,7 @@ std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task, const ParsedCo
   }
   const auto& design = std::get<nbr::DesignResult>(result);
   return ColumnAnswer{modPrint::DesignValues(design, format),
-                      modPrint::DesignNoteList(design, format), design.ok, design};
+                      modPrint::DesignNoteList(design, format), design};
 }
 
 std::optional<memorial::MemorialSection> MemorialOf(

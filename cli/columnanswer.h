@@ -6,6 +6,7 @@
 
 #include "calc/numberformat.h"
 #include "memorial/memorial.h"
+#include "nbr/member/columnanswer.h"
 #include "report/answerlines.h"
 #include "tables/columntexts.h"
 
@@ -14,12 +15,11 @@ namespace cli {
 enum class Task { Check, Design };
 
 // What check and design say of one column, single or in a table: the named values, the
-// notes, the verdict and the answer a memorial draws.
+// notes and the core's answer, which gives the verdict and the memorial.
 struct ColumnAnswer {
   std::vector<modPrint::NamedValue> values;
   std::vector<modPrint::Note> notes;
-  bool ok = false;
-  memorial::SectionResult result;
+  nbr::ColumnAnswer result;
   std::optional<memorial::MemberData> member =
       std::nullopt;  // a member's directions, for its memorial
 };
@@ -32,7 +32,7 @@ struct ColumnRefused {
   // tension): an answer about the column. Otherwise the data cannot be used (a number out
   // of scale, an unknown name, a value given twice).
   bool outsideTheStandard = false;
-  std::optional<memorial::SectionResult> refusal;
+  std::optional<nbr::ColumnAnswer> refusal;
   std::optional<memorial::MemberData> member = std::nullopt;
 };
 

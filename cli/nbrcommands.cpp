@@ -144,7 +144,7 @@ int RunSingle(Kind kind, const CommandStart& start, const CommandIo& io) {
   }
   values.insert(values.end(), answered.values.begin(), answered.values.end());
   io.out << modPrint::AnswerText(values, modPrint::NoteLines(answered.notes));
-  const bool ok = answered.ok;
+  const bool ok = nbr::IsOk(answered.result);
   if (const auto problem =
           WriteMemorialIfAsked(start.options, {*MemorialOf(answer, title, column.input)}, format)) {
     io.err << *problem << '\n';

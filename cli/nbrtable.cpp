@@ -179,10 +179,10 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
       for (const auto& [name, load] : DesignLoads(column)) {
         values.push_back({name, modRun::FormatShortest(load, out)});
       }
-      rowCells = Cells(names, values,
-                       {WarningsCell(answered.notes), VerdictStatus(answered.ok, answered.notes)},
-                       out, precision);
-      ok = answered.ok;
+      ok = nbr::IsOk(answered.result);
+      rowCells =
+          Cells(names, values, {WarningsCell(answered.notes), VerdictStatus(ok, answered.notes)},
+                out, precision);
     }
     if (!keep) return RowResult{std::move(rowCells), {}, ok};
     std::optional<memorial::MemorialSection> section =

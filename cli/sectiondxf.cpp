@@ -13,7 +13,7 @@ namespace cli {
 namespace {
 
 // The check whose bars are drawn; none when the answer has no bars.
-const nbr::CheckResult* CheckOf(const memorial::SectionResult& result) {
+const nbr::CheckResult* CheckOf(const nbr::ColumnAnswer& result) {
   if (const auto* check = std::get_if<nbr::CheckResult>(&result)) return check;
   if (const auto* design = std::get_if<nbr::DesignResult>(&result)) {
     return design->bars ? &design->bars->check : nullptr;
@@ -27,7 +27,7 @@ const nbr::CheckResult* CheckOf(const memorial::SectionResult& result) {
 
 }  // namespace
 
-DxfOutcome WriteSectionDxf(const std::string& path, const memorial::SectionResult& result) {
+DxfOutcome WriteSectionDxf(const std::string& path, const nbr::ColumnAnswer& result) {
   const nbr::CheckResult* check = CheckOf(result);
   if (!check) {
     return {std::nullopt, "aviso: não há barras para desenhar; \"" + path + "\" não foi escrito"};

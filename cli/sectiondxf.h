@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "memorial/memorial.h"
+#include "nbr/member/columnanswer.h"
 
 namespace cli {
 
@@ -14,7 +14,7 @@ struct DxfOutcome {
 };
 
 // The section of the answer at 1:25 written as a DXF file at `path`.
-DxfOutcome WriteSectionDxf(const std::string& path, const memorial::SectionResult& result);
+DxfOutcome WriteSectionDxf(const std::string& path, const nbr::ColumnAnswer& result);
 
 // A warning, in Portuguese, when the drawing's name does not end in .dxf (any case).
 std::optional<std::string> DxfNameWarning(const std::string& path);

@@ -164,17 +164,15 @@ Part LancePart(const std::string& pilar, const std::string& floor, const buildin
   if (const auto* refusal = std::get_if<nbr::LanceRefusal>(&result.design)) {
     shown = std::min(refusal->combination, combinations.size() - 1);
     section =
-        MemberSection(title, nbr::MemberOf(lance.input, combinations[shown]),
-                      std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(refusal->reason));
+        MemberSection(title, nbr::MemberOf(lance.input, combinations[shown]), refusal->reason);
   } else {
     const auto& design = std::get<nbr::LanceDesignResult>(result.design);
     // Failed, the combination the design's walk ran on, by the design's own rule.
     shown = design.ok
                 ? design.governing
                 : std::min(nbr::HeaviestCombination(design.prepared), combinations.size() - 1);
-    section = MemberSection(
-        title, nbr::MemberOf(lance.input, combinations[shown]),
-        std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(AsMemberDesign(design, shown)));
+    section = MemberSection(title, nbr::MemberOf(lance.input, combinations[shown]),
+                            AsMemberDesign(design, shown));
   }
   section.floor = floor;
   Part part = MemberPart(section, header, 0, 1);

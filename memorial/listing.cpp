@@ -8,7 +8,6 @@
 #include "memorial/sectioncontent.h"
 #include "memorial/verdict.h"
 #include "nbr/code/texts.h"
-#include "nbr/member/membertexts.h"
 #include "report/answerlines.h"
 
 namespace memorial {
@@ -31,8 +30,9 @@ Summary SummaryOfCheck(const nbr::CheckResult& check) {
 }
 
 Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& format) {
-  if (const auto* check = std::get_if<nbr::CheckResult>(&result)) return SummaryOfCheck(*check);
-  if (const auto* design = std::get_if<nbr::DesignResult>(&result)) {
+  const nbr::ColumnAnswer* answer = std::get_if<nbr::ColumnAnswer>(&result);
+  if (const auto* check = std::get_if<nbr::CheckResult>(answer)) return SummaryOfCheck(*check);
+  if (const auto* design = std::get_if<nbr::DesignResult>(answer)) {
     if (!design->bars) return {{}, "sem solução", Outcome::Fails};
     Summary s = SummaryOfCheck(design->bars->check);
     s.verdict = BarsName(design->bars->count, design->bars->diameterMm, format) + ", " +
@@ -40,12 +40,12 @@ Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& forma
     s.outcome = design->ok ? Outcome::Holds : Outcome::Fails;
     return s;
   }
-  if (const auto* member = std::get_if<nbr::MemberCheckResult>(&result)) {
+  if (const auto* member = std::get_if<nbr::MemberCheckResult>(answer)) {
     Summary s = SummaryOfCheck(member->section);
     s.utilisation = member->member.utilisation;
     return s;
   }
-  if (const auto* design = std::get_if<nbr::MemberDesignResult>(&result)) {
+  if (const auto* design = std::get_if<nbr::MemberDesignResult>(answer)) {
     if (!design->bars || !design->answer) return {{}, "sem solução", Outcome::Fails};
     Summary s = SummaryOfCheck(design->answer->section);
     s.utilisation = design->answer->member.utilisation;
@@ -62,11 +62,12 @@ Summary SummaryOf(const SectionResult& result, const modRun::NumberFormat& forma
 std::optional<std::string> ReasonOf(const SectionResult& result,
                                     const modRun::NumberFormat& format) {
   if (const auto* unread = std::get_if<UnreadRow>(&result)) return unread->reason;
-  if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
+  const auto& answer = std::get<nbr::ColumnAnswer>(result);
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&answer)) {
     return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format));
   }
-  if (const auto* refusal = std::get_if<nbr::MemberRefusal>(&result)) {
-    return nbr::MemberRefusalText(*refusal, modPrint::ReadableNumbers(format));
+  if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&answer)) {
+    return modPrint::MemberRefusalLine(*refusal, format);
   }
   return std::nullopt;
 }

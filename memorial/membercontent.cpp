@@ -198,7 +198,8 @@ Part MemberPart(const MemorialSection& section, const MemorialHeader& header, st
   MemorialSection withData = section;
   withData.member = data;
 
-  if (const auto* check = std::get_if<nbr::MemberCheckResult>(&section.result)) {
+  const nbr::ColumnAnswer* answer = std::get_if<nbr::ColumnAnswer>(&section.result);
+  if (const auto* check = std::get_if<nbr::MemberCheckResult>(answer)) {
     blocks = Opening("verificação do pilar", title, index, count);
     Outline outline(blocks);
     AddData(outline, withData, check->section.column, check->member.member,
@@ -207,7 +208,7 @@ Part MemberPart(const MemorialSection& section, const MemorialHeader& header, st
     AddMemberAnswer(outline, data, *check, format);
     outline.heading("Conclusão");
     outline.add(MemberCheckVerdict(*check, format));
-  } else if (const auto* design = std::get_if<nbr::MemberDesignResult>(&section.result)) {
+  } else if (const auto* design = std::get_if<nbr::MemberDesignResult>(answer)) {
     blocks = Opening("dimensionamento do pilar", title, index, count);
     Outline outline(blocks);
     const auto& bars = design->bars;
@@ -249,9 +250,10 @@ Part MemberPart(const MemorialSection& section, const MemorialHeader& header, st
   } else {
     blocks = Opening("pilar não calculado", title, index, count);
     Outline outline(blocks);
-    if (const auto* refusal = std::get_if<nbr::MemberRefusal>(&section.result)) {
+    const auto* refusals = std::get_if<nbr::MemberRefusals>(answer);
+    if (const auto* refusal = std::get_if<nbr::MemberRefusal>(refusals)) {
       RefusedBlocks(outline, withData, MemberRefusalVerdict(*refusal, format), format);
-    } else if (const auto* refused = std::get_if<nbr::Refusal>(&section.result)) {
+    } else if (const auto* refused = std::get_if<nbr::Refusal>(refusals)) {
       RefusedBlocks(outline, withData, RefusalVerdict(*refused, format), format);
     }
   }

@@ -61,51 +61,13 @@ PartSource SourceOf(const Parts& parts) {
 
 }  // namespace
 
-SectionResult ResultOf(const std::variant<nbr::CheckResult, nbr::Refusal>& check) {
-  if (const auto* result = std::get_if<nbr::CheckResult>(&check)) return *result;
-  return std::get<nbr::Refusal>(check);
-}
-
-SectionResult ResultOf(const std::variant<nbr::DesignResult, nbr::Refusal>& design) {
-  if (const auto* result = std::get_if<nbr::DesignResult>(&design)) return *result;
-  return std::get<nbr::Refusal>(design);
-}
-
-namespace {
-
-SectionResult FromRefusal(const nbr::MemberRefusals& refusal) {
-  if (const auto* section = std::get_if<nbr::Refusal>(&refusal)) return *section;
-  return std::get<nbr::MemberRefusal>(refusal);
-}
-
-}  // namespace
-
 MemberData MemberDataOf(const nbr::MemberColumnInput& input) {
   return {input.x, input.y, input.method};
 }
 
-MemorialSection MemberSection(
-    std::string title, const nbr::MemberColumnInput& input,
-    const std::variant<nbr::MemberCheckResult, nbr::MemberRefusals>& check) {
-  SectionResult result = nbr::Refusal{};
-  if (const auto* answer = std::get_if<nbr::MemberCheckResult>(&check)) {
-    result = *answer;
-  } else {
-    result = FromRefusal(std::get<nbr::MemberRefusals>(check));
-  }
-  return {std::move(title), input.column, std::move(result), MemberDataOf(input)};
-}
-
-MemorialSection MemberSection(
-    std::string title, const nbr::MemberColumnInput& input,
-    const std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>& design) {
-  SectionResult result = nbr::Refusal{};
-  if (const auto* answer = std::get_if<nbr::MemberDesignResult>(&design)) {
-    result = *answer;
-  } else {
-    result = FromRefusal(std::get<nbr::MemberRefusals>(design));
-  }
-  return {std::move(title), input.column, std::move(result), MemberDataOf(input)};
+MemorialSection MemberSection(std::string title, const nbr::MemberColumnInput& input,
+                              nbr::ColumnAnswer answer) {
+  return {std::move(title), input.column, std::move(answer), MemberDataOf(input)};
 }
 
 std::vector<std::string> MemorialLines(const std::vector<MemorialSection>& sections,

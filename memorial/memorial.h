@@ -26,10 +26,8 @@
 #include <vector>
 
 #include "calc/numberformat.h"
-#include "nbr/code/check.h"
 #include "nbr/code/column.h"
-#include "nbr/code/design.h"
-#include "nbr/input/refusal.h"
+#include "nbr/member/columnanswer.h"
 #include "nbr/member/membercolumn.h"
 
 namespace memorial {
@@ -55,12 +53,9 @@ struct UnreadRow {
   std::string reason;  // e.g. "Nd = “abc” não é um número"
 };
 
-// A section checked with given bars, designed, or refused before any calculation; a
-// column as a member checked, designed, or refused for its slenderness or its data; or a
-// table row that could not be read, which the listing shows with its reason.
-using SectionResult =
-    std::variant<nbr::CheckResult, nbr::DesignResult, nbr::Refusal, nbr::MemberCheckResult,
-                 nbr::MemberDesignResult, nbr::MemberRefusal, UnreadRow>;
+// The core's answer for the column, or a table row that could not be read, which the
+// listing shows with its reason.
+using SectionResult = std::variant<nbr::ColumnAnswer, UnreadRow>;
 
 // What a member adds to the section's data: its directions and the second-order method.
 struct MemberData {
@@ -79,20 +74,12 @@ struct MemorialSection {
   std::string floor = {};  // the storey a table names it on ("Pavimento"), or empty
 };
 
-// The answers of nbr::Check and nbr::Design, as they come.
-SectionResult ResultOf(const std::variant<nbr::CheckResult, nbr::Refusal>& check);
-SectionResult ResultOf(const std::variant<nbr::DesignResult, nbr::Refusal>& design);
-
 // The directions and the method of a member, as its memorial shows them.
 MemberData MemberDataOf(const nbr::MemberColumnInput& input);
 
-// A member's section, from nbr::CheckMemberColumn or nbr::DesignMemberColumn.
-MemorialSection MemberSection(
-    std::string title, const nbr::MemberColumnInput& input,
-    const std::variant<nbr::MemberCheckResult, nbr::MemberRefusals>& check);
-MemorialSection MemberSection(
-    std::string title, const nbr::MemberColumnInput& input,
-    const std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>& design);
+// A member's section, with the answer of nbr::CheckMemberColumn or nbr::DesignMemberColumn.
+MemorialSection MemberSection(std::string title, const nbr::MemberColumnInput& input,
+                              nbr::ColumnAnswer answer);
 
 // Writes the memorial of the sections (at least one) to `path` as one PDF. The file is
 // written beside the target and renamed over it when complete (modPrint::SaveFile), so a

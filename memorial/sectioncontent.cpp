@@ -191,13 +191,14 @@ Part SectionPart(const MemorialSection& section, const MemorialHeader& header, s
   const modRun::NumberFormat& format = header.format;
   Part part{PartTitle(section, header, index), {}};
   auto& blocks = part.blocks;
-  if (const auto* check = std::get_if<nbr::CheckResult>(&section.result)) {
+  const nbr::ColumnAnswer* answer = std::get_if<nbr::ColumnAnswer>(&section.result);
+  if (const auto* check = std::get_if<nbr::CheckResult>(answer)) {
     blocks = Opening("verificação", part.title, index, count, section.input.My.has_value());
     CheckBlocks(blocks, section.input, *check, format);
-  } else if (const auto* design = std::get_if<nbr::DesignResult>(&section.result)) {
+  } else if (const auto* design = std::get_if<nbr::DesignResult>(answer)) {
     blocks = Opening("dimensionamento", part.title, index, count, section.input.My.has_value());
     DesignBlocks(blocks, section.input, *design, format);
-  } else if (const auto* refusal = std::get_if<nbr::Refusal>(&section.result)) {
+  } else if (const auto* refusal = std::get_if<nbr::Refusal>(answer)) {
     blocks = Opening("seção não calculada", part.title, index, count, section.input.My.has_value());
     RefusalBlocks(blocks, section.input, *refusal, format);
   } else if (const auto* unread = std::get_if<UnreadRow>(&section.result)) {

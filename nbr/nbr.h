@@ -19,7 +19,8 @@
 //              (findings), Check, Design with its bounds and As,calc (calculatedarea), and
 //              the Portuguese texts
 //   member/    slenderness, αb and λ1, the approximate second order, the four situations,
-//              the member's check and design
+//              the member's check and design, and one answer for a column, section or
+//              member, checked, designed or refused (columnanswer)
 //
 // Units: cm, cm², kN, kN·cm, kN/cm² inside (MPa where the user types them); strains as
 // fractions, compression positive. Nothing here throws: refusals and shortfalls are values
@@ -30,4 +31,5 @@
 #include "nbr/code/texts.h"
 #include "nbr/input/columnfields.h"
 #include "nbr/input/headermeaning.h"
+#include "nbr/member/columnanswer.h"
 #include "nbr/member/membercolumn.h"

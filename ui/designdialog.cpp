@@ -60,15 +60,9 @@ void Select(QComboBox& combo, const QVariant& data) {
 
 }  // namespace
 
-DesignAnswer AnswerOf(const DesignRequest& request) {
-  if (request.bars) {
-    auto checked = nbr::Check(request.input, *request.bars);
-    if (auto* refusal = std::get_if<nbr::Refusal>(&checked)) return *refusal;
-    return std::get<nbr::CheckResult>(std::move(checked));
-  }
-  auto designed = nbr::Design(request.input);
-  if (auto* refusal = std::get_if<nbr::Refusal>(&designed)) return *refusal;
-  return std::get<nbr::DesignResult>(std::move(designed));
+nbr::ColumnAnswer AnswerOf(const DesignRequest& request) {
+  if (request.bars) return nbr::AnswerOf(nbr::Check(request.input, *request.bars));
+  return nbr::AnswerOf(nbr::Design(request.input));
 }
 
 DesignDialog::DesignDialog(modRun::NumberFormat format, const DesignTexts& initial, QWidget* parent)
@@ -601,7 +595,7 @@ void DesignDialog::enableActions() {
   const bool current = answer_.has_value() && !job_->busy();
   actCopy_->setEnabled(current);
   // As the tool, no memorial for a section refused before any calculation.
-  actExport_->setEnabled(current && !std::holds_alternative<nbr::Refusal>(*answer_));
+  actExport_->setEnabled(current && !nbr::IsRefusal(*answer_));
 }
 
 void DesignDialog::showAnswer(const nbr::ColumnInput& column, const Shown& shown) {
@@ -702,7 +696,7 @@ void DesignDialog::copyResults() {
 // --author … for these inputs, written whole or not at all. The title, the engineer and
 // the column are asked for first, as they were given last time.
 void DesignDialog::exportMemorial() {
-  if (!column_ || !answer_ || job_->busy() || std::holds_alternative<nbr::Refusal>(*answer_)) {
+  if (!column_ || !answer_ || job_->busy() || nbr::IsRefusal(*answer_)) {
     return;
   }
   const std::optional<MemorialDetails> details = askDetails_(this, RememberedMemorialDetails());
@@ -729,13 +723,7 @@ void DesignDialog::exportMemorial() {
   if (!title.isEmpty() && !details->title.isEmpty()) {
     title = details->title + QStringLiteral(" – ") + title;
   }
-  memorial::SectionResult result = nbr::Refusal{};
-  if (const auto* check = std::get_if<nbr::CheckResult>(&*answer_)) {
-    result = *check;
-  } else {
-    result = std::get<nbr::DesignResult>(*answer_);
-  }
-  const memorial::MemorialSection section{title.toStdString(), *column_, result};
+  const memorial::MemorialSection section{title.toStdString(), *column_, *answer_};
   const std::string documentTitle = details->title.isEmpty() ? std::string(memorial::kDefaultTitle)
                                                              : details->title.toStdString();
   const auto problem = memorial::WriteMemorial(

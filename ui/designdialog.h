@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "calc/numberformat.h"
+#include "nbr/member/columnanswer.h"
 #include "plot/chart.h"
 #include "plot/contourchart.h"
+#include "ui/answertext.h"
 #include "ui/backgroundjob.h"
 #include "ui/designinputs.h"
 #include "ui/designsummary.h"
@@ -30,7 +32,7 @@ class UtilisationBar;
 
 // The core's answer to a request: the check of the bars given, else their design. It may
 // take seconds, so the dialog runs it off the window's thread.
-DesignAnswer AnswerOf(const DesignRequest& request);
+nbr::ColumnAnswer AnswerOf(const DesignRequest& request);
 
 // The NBR 6118 design of a section's bars, or the check of bars given, following the
 // typing: the texts and choices are read (ReadColumn), designed (nbr::Design) or checked
@@ -50,7 +52,7 @@ class DesignDialog : public QDialog {
 
   // The answer last shown; none while a field is not a number; while busy() it is of the
   // inputs before the latest.
-  const std::optional<DesignAnswer>& answer() const { return answer_; }
+  const std::optional<nbr::ColumnAnswer>& answer() const { return answer_; }
   // A design of the latest inputs waits or runs.
   bool busy() const;
 
@@ -79,7 +81,7 @@ class DesignDialog : public QDialog {
   void enableActions();
   // An answer with the charts drawn up beside it.
   struct Shown {
-    DesignAnswer answer;
+    nbr::ColumnAnswer answer;
     std::optional<plot::Chart> plot;
     std::optional<plot::ContourChart> contour;
   };
@@ -96,7 +98,7 @@ class DesignDialog : public QDialog {
   modRun::NumberFormat format_;
   std::optional<nbr::ColumnInput> column_;  // of the answer shown
   BackgroundJob* job_ = nullptr;
-  std::optional<DesignAnswer> answer_;
+  std::optional<nbr::ColumnAnswer> answer_;
   MemorialDetailsProvider askDetails_;
   FileNameProvider askFileName_;
   MessagePresenter presenter_;

@@ -190,17 +190,4 @@ DesignSummary SummaryOf(const nbr::CheckResult& check, const modRun::NumberForma
   return summary;
 }
 
-std::string AnswerTextOf(const DesignAnswer& answer, const modRun::NumberFormat& format) {
-  if (const auto* refusal = std::get_if<nbr::Refusal>(&answer)) {
-    return nbr::RefusalText(*refusal, modPrint::ReadableNumbers(format)) + "\n";
-  }
-  if (const auto* check = std::get_if<nbr::CheckResult>(&answer)) {
-    return modPrint::AnswerText(modPrint::CheckValues(*check, format),
-                                modPrint::CheckNotes(*check, format));
-  }
-  const auto& design = std::get<nbr::DesignResult>(answer);
-  return modPrint::AnswerText(modPrint::DesignValues(design, format),
-                              modPrint::DesignNotes(design, format));
-}
-
 }  // namespace ui

@@ -2,14 +2,12 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "calc/numberformat.h"
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
-#include "nbr/input/refusal.h"
 
 namespace ui {
 
@@ -54,11 +52,5 @@ std::vector<MarkedLine> RuleLines(const nbr::CheckResult& check,
 
 // The bars that need a supplementary tie, when some do.
 std::optional<MarkedLine> TiesLine(const nbr::CheckResult& check);
-
-using DesignAnswer = std::variant<nbr::DesignResult, nbr::CheckResult, nbr::Refusal>;
-
-// The text `talpex24-cli design` (or `check`, for bars given) prints for the same inputs:
-// its name: value lines and notes, or the refusal's one line.
-std::string AnswerTextOf(const DesignAnswer& answer, const modRun::NumberFormat& format);
 
 }  // namespace ui

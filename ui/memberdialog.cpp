@@ -139,28 +139,9 @@ std::string Pair(double x, double y, const nbr::NumberFormatter& number) {
 
 }  // namespace
 
-MemberAnswer AnswerOf(const MemberRequest& request) {
-  if (request.bars) {
-    auto checked = nbr::CheckMemberColumn(request.input, *request.bars);
-    if (auto* answer = std::get_if<nbr::MemberCheckResult>(&checked)) return std::move(*answer);
-    return std::get<nbr::MemberRefusals>(std::move(checked));
-  }
-  auto designed = nbr::DesignMemberColumn(request.input, request.barCost);
-  if (auto* design = std::get_if<nbr::MemberDesignResult>(&designed)) return std::move(*design);
-  return std::get<nbr::MemberRefusals>(std::move(designed));
-}
-
-std::string AnswerTextOf(const MemberAnswer& answer, const modRun::NumberFormat& format) {
-  if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&answer)) {
-    return modPrint::MemberRefusalLine(*refusal, format) + "\n";
-  }
-  if (const auto* check = std::get_if<nbr::MemberCheckResult>(&answer)) {
-    return modPrint::AnswerText(modPrint::MemberCheckValues(*check, format),
-                                modPrint::MemberCheckNotes(*check, format));
-  }
-  const auto& design = std::get<nbr::MemberDesignResult>(answer);
-  return modPrint::AnswerText(modPrint::MemberDesignValues(design, format),
-                              modPrint::MemberDesignNotes(design, format));
+nbr::ColumnAnswer AnswerOf(const MemberRequest& request) {
+  if (request.bars) return nbr::AnswerOf(nbr::CheckMemberColumn(request.input, *request.bars));
+  return nbr::AnswerOf(nbr::DesignMemberColumn(request.input, request.barCost));
 }
 
 MemberDialog::MemberDialog(modRun::NumberFormat format, const MemberTexts& initial,
@@ -793,7 +774,7 @@ void MemberDialog::recompute() {
     request_ = std::get<MemberRequest>(read);
     ShowLoads(*lblLoads_, DesignLoadsLine(*request_, format_));
     job_->schedule([this, request = *request_, format = format_]() -> BackgroundJob::Apply {
-      MemberAnswer answer = AnswerOf(request);
+      nbr::ColumnAnswer answer = AnswerOf(request);
       // The contour costs as much as a small design: it is drawn up here too.
       std::optional<plot::ContourChart> contour;
       if (const auto* check = std::get_if<nbr::MemberCheckResult>(&answer)) {
@@ -814,12 +795,12 @@ void MemberDialog::enableActions() {
   // While a design runs, the answer shown is of the inputs before: nothing takes it away.
   const bool current = answer_.has_value() && !job_->busy();
   actCopy_->setEnabled(current);
-  actExport_->setEnabled(current && !std::holds_alternative<nbr::MemberRefusals>(*answer_));
+  actExport_->setEnabled(current && !nbr::IsRefusal(*answer_));
   actSave_->setEnabled(request_.has_value());
   actSaveAs_->setEnabled(request_.has_value());
 }
 
-void MemberDialog::showAnswer(const MemberRequest& request, const MemberAnswer& answer,
+void MemberDialog::showAnswer(const MemberRequest& request, const nbr::ColumnAnswer& answer,
                               const std::optional<plot::ContourChart>& contour) {
   answered_ = request;
   answer_ = answer;
@@ -990,10 +971,7 @@ void MemberDialog::copyResults() {
 
 // The member's memorial, written whole or not at all.
 void MemberDialog::exportMemorial() {
-  if (!answered_ || !answer_ || job_->busy() ||
-      std::holds_alternative<nbr::MemberRefusals>(*answer_)) {
-    return;
-  }
+  if (!answered_ || !answer_ || job_->busy() || nbr::IsRefusal(*answer_)) return;
   // The title, the engineer and the column, as given last time; the column is the one
   // named here when it has a name.
   MemorialDetails suggested = RememberedMemorialDetails();
@@ -1019,14 +997,7 @@ void MemberDialog::exportMemorial() {
     return;
   }
   const nbr::MemberColumnInput& input = answered_->input;
-  const memorial::MemorialSection section =
-      std::holds_alternative<nbr::MemberCheckResult>(*answer_)
-          ? memorial::MemberSection(name, input,
-                                    std::variant<nbr::MemberCheckResult, nbr::MemberRefusals>(
-                                        std::get<nbr::MemberCheckResult>(*answer_)))
-          : memorial::MemberSection(name, input,
-                                    std::variant<nbr::MemberDesignResult, nbr::MemberRefusals>(
-                                        std::get<nbr::MemberDesignResult>(*answer_)));
+  const memorial::MemorialSection section = memorial::MemberSection(name, input, *answer_);
   const auto problem = memorial::WriteMemorial(
       path.toStdString(), {section},
       memorial::TodaysHeader(details->title.isEmpty() ? std::string(memorial::kDefaultTitle)

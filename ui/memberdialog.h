@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "calc/numberformat.h"
+#include "nbr/member/columnanswer.h"
 #include "nbr/member/membercolumn.h"
 #include "plot/contourchart.h"
+#include "ui/answertext.h"
 #include "ui/backgroundjob.h"
 #include "ui/formparts.h"
 #include "ui/memberinputs.h"
@@ -33,15 +35,9 @@ class ContourView;
 class SectionView;
 class UtilisationBar;
 
-using MemberAnswer =
-    std::variant<nbr::MemberCheckResult, nbr::MemberDesignResult, nbr::MemberRefusals>;
-
 // The core's answer to a request: the check of the bars given, else their design. It may
 // take seconds, so the dialog runs it off the window's thread.
-MemberAnswer AnswerOf(const MemberRequest& request);
-
-// The text `talpex24-cli check` or `design` prints for the same column as a member.
-std::string AnswerTextOf(const MemberAnswer& answer, const modRun::NumberFormat& format);
+nbr::ColumnAnswer AnswerOf(const MemberRequest& request);
 
 // "Pilar NBR 6118": a column as a member, checked or designed as the user types. It reads
 // the section, the effective lengths, the forces, the supports and the method
@@ -62,7 +58,7 @@ class MemberDialog : public QDialog {
   ~MemberDialog() override;
 
   // The answer last shown; while busy() it is of the inputs before the latest.
-  const std::optional<MemberAnswer>& answer() const { return answer_; }
+  const std::optional<nbr::ColumnAnswer>& answer() const { return answer_; }
   // A design of the latest inputs waits or runs.
   bool busy() const;
   MemberTexts texts() const;
@@ -94,7 +90,7 @@ class MemberDialog : public QDialog {
   void recompute();
   void showProblems(const std::vector<MemberProblem>& problems);
   void enableActions();
-  void showAnswer(const MemberRequest& request, const MemberAnswer& answer,
+  void showAnswer(const MemberRequest& request, const nbr::ColumnAnswer& answer,
                   const std::optional<plot::ContourChart>& contour);
   void showAnswer(const nbr::MemberCheckResult& answer, bool designed,
                   const std::optional<plot::ContourChart>& contour);
@@ -116,7 +112,7 @@ class MemberDialog : public QDialog {
   std::unique_ptr<QSettings> settings_;
   std::optional<MemberRequest> request_;   // of the inputs as they are
   std::optional<MemberRequest> answered_;  // of the answer shown
-  std::optional<MemberAnswer> answer_;
+  std::optional<nbr::ColumnAnswer> answer_;
   BackgroundJob* job_ = nullptr;
   QString currentFile_;
   QStringList recent_;

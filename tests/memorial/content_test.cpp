@@ -42,7 +42,7 @@ std::string ThreeDecimalsUp(double value) {
 }
 
 const nbr::CheckResult& CheckOf(const memorial::MemorialSection& section) {
-  return std::get<nbr::CheckResult>(section.result);
+  return std::get<nbr::CheckResult>(std::get<nbr::ColumnAnswer>(section.result));
 }
 
 TEST(MemorialLines, SameInputsGiveSameLines) {
@@ -326,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, Verdicts, testing::ValuesIn(kVerdictCases),
 
 TEST(MemorialLines, DesignShowsTheRequiredAreaAndTheChosenBars) {
   const memorial::MemorialSection section = memorialtest::C25Design();
-  const nbr::DesignResult& design = std::get<nbr::DesignResult>(section.result);
+  const nbr::DesignResult& design =
+      std::get<nbr::DesignResult>(std::get<nbr::ColumnAnswer>(section.result));
   ASSERT_TRUE(design.bars);
   const std::vector<std::string> lines = Lines({section});
   const auto readable = [](double v) { return modRun::FormatReadable(v, kComma); };

@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Methods, WorkedAnchor, testing::ValuesIn(kAnchors),
 // one is checked (direction y has second order) at (0; Md,tot,y); the envelope governs.
 TEST(MemberMemorial, SituationsAndTheGoverningOne) {
   const memorial::MemorialSection section = memorialtest::AnchorDesign();
-  const auto& design = std::get<nbr::MemberDesignResult>(section.result);
+  const auto& design =
+      std::get<nbr::MemberDesignResult>(std::get<nbr::ColumnAnswer>(section.result));
   ASSERT_TRUE(design.answer);
   const nbr::MemberResult& result = design.answer->member;
   EXPECT_EQ(result.governing, nbr::SituationKind::MinimumEnvelope);
@@ -121,7 +122,7 @@ TEST(MemorialConclusion, SectionThatFailsOnlyADetailingRule) {
   ASSERT_EQ(check.failed.size(), 1u);
   ASSERT_EQ(check.failed.front().rule, nbr::Rule::AxisSpacingX);
   const std::vector<std::string> lines =
-      Lines({memorial::MemorialSection{"P8", input, memorial::ResultOf(checked)}});
+      Lines({memorial::MemorialSection{"P8", input, nbr::AnswerOf(checked)}});
   const std::string conclusion = Conclusion(lines);
   EXPECT_EQ(conclusion.rfind("A seção NÃO atende: ", 0), 0u) << conclusion;
   EXPECT_NE(conclusion.find("espaçamento entre eixos das barras ao longo de hx, 47 cm"),
@@ -188,7 +189,7 @@ TEST(SectionMemorial, ContourWithTheDemandAndTheEllipse) {
   input.My = 3000;
   input.layout = {2, 2};
   const std::vector<std::string> lines = Lines({memorial::MemorialSection{
-      "P10", input, memorial::ResultOf(nbr::Check(input, nbr::BarSize{{}, 16.0}))}});
+      "P10", input, nbr::AnswerOf(nbr::Check(input, nbr::BarSize{{}, 16.0}))}});
   // M1d,min = 600·(1,5 + 0,03·40) = 1620 and 600·(1,5 + 0,03·20) = 1260 kN·cm.
   EXPECT_TRUE(HasLine(lines, "envoltória mínima: M1d,min,x = 1620, M1d,min,y = 1260 kN·cm"));
   EXPECT_TRUE(HasLine(lines, "Sd = (Mx; My) = (4000; 3000) kN·cm"));
@@ -261,7 +262,7 @@ TEST_P(NoBarsFigure, ShowsTheGivenDlOrNone) {
   ASSERT_NE(result, nullptr);
   ASSERT_FALSE(result->bars.has_value());
   const std::vector<std::string> lines =
-      Lines({memorial::MemberSection("Pilar P8 – sem armadura", input, design)});
+      Lines({memorial::MemberSection("Pilar P8 – sem armadura", input, nbr::AnswerOf(design))});
   for (const std::string& line : c.shown) EXPECT_TRUE(HasLine(lines, line)) << line;
   for (const std::string& start : c.absent) {
     for (const std::string& line : lines) EXPECT_NE(line.rfind(start, 0), 0u) << line;

@@ -69,7 +69,8 @@ class MemorialPdf : public testing::Test {
 
 TEST_F(MemorialPdf, SaysTheSectionsNumbersRulesAndVerdict) {
   const memorial::MemorialSection section = memorialtest::C25Check();
-  const double MRd = std::get<nbr::CheckResult>(section.result).capacity->MRd;
+  const double MRd =
+      std::get<nbr::CheckResult>(std::get<nbr::ColumnAnswer>(section.result)).capacity->MRd;
   const std::string mrd = modRun::FormatReadable(MRd, kComma);
   const std::string text = All(Pages({section}));
   for (const std::string& expected :

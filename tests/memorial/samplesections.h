@@ -35,12 +35,12 @@ inline nbr::ColumnInput Column(double fck = 25, const std::string& diagram = "")
 
 inline memorial::MemorialSection CheckSection(const std::string& title,
                                               const nbr::ColumnInput& input, double As1) {
-  return {title, input, memorial::ResultOf(nbr::Check(input, As1))};
+  return {title, input, nbr::AnswerOf(nbr::Check(input, As1))};
 }
 
 inline memorial::MemorialSection DesignSection(const std::string& title,
                                                const nbr::ColumnInput& input) {
-  return {title, input, memorial::ResultOf(nbr::Design(input))};
+  return {title, input, nbr::AnswerOf(nbr::Design(input))};
 }
 
 inline memorial::MemorialHeader Header(const modRun::NumberFormat& format = kComma) {
@@ -75,13 +75,13 @@ using testdata::AnchorMember;
 
 inline memorial::MemorialSection MemberDesignSection(const std::string& title,
                                                      const nbr::MemberColumnInput& input) {
-  return memorial::MemberSection(title, input, nbr::DesignMemberColumn(input));
+  return memorial::MemberSection(title, input, nbr::AnswerOf(nbr::DesignMemberColumn(input)));
 }
 
 inline memorial::MemorialSection MemberCheckSection(const std::string& title,
                                                     const nbr::MemberColumnInput& input,
                                                     const nbr::BarSize& bars) {
-  return memorial::MemberSection(title, input, nbr::CheckMemberColumn(input, bars));
+  return memorial::MemberSection(title, input, nbr::AnswerOf(nbr::CheckMemberColumn(input, bars)));
 }
 
 inline memorial::MemorialSection AnchorDesign() {
