@@ -267,7 +267,10 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   }
   read("stirrup", texts.stirrup, in.stirrupMm);
   read("agg", texts.agg, in.aggregateMm);
-  require("Nd", texts.Nd, in.Nd);
+  if (texts.ndCharacteristic && !texts.gammaF) {
+    refuse(texts.ndName + " é a força normal característica, e a linha não dá gamma_f");
+  }
+  require(texts.ndName.c_str(), texts.Nd, in.Nd);
   const bool member = texts.lex || texts.ley;
   if (auto stray = MemberEntryWithoutLength(texts)) refuse(std::move(*stray));
   if (member) {

@@ -26,8 +26,10 @@ struct ColumnTexts {
   // The column as a member, and loads as they arrive.
   std::optional<std::string> lex, ley, mxTop, mxBase, myTop, myBase, mxMid, myMid;
   std::optional<std::string> supportX, supportY, secondOrder, gammaF, momentUnit;
-  // How the user spelled the section's sides and moment, for the messages.
-  std::string hxName = "hx", hyName = "hy", mxName = "Mx";
+  // How the user spelled the section's sides, moment and normal force, for the messages.
+  std::string hxName = "hx", hyName = "hy", mxName = "Mx", ndName = "Nd";
+  // Nd is given as the characteristic force (a table's Nk): γf must be given to multiply it.
+  bool ndCharacteristic = false;
 };
 
 // Where a field's text goes in ColumnTexts; nullptr for none.

@@ -20,7 +20,9 @@ constexpr Alias kBars[] = {{"barras"}, {"layout"}, {"arranjo"}};
 constexpr Alias kPhi[] = {{"φ"}, {"bitola"}};
 constexpr Alias kStirrup[] = {{"estribo"}, {"φt"}, {"phi_t"}};
 constexpr Alias kAggregate[] = {{"dmax"}, {"brita"}};
-constexpr Alias kNd[] = {{"N_d"}};
+// Nk, and NSk of the older notation, give the characteristic force.
+constexpr Alias kNd[] = {
+    {"N_d"}, {"Nk", CellForm::Characteristic}, {"NSk", CellForm::Characteristic}};
 constexpr Alias kMx[] = {{"Md"}, {"M_x"}, {"Mdx"}, {"Md_x"}};
 constexpr Alias kMy[] = {{"M_y"}, {"Mdy"}, {"Md_y"}};
 constexpr Alias kInteraction[] = {{"interação"}};

@@ -71,6 +71,9 @@ struct OtherUnit {
 enum class CellForm {
   Plain,
   ConcreteClass,  // "C25": the class, whose number is fck in MPa
+  // The characteristic value ("Nk"): the row's loads are multiplied by γf, which the table
+  // or the command line must then give.
+  Characteristic,
 };
 
 // Another name people write as a header for the field.
