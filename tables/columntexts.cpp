@@ -184,6 +184,35 @@ std::optional<std::string> MemberEntryWithoutLength(const ColumnTexts& texts) {
   return std::nullopt;
 }
 
+std::optional<std::string> PlaceBars(const BarEntries& given, bool check,
+                                     const BarEntryNames& names, nbr::ColumnInput& in,
+                                     nbr::BarSize& bars) {
+  const auto hint = [&](const char* what) {
+    return names.otherCommand.empty() ? std::string()
+                                      : "; " + std::string(what) + ", use " + names.otherCommand;
+  };
+  if (given.layout) in.layout = *given.layout;
+  if (check) {
+    if (given.area && given.diameterMm) {
+      return "informe " + names.area + " ou " + names.diameter + ", não os dois";
+    }
+    if (!given.area && !given.diameterMm) {
+      return "falta a barra: informe " + names.area + " ou " + names.diameter +
+             hint("para escolher a bitola");
+    }
+    bars = {given.area, given.diameterMm};
+    return std::nullopt;
+  }
+  // A design chooses a commercial diameter: the area of one bar cannot be kept.
+  if (given.area) {
+    return names.area + " dá a área de uma barra, que o dimensionamento não fixa: informe " +
+           names.diameter + " ou tire " + names.area + hint("para verificar essas barras");
+  }
+  if (given.layout) in.bounds.layout = *given.layout;
+  if (given.diameterMm) in.bounds.diameterMm = *given.diameterMm;
+  return std::nullopt;
+}
+
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
                                                     bool withBars) {
@@ -231,23 +260,20 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     // The section's depth is the primary dimension: d is converted once.
     in.hx = *d + in.dl.value_or(0);
   }
+  BarEntries barEntries;
   if (!problem && texts.bars) {
-    const auto layout = ReadLayout(*texts.bars);
-    if (!layout)
+    barEntries.layout = ReadLayout(*texts.bars);
+    if (!barEntries.layout)
       refuse("barras = “" + *texts.bars + "”: escreva nx x ny, como 3x2 (de 2 a " +
              std::to_string(nbr::kMostBarsPerFace) + " por face)");
-    if (layout) in.layout = *layout;
-    // A design keeps the layout it is given and chooses the diameter.
-    if (layout && !withBars) in.bounds.layout = *layout;
   }
-  if (withBars) {
-    if (texts.As1 && texts.phi) refuse("informe As1 ou φ (phi), não os dois");
-    if (!texts.As1 && !texts.phi) refuse("falta a barra: informe As1 ou φ (phi)");
-    read("As1", texts.As1, column.bars.area);
-    read("phi", texts.phi, column.bars.diameterMm);
-  } else {
+  read("As1", texts.As1, barEntries.area);
+  read("phi", texts.phi, barEntries.diameterMm);
+  if (!problem) {
+    if (auto refused = PlaceBars(barEntries, withBars, {}, in, column.bars)) refuse(*refused);
+  }
+  if (!withBars) {
     nbr::DesignBounds& bounds = in.bounds;
-    read("phi", texts.phi, bounds.diameterMm);
     read("phi-min", texts.phiMin, bounds.leastDiameterMm);
     read("phi-max", texts.phiMax, bounds.largestDiameterMm);
     for (const auto& [name, given] :

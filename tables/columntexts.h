@@ -66,6 +66,31 @@ struct ParsedColumn {
 std::vector<std::string> DesignLoadNames(bool member);
 std::vector<std::pair<std::string, double>> DesignLoads(const ParsedColumn& column);
 
+// A column's bars as its entries give them, whatever the route (options, a table's row,
+// a column file): the arrangement, the diameter and the area of one bar.
+struct BarEntries {
+  std::optional<nbr::Layout> layout;
+  std::optional<double> diameterMm;
+  std::optional<double> area;
+};
+
+// How a route writes the bars' entries, for the messages; and the command that does what
+// this one refuses ("design --column"), empty for no such hint.
+struct BarEntryNames {
+  std::string diameter = "φ (phi)";
+  std::string area = "As1";
+  std::string otherCommand;
+};
+
+// One rule for the bars, whichever route gives them. A check is given its bars: the
+// arrangement (the schema's default unless given) and one bar, by its diameter or by its
+// area, never both. A design keeps the arrangement and the diameter it is given and
+// chooses the rest; the area of one bar it cannot keep. Sets `in` and `bars`, or gives the
+// problem in Portuguese, naming the entries as `names` writes them.
+std::optional<std::string> PlaceBars(const BarEntries& given, bool check,
+                                     const BarEntryNames& names, nbr::ColumnInput& in,
+                                     nbr::BarSize& bars);
+
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
                                                     bool withBars);
