@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include "calc/fields.h"
-#include "calc/formatshortest.h"
 #include "calc/parsesingle.h"
+#include "tables/fieldrange.h"
 
 namespace tables {
 namespace {
-
-// The window's fixed value as the decimal the user reads.
-double FixedValue(modRun::Field field) { return modRun::DecimalOf(*modRun::InfoOf(field).fixed); }
 
 bool AnyGiven(std::initializer_list<const std::optional<std::string>*> cells) {
   for (const auto* cell : cells) {
@@ -253,8 +249,8 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     in.environmentalClass = ReadEnvironmentalClass(*texts.caa);
     if (!in.environmentalClass) refuse("CAA = “" + *texts.caa + "”: use I, II, III ou IV");
   }
-  // Today's default d' where nothing gives it.
-  if (!in.dl && !in.cover && !in.environmentalClass) in.dl = FixedValue(modRun::Field::dl);
+  // The schema's d' where nothing gives it.
+  if (!in.dl && !in.cover && !in.environmentalClass) in.dl = nbr::DefaultValue(nbr::FieldId::Dl);
   if (d) {
     if (!in.dl) refuse("com d informe também d' (dl): d' não decorre do cobrimento sem a barra");
     // The section's depth is the primary dimension: d is converted once.
@@ -326,9 +322,11 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     }
   }
   read("bar-cost", texts.barCost, column.barCost);
-  double gammaF = 1;
+  double gammaF = nbr::DefaultValue(nbr::FieldId::GammaF).value_or(1);
   read("gamma-f", texts.gammaF, gammaF);
-  if (!problem && !(gammaF >= 1)) refuse("γf deve ser ao menos 1");
+  if (const std::string why = OutOfRange(nbr::FieldId::GammaF, gammaF, format); !why.empty()) {
+    refuse(std::string(nbr::FieldOf(nbr::FieldId::GammaF).symbol) + " " + why);
+  }
   // Moments in kN·m are converted once, here.
   double momentScale = 1;
   if (!problem && texts.momentUnit) {

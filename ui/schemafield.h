@@ -11,6 +11,7 @@ namespace ui {
 
 // What the dialogs show and check of a field, read from the column's schema
 // (nbr/input/columnfields.h), so that no dialog lists a field's name, unit, range or default.
+// A number below the field's least is told as the tool tells it (tables/fieldrange.h).
 
 // The symbol the dialogs' labels and messages give a field: "le,x", "Mx,topo" …
 std::string_view SymbolOf(nbr::FieldId field);
@@ -26,9 +27,5 @@ std::string_view KeyOf(nbr::FieldId field);
 // for an end moment); none for a field without a default.
 std::optional<double> DefaultOf(nbr::FieldId field);
 std::string DefaultText(nbr::FieldId field, const modRun::NumberFormat& format);
-
-// Why a number is below the field's own least value ("deve ser maior que 0", "deve ser ao
-// menos 1"), or empty. The scale of a real column is the core's to judge, with its reason.
-std::string OutOfRange(nbr::FieldId field, double value, const modRun::NumberFormat& format);
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <vector>
 
 namespace nbr {
@@ -130,6 +132,24 @@ char PlainLetter(unsigned char second) {
 std::span<const ColumnField> ColumnFields() { return kFields; }
 
 const ColumnField& FieldOf(FieldId id) { return kFields[static_cast<std::size_t>(id)]; }
+
+std::optional<double> DefaultValue(FieldId id) {
+  // The schema writes its defaults with a point, whatever the user's notation.
+  const std::string_view text = FieldOf(id).byDefault;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool BelowLeast(FieldId id, double value) {
+  const ColumnField& field = FieldOf(id);
+  // A least at the scale of any column (a moment of either sign) is no bound of its own.
+  if (field.least == field.most || field.least <= -kAny) return false;
+  return field.leastIncluded ? !(value >= field.least) : !(value > field.least);
+}
 
 std::optional<FieldId> FieldOfOption(std::string_view option) {
   for (const ColumnField& field : kFields) {

@@ -110,6 +110,15 @@ struct ColumnField {
 std::span<const ColumnField> ColumnFields();
 const ColumnField& FieldOf(FieldId id);
 
+// What a field left out takes, as a number: 5 for d', 1 for γf; nullopt for a field
+// without a default or whose default is no number (a choice, a name, a layout).
+std::optional<double> DefaultValue(FieldId field);
+
+// Whether a number is below the field's own least value (or at it, where the least is
+// excluded); false for a field without a range of its own. Whether a value fits a real
+// column is the core's to judge, with its reason.
+bool BelowLeast(FieldId field, double value);
+
 // The field whose --option is `option`, or nullopt.
 std::optional<FieldId> FieldOfOption(std::string_view option);
 

@@ -681,6 +681,39 @@ INSTANTIATE_TEST_SUITE_P(
                               "Nk = “abc”"}),
     [](const testing::TestParamInfo<CharacteristicRefusal>& info) { return info.param.name; });
 
+// The tool's d' left out and its least γf are the schema's, as the dialogs': d' = 5 cm
+// where nothing places the bars, and γf below 1 refused in the dialogs' words.
+TEST(ColumnSchema, TheToolTakesTheSchemasDefaultAndRange) {
+  const std::vector<std::string> base = {"--locale", "C",    "--hx",  "50",   "--hy",
+                                         "20",       "--nd", "700",   "--mx", "9000",
+                                         "--bars",   "2x2",  "--phi", "16"};
+  std::vector<std::string> given = base;
+  given.insert(given.end(), {"--dl", "5"});
+  const clitest::Run left = RunIn(cli::RunCheck, base);
+  const clitest::Run typed = RunIn(cli::RunCheck, given);
+  ASSERT_NE(left.code, 2) << left.err;
+  EXPECT_EQ(left.out, typed.out);
+  EXPECT_EQ(nbr::DefaultValue(nbr::FieldId::Dl), 5.0);
+
+  std::vector<std::string> below = base;
+  below.insert(below.end(), {"--gamma-f", "0.9"});
+  const clitest::Run refused = RunIn(cli::RunCheck, below);
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_NE(refused.err.find("γf deve ser ao menos 1"), std::string::npos) << refused.err;
+  ui::MemberTexts dialog;
+  for (const auto& [option, text] : kMember.entries) {
+    const nbr::FieldId id = *nbr::FieldOfOption(option);
+    const auto* place = std::find(std::begin(ui::kMemberFields), std::end(ui::kMemberFields), id);
+    if (place != std::end(ui::kMemberFields)) dialog.of(id) = text;
+  }
+  dialog.bars = ui::BarsChoice{true, nbr::Layout{2, 2}, 16};
+  dialog.of(nbr::FieldId::GammaF) = "0.9";
+  const auto read = ui::ReadMember(dialog, modRun::NumberFormat{".", ","});
+  ASSERT_TRUE(std::holds_alternative<std::vector<ui::MemberProblem>>(read));
+  EXPECT_EQ(ui::ProblemText(std::get<std::vector<ui::MemberProblem>>(read).front()),
+            "γf: “0.9” deve ser ao menos 1");
+}
+
 // λ = le·√12/h = 600·√12/20 = 103,9 > 90: an answer about the column, exit 1, not 2.
 TEST(RefusalExit, AColumnRefusedByTheStandardExitsOne) {
   const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "C", "--hx", "20", "--hy", "20",
