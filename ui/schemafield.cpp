@@ -1,5 +1,8 @@
 #include "ui/schemafield.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "calc/formatshortest.h"
 
 namespace ui {
@@ -13,7 +16,30 @@ std::string CaptionOf(nbr::FieldId field) {
   return caption;
 }
 
+QString TipOf(nbr::FieldId field) {
+  const std::string_view tip = nbr::FieldTip(field);
+  return QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size()));
+}
+
 std::string_view KeyOf(nbr::FieldId field) { return nbr::FieldOf(field).option; }
+
+std::vector<OfferedValue> OfferedValues(nbr::FieldId field) {
+  std::vector<OfferedValue> offered;
+  for (const nbr::Spelling& spelling : nbr::FieldOf(field).spellings) {
+    std::string shown(spelling.written);
+    if (!shown.empty() && shown.front() >= 'a' && shown.front() <= 'z') {
+      shown.front() = static_cast<char>(shown.front() - 'a' + 'A');
+    }
+    offered.push_back({std::move(shown), std::string(spelling.value)});
+  }
+  return offered;
+}
+
+bool IsOffered(nbr::FieldId field, std::string_view value) {
+  const auto spellings = nbr::FieldOf(field).spellings;
+  return std::any_of(spellings.begin(), spellings.end(),
+                     [&](const nbr::Spelling& spelling) { return spelling.value == value; });
+}
 
 std::optional<double> DefaultOf(nbr::FieldId field) { return nbr::DefaultValue(field); }
 
