@@ -81,28 +81,19 @@ std::variant<ParsedColumn, std::string> ColumnOfFile(Kind kind, const std::strin
   auto read = modPrint::ReadColumnFile(path);
   if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
   const modPrint::ColumnFileData& data = std::get<modPrint::ColumnFileData>(read);
-  if (kind == Kind::Check && !data.bars) {
-    return path +
-           (data.layoutGiven
-                ? ": o arquivo dá o arranjo (\"bars\"), mas não a barra (\"phi\" ou \"as1\"); "
-                  "para escolher a bitola, use design --column"
-                : ": o arquivo não dá as barras (\"bars\" e \"phi\" ou \"as1\"); para "
-                  "escolhê-las, use design --column");
-  }
-  // A design chooses a commercial diameter: the area of one bar cannot be kept.
-  if (kind == Kind::Design && data.bars && data.bars->area) {
-    return path +
-           ": \"as1\" dá a área de uma barra, que o dimensionamento não fixa: informe \"phi\" "
-           "ou tire \"as1\"; para verificar essas barras, use check --column";
-  }
   ParsedColumn column;
   column.input = data.input.column;
-  if (kind == Kind::Design && data.layoutGiven) {
-    column.input.bounds.layout = column.input.layout;
-    if (data.bars) column.input.bounds.diameterMm = data.bars->diameterMm;
+  // The file's bars go by the rule of --bars, --phi and --as1, named by its keys.
+  tables::BarEntries given;
+  if (data.layoutGiven) given.layout = column.input.layout;
+  if (data.bars) given = {given.layout, data.bars->diameterMm, data.bars->area};
+  const tables::BarEntryNames keys{"\"phi\"", "\"as1\"",
+                                   kind == Kind::Check ? "design --column" : "check --column"};
+  if (auto problem =
+          tables::PlaceBars(given, kind == Kind::Check, keys, column.input, column.bars)) {
+    return path + ": " + *problem;
   }
   column.input.materials = nbr::WithDefaultMaterials(column.input.materials);
-  column.bars = data.bars.value_or(nbr::BarSize{});
   column.barCost = data.barCost.value_or(column.barCost);
   if (data.member) {
     column.member = data.input;

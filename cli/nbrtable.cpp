@@ -147,6 +147,7 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
   const bool factored = gammaInTable || commandLine.gammaF.has_value();
   const std::vector<std::string> names = ResultNames(task, member, factored, gammaInTable);
   RowWork work;
+  work.refused = tables::CharacteristicWithoutGammaF(header, commandLine);
   work.resultNames = names;
   const std::vector<std::string> distinct = DistinctResultNames(
       names, header, NbrInputs(task == Task::Check), task == Task::Check ? "verif" : "dim");

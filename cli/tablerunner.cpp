@@ -361,6 +361,11 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
   columns.idAt = std::get<std::optional<std::size_t>>(idAt);
   reader.expectFields(columns.names.size());
   const RowWork work = plan(columns);
+  if (work.refused) {
+    return UsageError(
+        io, command,
+        *work.refused + " (cabeçalho lido na linha " + std::to_string(headerLine) + ")");
+  }
   std::vector<std::string> names = columns.names;
   const std::vector<std::string>& shown =
       work.resultHeaders.empty() ? work.resultNames : work.resultHeaders;

@@ -41,6 +41,9 @@ struct RowWork {
   std::function<RowResult(const tables::RowCells&)> compute;
   std::function<void(std::any)> keep;
   std::function<std::any(const tables::RowCells&, const std::string& problem)> unread;
+  // Why the header cannot be read with this command line (Nk without any γf): the table
+  // stops before its first row.
+  std::optional<std::string> refused;
 };
 
 struct TableSettings {

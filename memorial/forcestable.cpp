@@ -22,10 +22,14 @@ Table ForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn& colu
   const bool amplified = column.gammaN > 1;
   Table table{{"grandeza", "valor", "regra"}, {Align::Left, Align::Right, Align::Left}, {}};
   auto& rows = table.rows;
-  rows.push_back(Line("Nd", Amount(input.Nd, "kN", format), "força normal de cálculo, compressão"));
-  rows.push_back(Line("Mx", Amount(input.Mx, "kN·cm", format), "momento de cálculo informado"));
+  using nbr::FieldId;
+  rows.push_back(Line(FieldSymbol(FieldId::Nd), FieldAmount(FieldId::Nd, input.Nd, format),
+                      "força normal de cálculo, compressão"));
+  rows.push_back(Line(FieldSymbol(FieldId::Mx), FieldAmount(FieldId::Mx, input.Mx, format),
+                      "momento de cálculo informado"));
   if (input.My) {
-    rows.push_back(Line("My", Amount(*input.My, "kN·cm", format), "momento de cálculo informado"));
+    rows.push_back(Line(FieldSymbol(FieldId::My), FieldAmount(FieldId::My, *input.My, format),
+                        "momento de cálculo informado"));
   }
   rows.push_back(Line("bmin", Amount(bmin, "cm", format), "menor dimensão da seção"));
   if (amplified) {

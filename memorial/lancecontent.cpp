@@ -41,10 +41,15 @@ Table CombinationsTable(const nbr::LanceInput& lance, const nbr::LanceDesignResu
     table.align.push_back(align);
   };
   column("combinação", Align::Left);
-  for (const char* name : {"Nd", "Mx,topo", "Mx,base"}) column(name, Align::Right);
-  if (mid) column("Mx,meio", Align::Right);
-  for (const char* name : {"My,topo", "My,base"}) column(name, Align::Right);
-  if (mid) column("My,meio", Align::Right);
+  using nbr::FieldId;
+  for (const FieldId field : {FieldId::Nd, FieldId::MxTop, FieldId::MxBase}) {
+    column(FieldSymbol(field), Align::Right);
+  }
+  if (mid) column(FieldSymbol(FieldId::MxMid), Align::Right);
+  for (const FieldId field : {FieldId::MyTop, FieldId::MyBase}) {
+    column(FieldSymbol(field), Align::Right);
+  }
+  if (mid) column(FieldSymbol(FieldId::MyMid), Align::Right);
   column("util.", Align::Right);
   column("situação", Align::Left);
   const bool answered = design && design->ok && design->answers.size() == combinations.size();

@@ -98,12 +98,15 @@ Table ListingTable(const Columns& columns) {
   add("seção", Align::Left);
   if (columns.floor) add("pav.", Align::Left);
   add("hy × hx", Align::Right);
-  add("Nd", Align::Right);
+  using nbr::FieldId;
+  add(FieldSymbol(FieldId::Nd), Align::Right);
   if (columns.member) {
-    for (const char* name : {"Mx,topo", "Mx,base", "My,topo", "My,base"}) add(name, Align::Right);
+    for (const FieldId field : {FieldId::MxTop, FieldId::MxBase, FieldId::MyTop, FieldId::MyBase}) {
+      add(FieldSymbol(field), Align::Right);
+    }
   } else {
-    add("Mx", Align::Right);
-    add("My", Align::Right);
+    add(FieldSymbol(FieldId::Mx), Align::Right);
+    add(FieldSymbol(FieldId::My), Align::Right);
   }
   add("util.", Align::Right);
   add("resultado", Align::Left);

@@ -53,9 +53,15 @@ std::vector<Block> Opening(const std::string& kind, const std::string& title, st
 
 // The lengths, supports and first-order moments of each direction as given.
 Table DirectionsTable(const MemberData& member, const modRun::NumberFormat& format) {
-  Table table{{"direção", "le (cm)", "M topo (kN·cm)", "M base (kN·cm)", "M meio (kN·cm)", "apoio"},
-              {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Left},
-              {}};
+  // One row a direction: the names without the axis, in the schema's units.
+  const auto unit = [](nbr::FieldId field) {
+    return " (" + std::string(nbr::FieldOf(field).unit) + ")";
+  };
+  Table table{
+      {"direção", "le" + unit(nbr::FieldId::Lex), "M topo" + unit(nbr::FieldId::MxTop),
+       "M base" + unit(nbr::FieldId::MxBase), "M meio" + unit(nbr::FieldId::MxMid), "apoio"},
+      {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Left},
+      {}};
   for (const auto& [name, d] : {std::pair{"x", &member.x}, std::pair{"y", &member.y}}) {
     table.rows.push_back(
         {{name, Number(d->le, format), Number(d->top, format), Number(d->base, format),
@@ -75,7 +81,9 @@ Table MemberForcesTable(const nbr::ColumnInput& input, const nbr::PreparedColumn
   const double bmin = nbr::SmallestDimensionOf(column.section);
   Table table{{"grandeza", "valor", "regra"}, {Align::Left, Align::Right, Align::Left}, {}};
   auto& rows = table.rows;
-  rows.push_back(line("Nd", Amount(input.Nd, "kN", format), "força normal de cálculo, compressão"));
+  rows.push_back(line(FieldSymbol(nbr::FieldId::Nd),
+                      FieldAmount(nbr::FieldId::Nd, input.Nd, format),
+                      "força normal de cálculo, compressão"));
   rows.push_back(line("bmin", Amount(bmin, "cm", format), "menor dimensão da seção"));
   if (member.gammaN > 1) {
     rows.push_back(line("γn", N(member.gammaN),

@@ -61,4 +61,10 @@ std::string PerMille(double strain, const modRun::NumberFormat& format) {
   return Amount(1000 * strain, "‰", format);
 }
 
+std::string FieldSymbol(nbr::FieldId field) { return std::string(nbr::FieldOf(field).symbol); }
+
+std::string FieldAmount(nbr::FieldId field, double value, const modRun::NumberFormat& format) {
+  return Amount(value, nbr::FieldOf(field).unit, format);
+}
+
 }  // namespace memorial

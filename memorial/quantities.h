@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/numberformat.h"
+#include "nbr/input/columnfields.h"
 
 namespace memorial {
 
@@ -23,6 +24,11 @@ std::string RequiredArea(double value, const modRun::NumberFormat& format);
 
 // "12,5 cm"; the bare number when the unit is empty.
 std::string Amount(double value, std::string_view unit, const modRun::NumberFormat& format);
+
+// An input as the column's schema writes it: its symbol ("Mx,topo"), and its value in its
+// unit ("700 kN" for Nd), so the memorial's data read as the forms and the tool name them.
+std::string FieldSymbol(nbr::FieldId field);
+std::string FieldAmount(nbr::FieldId field, double value, const modRun::NumberFormat& format);
 
 // "b = 12,5 cm"
 std::string Quantity(std::string_view symbol, double value, std::string_view unit,

@@ -148,27 +148,33 @@ void RefusalBlocks(std::vector<Block>& blocks, const nbr::ColumnInput& input,
 Table GivenDataTable(const nbr::ColumnInput& input, bool withMoments,
                      const modRun::NumberFormat& format) {
   Table table{{"dado", "valor"}, {Align::Left, Align::Right}, {}};
-  const auto row = [&](std::string name, double value, const char* unit) {
-    table.rows.push_back({{std::move(name), Amount(value, unit, format)}, RowStyle::Normal});
+  // Each datum by its symbol and in its unit, as the column's schema gives them.
+  using nbr::FieldId;
+  const auto row = [&](FieldId field, double value) {
+    table.rows.push_back(
+        {{FieldSymbol(field), FieldAmount(field, value, format)}, RowStyle::Normal});
   };
-  row("hx", input.hx, "cm");
-  row("hy", input.hy, "cm");
-  if (input.dl) row("d'", *input.dl, "cm");
-  if (input.cover) row("c", *input.cover, "cm");
-  row("Nd", input.Nd, "kN");
+  const auto named = [&](FieldId field, const std::string& value) {
+    table.rows.push_back({{FieldSymbol(field), value}, RowStyle::Normal});
+  };
+  row(FieldId::Hx, input.hx);
+  row(FieldId::Hy, input.hy);
+  if (input.dl) row(FieldId::Dl, *input.dl);
+  if (input.cover) row(FieldId::Cover, *input.cover);
+  row(FieldId::Nd, input.Nd);
   if (withMoments) {
-    row("Mx", input.Mx, "kN·cm");
-    if (input.My) row("My", *input.My, "kN·cm");
+    row(FieldId::Mx, input.Mx);
+    if (input.My) row(FieldId::My, *input.My);
   }
   const nbr::MaterialChoices& m = input.materials;
-  if (m.fckMPa) row("fck", *m.fckMPa, "MPa");
-  if (m.fcdMPa) row("fcd", *m.fcdMPa, "MPa");
-  if (m.gammaC) row("γc", *m.gammaC, "");
-  if (!m.steel.empty()) table.rows.push_back({{"aço", m.steel}, RowStyle::Normal});
-  if (m.fykMPa) row("fyk", *m.fykMPa, "MPa");
-  if (m.fydMPa) row("fyd", *m.fydMPa, "MPa");
-  if (m.gammaS) row("γs", *m.gammaS, "");
-  if (!m.diagram.empty()) table.rows.push_back({{"diagrama", m.diagram}, RowStyle::Normal});
+  if (m.fckMPa) row(FieldId::Fck, *m.fckMPa);
+  if (m.fcdMPa) row(FieldId::Fcd, *m.fcdMPa);
+  if (m.gammaC) row(FieldId::GammaC, *m.gammaC);
+  if (!m.steel.empty()) named(FieldId::Steel, m.steel);
+  if (m.fykMPa) row(FieldId::Fyk, *m.fykMPa);
+  if (m.fydMPa) row(FieldId::Fyd, *m.fydMPa);
+  if (m.gammaS) row(FieldId::GammaS, *m.gammaS);
+  if (!m.diagram.empty()) named(FieldId::Diagram, m.diagram);
   return table;
 }
 

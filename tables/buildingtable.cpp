@@ -51,38 +51,6 @@ bool SameLance(const nbr::LanceInput& a, double La, const nbr::LanceInput& b, do
          a.supportX == b.supportX && a.supportY == b.supportY;
 }
 
-// Nk, the characteristic normal force, is read as Nd: with γf given, Nd is characteristic
-// too and multiplied by it, as the moments are. Its header is renamed Nd in `names`.
-// Whether the table gives Nk, or why it cannot: beside Nd, or with γf nowhere.
-std::variant<bool, std::string> CharacteristicNormalForce(std::vector<std::string>& names,
-                                                          const std::vector<InputColumn>& inputs,
-                                                          const ColumnTexts& commandLine) {
-  const auto named = [&](std::string_view name) {
-    return std::find_if(names.begin(), names.end(), [&](const std::string& header) {
-      return FoldedName(BareName(header)) == FoldedName(name);
-    });
-  };
-  const auto nk = named("Nk");
-  if (nk == names.end()) return false;
-  const bool nd = std::any_of(names.begin(), names.end(), [&](const std::string& header) {
-    return KnownColumnOf(header, inputs) == static_cast<std::size_t>(nbr::FieldId::Nd);
-  });
-  if (nd) return std::string("a tabela dá Nd e Nk: dê uma só (Nk é multiplicada por gamma_f)");
-  const bool gammaColumn = std::any_of(names.begin(), names.end(), [&](const std::string& header) {
-    return KnownColumnOf(header, inputs) == static_cast<std::size_t>(nbr::FieldId::GammaF);
-  });
-  if (!gammaColumn && !commandLine.gammaF) {
-    return std::string(
-        "a coluna Nk dá a força normal característica: dê gamma_f (--gamma-f ou uma coluna "
-        "gamma_f), que a multiplica, ou chame a coluna de Nd");
-  }
-  const std::string_view header = *nk;
-  const std::size_t unit = header.find('(');
-  *nk = "Nd" +
-        (unit == std::string_view::npos ? std::string() : " " + std::string(header.substr(unit)));
-  return true;
-}
-
 }  // namespace
 
 std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in,
@@ -107,12 +75,10 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
   auto record = reader.next();
   if (!record) return std::string("a tabela está vazia");
   decoding.decode(record->fields, record->line);
-  const auto nk = CharacteristicNormalForce(record->fields, inputs, commandLine);
-  if (const auto* problem = std::get_if<std::string>(&nk)) return *problem;
-  const bool characteristic = std::get<bool>(nk);
   auto read = ReadHeader(std::move(record->fields), inputs);
   if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
   TableHeader header = std::get<TableHeader>(std::move(read));
+  if (auto problem = CharacteristicWithoutGammaF(header, commandLine)) return *std::move(problem);
   // A column the building does not read may only be a label: one that looks like a field
   // (a misspelt moment, a field this command does not take) would be designed as absent.
   for (std::size_t i = 0; i < header.names.size(); ++i) {
@@ -171,9 +137,6 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
     if (!texts.lex) texts.lex = lengthText;
     if (!texts.ley) texts.ley = lengthText;
     const ColumnTexts merged = Over(texts, commandLine);
-    if (characteristic && !merged.gammaF && !problem) {
-      problem = where + ": Nk é a força normal característica, e a linha não dá gamma_f";
-    }
     const auto parsed = ParseColumn(merged, format, false);
     if (!problem) {
       if (const auto* text = std::get_if<std::string>(&parsed)) problem = where + ": " + *text;

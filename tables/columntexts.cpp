@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include "calc/fields.h"
-#include "calc/formatshortest.h"
 #include "calc/parsesingle.h"
+#include "tables/fieldrange.h"
 
 namespace tables {
 namespace {
-
-// The window's fixed value as the decimal the user reads.
-double FixedValue(modRun::Field field) { return modRun::DecimalOf(*modRun::InfoOf(field).fixed); }
 
 bool AnyGiven(std::initializer_list<const std::optional<std::string>*> cells) {
   for (const auto* cell : cells) {
@@ -184,6 +180,35 @@ std::optional<std::string> MemberEntryWithoutLength(const ColumnTexts& texts) {
   return std::nullopt;
 }
 
+std::optional<std::string> PlaceBars(const BarEntries& given, bool check,
+                                     const BarEntryNames& names, nbr::ColumnInput& in,
+                                     nbr::BarSize& bars) {
+  const auto hint = [&](const char* what) {
+    return names.otherCommand.empty() ? std::string()
+                                      : "; " + std::string(what) + ", use " + names.otherCommand;
+  };
+  if (given.layout) in.layout = *given.layout;
+  if (check) {
+    if (given.area && given.diameterMm) {
+      return "informe " + names.area + " ou " + names.diameter + ", não os dois";
+    }
+    if (!given.area && !given.diameterMm) {
+      return "falta a barra: informe " + names.area + " ou " + names.diameter +
+             hint("para escolher a bitola");
+    }
+    bars = {given.area, given.diameterMm};
+    return std::nullopt;
+  }
+  // A design chooses a commercial diameter: the area of one bar cannot be kept.
+  if (given.area) {
+    return names.area + " dá a área de uma barra, que o dimensionamento não fixa: informe " +
+           names.diameter + " ou tire " + names.area + hint("para verificar essas barras");
+  }
+  if (given.layout) in.bounds.layout = *given.layout;
+  if (given.diameterMm) in.bounds.diameterMm = *given.diameterMm;
+  return std::nullopt;
+}
+
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,
                                                     bool withBars) {
@@ -224,30 +249,27 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     in.environmentalClass = ReadEnvironmentalClass(*texts.caa);
     if (!in.environmentalClass) refuse("CAA = “" + *texts.caa + "”: use I, II, III ou IV");
   }
-  // Today's default d' where nothing gives it.
-  if (!in.dl && !in.cover && !in.environmentalClass) in.dl = FixedValue(modRun::Field::dl);
+  // The schema's d' where nothing gives it.
+  if (!in.dl && !in.cover && !in.environmentalClass) in.dl = nbr::DefaultValue(nbr::FieldId::Dl);
   if (d) {
     if (!in.dl) refuse("com d informe também d' (dl): d' não decorre do cobrimento sem a barra");
     // The section's depth is the primary dimension: d is converted once.
     in.hx = *d + in.dl.value_or(0);
   }
+  BarEntries barEntries;
   if (!problem && texts.bars) {
-    const auto layout = ReadLayout(*texts.bars);
-    if (!layout)
+    barEntries.layout = ReadLayout(*texts.bars);
+    if (!barEntries.layout)
       refuse("barras = “" + *texts.bars + "”: escreva nx x ny, como 3x2 (de 2 a " +
              std::to_string(nbr::kMostBarsPerFace) + " por face)");
-    if (layout) in.layout = *layout;
-    // A design keeps the layout it is given and chooses the diameter.
-    if (layout && !withBars) in.bounds.layout = *layout;
   }
-  if (withBars) {
-    if (texts.As1 && texts.phi) refuse("informe As1 ou φ (phi), não os dois");
-    if (!texts.As1 && !texts.phi) refuse("falta a barra: informe As1 ou φ (phi)");
-    read("As1", texts.As1, column.bars.area);
-    read("phi", texts.phi, column.bars.diameterMm);
-  } else {
+  read("As1", texts.As1, barEntries.area);
+  read("phi", texts.phi, barEntries.diameterMm);
+  if (!problem) {
+    if (auto refused = PlaceBars(barEntries, withBars, {}, in, column.bars)) refuse(*refused);
+  }
+  if (!withBars) {
     nbr::DesignBounds& bounds = in.bounds;
-    read("phi", texts.phi, bounds.diameterMm);
     read("phi-min", texts.phiMin, bounds.leastDiameterMm);
     read("phi-max", texts.phiMax, bounds.largestDiameterMm);
     for (const auto& [name, given] :
@@ -267,7 +289,10 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
   }
   read("stirrup", texts.stirrup, in.stirrupMm);
   read("agg", texts.agg, in.aggregateMm);
-  require("Nd", texts.Nd, in.Nd);
+  if (texts.ndCharacteristic && !texts.gammaF) {
+    refuse(texts.ndName + " é a força normal característica, e a linha não dá gamma_f");
+  }
+  require(texts.ndName.c_str(), texts.Nd, in.Nd);
   const bool member = texts.lex || texts.ley;
   if (auto stray = MemberEntryWithoutLength(texts)) refuse(std::move(*stray));
   if (member) {
@@ -297,9 +322,11 @@ std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
     }
   }
   read("bar-cost", texts.barCost, column.barCost);
-  double gammaF = 1;
+  double gammaF = nbr::DefaultValue(nbr::FieldId::GammaF).value_or(1);
   read("gamma-f", texts.gammaF, gammaF);
-  if (!problem && !(gammaF >= 1)) refuse("γf deve ser ao menos 1");
+  if (const std::string why = OutOfRange(nbr::FieldId::GammaF, gammaF, format); !why.empty()) {
+    refuse(std::string(nbr::FieldOf(nbr::FieldId::GammaF).symbol) + " " + why);
+  }
   // Moments in kN·m are converted once, here.
   double momentScale = 1;
   if (!problem && texts.momentUnit) {

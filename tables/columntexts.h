@@ -26,8 +26,10 @@ struct ColumnTexts {
   // The column as a member, and loads as they arrive.
   std::optional<std::string> lex, ley, mxTop, mxBase, myTop, myBase, mxMid, myMid;
   std::optional<std::string> supportX, supportY, secondOrder, gammaF, momentUnit;
-  // How the user spelled the section's sides and moment, for the messages.
-  std::string hxName = "hx", hyName = "hy", mxName = "Mx";
+  // How the user spelled the section's sides, moment and normal force, for the messages.
+  std::string hxName = "hx", hyName = "hy", mxName = "Mx", ndName = "Nd";
+  // Nd is given as the characteristic force (a table's Nk): γf must be given to multiply it.
+  bool ndCharacteristic = false;
 };
 
 // Where a field's text goes in ColumnTexts; nullptr for none.
@@ -63,6 +65,31 @@ struct ParsedColumn {
 // Mx_topo_d…), in kN and kN·cm; empty without γf.
 std::vector<std::string> DesignLoadNames(bool member);
 std::vector<std::pair<std::string, double>> DesignLoads(const ParsedColumn& column);
+
+// A column's bars as its entries give them, whatever the route (options, a table's row,
+// a column file): the arrangement, the diameter and the area of one bar.
+struct BarEntries {
+  std::optional<nbr::Layout> layout;
+  std::optional<double> diameterMm;
+  std::optional<double> area;
+};
+
+// How a route writes the bars' entries, for the messages; and the command that does what
+// this one refuses ("design --column"), empty for no such hint.
+struct BarEntryNames {
+  std::string diameter = "φ (phi)";
+  std::string area = "As1";
+  std::string otherCommand;
+};
+
+// One rule for the bars, whichever route gives them. A check is given its bars: the
+// arrangement (the schema's default unless given) and one bar, by its diameter or by its
+// area, never both. A design keeps the arrangement and the diameter it is given and
+// chooses the rest; the area of one bar it cannot keep. Sets `in` and `bars`, or gives the
+// problem in Portuguese, naming the entries as `names` writes them.
+std::optional<std::string> PlaceBars(const BarEntries& given, bool check,
+                                     const BarEntryNames& names, nbr::ColumnInput& in,
+                                     nbr::BarSize& bars);
 
 std::variant<ParsedColumn, std::string> ParseColumn(const ColumnTexts& texts,
                                                     const modRun::NumberFormat& format,

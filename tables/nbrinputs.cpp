@@ -13,7 +13,26 @@ ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
     const auto field = static_cast<nbr::FieldId>(column);
     row.*TextOf(field) = field == nbr::FieldId::Nd ? cells.text(column) : cells.given(column);
   }
+  constexpr auto Nd = static_cast<std::size_t>(nbr::FieldId::Nd);
+  const TableHeader& header = cells.header();
+  if (const auto at = header.at(Nd); at && header.readings[Nd].form == CellForm::Characteristic) {
+    row.ndCharacteristic = true;
+    row.ndName = std::string(BareName(header.names[*at]));
+  }
   return row;
+}
+
+std::optional<std::string> CharacteristicWithoutGammaF(const TableHeader& header,
+                                                       const ColumnTexts& commandLine) {
+  constexpr auto Nd = static_cast<std::size_t>(nbr::FieldId::Nd);
+  constexpr auto GammaF = static_cast<std::size_t>(nbr::FieldId::GammaF);
+  const auto at = header.at(Nd);
+  if (!at || header.readings[Nd].form != CellForm::Characteristic) return std::nullopt;
+  if (header.at(GammaF) || commandLine.gammaF) return std::nullopt;
+  const std::string name(BareName(header.names[*at]));
+  return "a coluna " + name +
+         " dá a força normal característica: dê gamma_f (--gamma-f ou uma coluna gamma_f), que "
+         "a multiplica, ou chame a coluna de Nd";
 }
 
 std::vector<InputColumn> NbrInputs(bool withAs1) {

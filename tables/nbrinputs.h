@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tables/columntexts.h"
@@ -15,5 +17,12 @@ std::vector<InputColumn> NbrInputs(bool withAs1);
 // A row's texts under the columns NbrInputs lists, at the same positions; the row's blank
 // cells are left out, so the command line's take their place.
 ColumnTexts RowTexts(const RowCells& cells, bool withAs1);
+
+// Why a table whose header gives the characteristic normal force (Nk) cannot be read:
+// neither the table (a gamma_f column) nor the command line gives the γf that multiplies
+// it; nullopt when nothing is amiss. A row that leaves its gamma_f blank is refused by
+// ParseColumn.
+std::optional<std::string> CharacteristicWithoutGammaF(const TableHeader& header,
+                                                       const ColumnTexts& commandLine);
 
 }  // namespace tables

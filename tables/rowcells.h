@@ -38,6 +38,8 @@ class RowCells {
   // This row's cell in a column that names the storey (kFloorNames), trimmed; empty
   // when the table has none.
   std::string floor() const;
+  // The header the cells are read under.
+  const TableHeader& header() const { return header_; }
 
  private:
   const TableHeader& header_;

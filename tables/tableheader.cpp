@@ -157,6 +157,16 @@ std::variant<TableHeader, std::string> ReadHeader(std::vector<std::string> names
     }
     const std::string name(known[*column].name);
     auto& slot = header.positions[*column];
+    if (slot && (header.readings[*column].form == CellForm::Characteristic) !=
+                    (field->form == CellForm::Characteristic)) {
+      // The design force beside the characteristic one: which is meant cannot be told.
+      const bool characteristicFirst = header.readings[*column].form == CellForm::Characteristic;
+      const std::string first(BareName(names[*slot]));
+      const std::string again(BareName(names[position]));
+      const std::string& given = characteristicFirst ? first : again;
+      return "a tabela dá " + (characteristicFirst ? again : first) + " e " + given +
+             ": dê uma só (" + given + " é multiplicada por gamma_f)";
+    }
     if (slot) {
       const std::string first(modRun::TrimBlanks(names[*slot]));
       const std::string again(modRun::TrimBlanks(names[position]));

@@ -171,32 +171,17 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     QLineEdit* DesignDialog::*member;
     DesignField field;
     const char* name;
-    const char* tip;
     int row, column;
   };
   const FieldEntry fields[] = {
-      {&DesignDialog::txthx_, DesignField::Hx, "txthx",
-       "Lado da seção na direção x, em cm: Mx comprime uma face de comprimento hy", 0, 0},
-      {&DesignDialog::txthy_, DesignField::Hy, "txthy",
-       "Lado da seção na direção y, em cm: a largura b do pilar de uma só direção", 0, 1},
-      {&DesignDialog::txtdl_, DesignField::Dl, "txtdl",
-       "Distância da face ao eixo das barras, em cm", 1, 0},
-      {&DesignDialog::txtCover_, DesignField::Cover, "txtCover",
-       "Cobrimento nominal, em cm: d' = c + φt + φ/2 (NBR 6118:2014, 7.4.7)", 1, 1},
-      {&DesignDialog::txtNd_, DesignField::Nd, "txtNd",
-       "Força normal de cálculo de compressão, em kN", 1, 2},
-      {&DesignDialog::txtMx_, DesignField::Mx, "txtMx",
-       "Momento de cálculo na direção x, em kN·cm; vazio vale 0 e então governa o momento "
-       "mínimo",
-       2, 0},
-      {&DesignDialog::txtMy_, DesignField::My, "txtMy",
-       "Momento de cálculo na direção y, em kN·cm; vazio: só a direção x é verificada; "
-       "informado (mesmo 0): flexão oblíqua e a envoltória mínima",
-       2, 1},
-      {&DesignDialog::txtGammaF_, DesignField::GammaF, "txtGammaF",
-       "Coeficiente de ponderação das ações (NBR 6118:2014, 11.7): informado, Nd, Mx e My "
-       "digitados são característicos e o cálculo usa γf vezes eles; vazio, já são de cálculo",
-       3, 0},
+      {&DesignDialog::txthx_, DesignField::Hx, "txthx", 0, 0},
+      {&DesignDialog::txthy_, DesignField::Hy, "txthy", 0, 1},
+      {&DesignDialog::txtdl_, DesignField::Dl, "txtdl", 1, 0},
+      {&DesignDialog::txtCover_, DesignField::Cover, "txtCover", 1, 1},
+      {&DesignDialog::txtNd_, DesignField::Nd, "txtNd", 1, 2},
+      {&DesignDialog::txtMx_, DesignField::Mx, "txtMx", 2, 0},
+      {&DesignDialog::txtMy_, DesignField::My, "txtMy", 2, 1},
+      {&DesignDialog::txtGammaF_, DesignField::GammaF, "txtGammaF", 3, 0},
   };
   for (const FieldEntry& entry : fields) {
     auto* edit = new QLineEdit(FromUtf8(initial.of(entry.field)), box);
@@ -214,15 +199,10 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
         enableChoices();
         recompute();
       });
-      place(cboPlacement_, QStringLiteral("Posição"),
-            QStringLiteral("Onde ficam os eixos das barras: d' informado, d' = c + φt + φ/2 "
-                           "com o cobrimento c, ou o cobrimento da classe de agressividade "
-                           "(NBR 6118:2014, Tabela 7.2)"),
-            0, 2);
+      place(cboPlacement_, QStringLiteral("Posição"), cboPlacement_->toolTip(), 0, 2);
     }
-    // The caption and what an empty field takes are the schema's.
-    place(edit, FromUtf8(CaptionOf(entry.field)), QString::fromUtf8(entry.tip), entry.row,
-          entry.column);
+    // The caption, the tooltip and what an empty field takes are the schema's.
+    place(edit, FromUtf8(CaptionOf(entry.field)), TipOf(entry.field), entry.row, entry.column);
     edit->setPlaceholderText(FromUtf8(DefaultText(entry.field, format_)));
     if (entry.field == DesignField::My) {
       // The moments' unit closes their row.
@@ -240,31 +220,13 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     QComboBox* DesignDialog::*member;
     const char* name;
     const char* caption;
-    const char* tip;
-    std::vector<std::pair<QString, QVariant>> items;
+    nbr::FieldId field;
     QVariant chosen;
   };
-  std::vector<std::pair<QString, QVariant>> classes;
-  for (const int fck : {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90}) {
-    classes.emplace_back(QStringLiteral("C%1").arg(fck), fck);
-  }
   const ComboEntry combos[] = {
-      {&DesignDialog::cboConcrete_, "cboConcrete", "Concreto",
-       "Classe do concreto: fck em MPa (NBR 6118:2014, 8.2.1)", classes, initial.fckMPa},
-      {&DesignDialog::cboSteel_,
-       "cboSteel",
-       "Aço",
-       "Categoria do aço das barras (NBR 7480)",
-       {{QStringLiteral("CA-25"), QStringLiteral("CA-25")},
-        {QStringLiteral("CA-50"), QStringLiteral("CA-50")},
-        {QStringLiteral("CA-60"), QStringLiteral("CA-60")}},
-       FromUtf8(initial.steel)},
-      {&DesignDialog::cboDiagram_,
-       "cboDiagram",
-       "Diagrama",
-       "Diagrama tensão-deformação do concreto (NBR 6118:2014, 17.2.2)",
-       {{QStringLiteral("Retangular"), QStringLiteral("retangular")},
-        {QStringLiteral("Parábola-retângulo"), QStringLiteral("parábola-retângulo")}},
+      {&DesignDialog::cboConcrete_, "cboConcrete", "Concreto", nbr::FieldId::Fck, initial.fckMPa},
+      {&DesignDialog::cboSteel_, "cboSteel", "Aço", nbr::FieldId::Steel, FromUtf8(initial.steel)},
+      {&DesignDialog::cboDiagram_, "cboDiagram", "Diagrama", nbr::FieldId::Diagram,
        FromUtf8(initial.diagram)},
   };
   // Read left to right, top to bottom: the materials after the moments, then the bars.
@@ -274,25 +236,26 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
     auto* combo = new QComboBox(box);
     this->*entry.member = combo;
     combo->setObjectName(QLatin1String(entry.name));
-    for (const auto& [text, data] : entry.items) combo->addItem(text, data);
+    // The list is the schema's; the concrete is kept as its fck in MPa.
+    const bool number = nbr::FieldOf(entry.field).kind == nbr::FieldKind::Number;
+    for (const OfferedValue& value : OfferedValues(entry.field)) {
+      const QString data = FromUtf8(value.value);
+      combo->addItem(FromUtf8(value.shown), number ? QVariant(data.toInt()) : QVariant(data));
+    }
     combo->setCurrentIndex(std::max(0, combo->findData(entry.chosen)));
     const auto [row, column] = comboPlaces[next++];
-    place(combo, QString::fromUtf8(entry.caption), QString::fromUtf8(entry.tip), row, column);
+    place(combo, QString::fromUtf8(entry.caption), TipOf(entry.field), row, column);
     connect(combo, &QComboBox::currentIndexChanged, this, &DesignDialog::recompute);
   }
 
   bars_ = MakeBarsWidgets(format_, box);
   SetBars(bars_, initial.bars);
-  place(bars_.mode, QStringLiteral("Barras"),
-        QStringLiteral("Automáticas: o dimensionamento escolhe o arranjo e a bitola de menor "
-                       "custo; dadas: verifica o arranjo nx × ny e a bitola escolhidos"),
-        4, 1);
+  place(bars_.mode, QStringLiteral("Barras"), TipOf(nbr::FieldId::Bars), 4, 1);
   place(bars_.nx, QStringLiteral("nx"),
         QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 5, 0);
   place(bars_.ny, QStringLiteral("ny"),
         QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 5, 1);
-  place(bars_.diameter, QStringLiteral("φ (mm)"),
-        QStringLiteral("Bitola comercial das barras dadas (NBR 7480)"), 5, 2);
+  place(bars_.diameter, QStringLiteral("φ (mm)"), TipOf(nbr::FieldId::Phi), 5, 2);
   lblLoads_ = LoadsLabel(box);
   grid->addWidget(lblLoads_, 6, 0, 1, 6);
   connect(bars_.mode, &QComboBox::currentIndexChanged, this, [this] {

@@ -9,6 +9,7 @@
 
 #include "calc/formatreadable.h"
 #include "calc/formatshortest.h"
+#include "tables/fieldrange.h"
 
 namespace ui {
 namespace {
@@ -144,7 +145,7 @@ std::variant<DesignRequest, std::vector<FieldProblem>> ReadColumn(
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (!values[i] || texts.of(kDesignFields[i]).empty()) continue;
     const DesignField field = kDesignFields[i];
-    if (std::string why = OutOfRange(field, *values[i], format); !why.empty()) {
+    if (std::string why = tables::OutOfRange(field, *values[i], format); !why.empty()) {
       problems.push_back({field, texts.of(field), modRun::ParseError::NotANumber, std::move(why)});
     }
   }

@@ -82,6 +82,10 @@ void LetShrink(QComboBox& combo) {
 
 QComboBox* PlacementCombo(const modRun::NumberFormat& format, QWidget* parent) {
   auto* combo = new QComboBox(parent);
+  combo->setToolTip(
+      QStringLiteral("Onde ficam os eixos das barras: d' informado, d' = c + φt + φ/2 com o "
+                     "cobrimento c, ou o cobrimento da classe de agressividade (NBR 6118:2014, "
+                     "Tabela 7.2)"));
   combo->addItem(QStringLiteral("d' informado"), 0);
   combo->addItem(QStringLiteral("cobrimento c"), -1);
   for (int caa = 1; caa <= nbr::kEnvironmentalClasses; ++caa) {

@@ -51,7 +51,7 @@ void MarkField(QLineEdit& field, const std::optional<QString>& problem);
 void LetShrink(QComboBox& combo);
 
 // Where the bars lie: "d' informado", "cobrimento c", "CAA I" … "CAA IV" (each class's
-// cover in its tooltip).
+// cover in its tooltip), with its tooltip.
 QComboBox* PlacementCombo(const modRun::NumberFormat& format, QWidget* parent);
 Placement PlacementOf(const QComboBox& combo);
 int EnvironmentalClassOf(const QComboBox& combo);  // 1 to 4; 0 when none is chosen

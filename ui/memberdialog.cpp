@@ -50,7 +50,6 @@ namespace ui {
 namespace {
 
 constexpr int kRecentFiles = 8;
-constexpr int kConcreteClasses[] = {20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90};
 // A stirrup or an aggregate past this is no setting the dialog wrote.
 constexpr double kLongestDetailMm = 100;
 const QString kTitle = QStringLiteral("Pilar NBR 6118");
@@ -67,55 +66,41 @@ QString SettingsKey(nbr::FieldId field) {
   return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-// The field's object name and its tooltip; its caption is the schema's symbol and unit.
-struct FieldText {
-  const char* name;
-  const char* tip;
-};
-
-FieldText TextOf(MemberField field) {
+// The object name of a field's box; its caption and tooltip are the schema's.
+const char* ObjectNameOf(MemberField field) {
   switch (field) {
     default:
       break;
     case MemberField::Hx:
-      return {"txthx", "Lado da seção na direção x, em cm"};
+      return "txthx";
     case MemberField::Hy:
-      return {"txthy", "Lado da seção na direção y, em cm"};
+      return "txthy";
     case MemberField::Dl:
-      return {"txtdl", "Distância da face ao eixo das barras, em cm"};
+      return "txtdl";
     case MemberField::Cover:
-      return {"txtCover", "Cobrimento nominal, em cm: d' = c + φt + φ/2 (NBR 6118:2014, 7.4.7)"};
+      return "txtCover";
     case MemberField::Lex:
-      return {"txtLex", "Comprimento de flambagem na direção x, em cm (NBR 6118:2014, 15.6)"};
+      return "txtLex";
     case MemberField::Ley:
-      return {"txtLey", "Comprimento de flambagem na direção y, em cm"};
+      return "txtLey";
     case MemberField::Nd:
-      return {"txtNd", "Força normal de cálculo de compressão, em kN"};
+      return "txtNd";
     case MemberField::GammaF:
-      return {"txtGammaF",
-              "Coeficiente de ponderação das ações (NBR 6118:2014, 11.7): informado, Nd e os "
-              "momentos digitados são característicos e o cálculo usa γf vezes eles; vazio, "
-              "já são de cálculo"};
+      return "txtGammaF";
     case MemberField::MxTop:
-      return {"txtMxTop",
-              "Momento de 1ª ordem de cálculo no topo, direção x; o mesmo sinal na base "
-              "quer dizer curvatura simples; vazio vale 0"};
+      return "txtMxTop";
     case MemberField::MxBase:
-      return {"txtMxBase", "Momento de 1ª ordem de cálculo na base, direção x; vazio vale 0"};
+      return "txtMxBase";
     case MemberField::MyTop:
-      return {"txtMyTop", "Momento de 1ª ordem de cálculo no topo, direção y; vazio vale 0"};
+      return "txtMyTop";
     case MemberField::MyBase:
-      return {"txtMyBase", "Momento de 1ª ordem de cálculo na base, direção y; vazio vale 0"};
+      return "txtMyBase";
     case MemberField::MxMid:
-      return {"txtMxMid",
-              "Direção x em balanço: o momento de 1ª ordem a meia altura (vazio: a reta "
-              "entre as pontas); com cargas transversais: o maior ao longo da altura"};
+      return "txtMxMid";
     case MemberField::MyMid:
-      return {"txtMyMid",
-              "Direção y em balanço: o momento de 1ª ordem a meia altura (vazio: a reta "
-              "entre as pontas); com cargas transversais: o maior ao longo da altura"};
+      return "txtMyMid";
   }
-  return {"", ""};
+  return "";
 }
 
 QComboBox* SupportCombo(const char* name, QWidget* parent) {
@@ -268,11 +253,10 @@ QWidget* MemberDialog::createInputs() {
     previous = widget;
   };
   const auto makeEdit = [&](MemberField field, QWidget* parent) {
-    const FieldText text = TextOf(field);
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(text.name));
+    edit->setObjectName(QLatin1String(ObjectNameOf(field)));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setToolTip(QString::fromUtf8(text.tip));
+    edit->setToolTip(TipOf(field));
     edit->setAccessibleName(FromUtf8(CaptionOf(field)));
     edit->setPlaceholderText(FromUtf8(DefaultText(field, format_)));
     edit->setAccessibleDescription(edit->toolTip());
@@ -311,10 +295,6 @@ QWidget* MemberDialog::createInputs() {
   place(makeEdit(MemberField::Hy, sectionBox), 1, 1);
   cboPlacement_ = PlacementCombo(format_, sectionBox);
   cboPlacement_->setObjectName(QStringLiteral("cboPlacement"));
-  cboPlacement_->setToolTip(
-      QStringLiteral("Onde ficam os eixos das barras: d' informado, d' = c + φt + φ/2 com o "
-                     "cobrimento c, ou o cobrimento da classe de agressividade (NBR 6118:2014, "
-                     "Tabela 7.2)"));
   cboPlacement_->setAccessibleName(QStringLiteral("Posição"));
   place(cboPlacement_, 1, 2);
   place(makeEdit(MemberField::Dl, sectionBox), 2, 0);
@@ -374,11 +354,8 @@ QWidget* MemberDialog::createInputs() {
   cboSupportY_ = SupportCombo("cboSupportY", directionBox);
   cboSupportX_->setAccessibleName(QStringLiteral("Apoio na direção x"));
   cboSupportY_->setAccessibleName(QStringLiteral("Apoio na direção y"));
-  for (QComboBox* combo : {cboSupportX_, cboSupportY_}) {
-    combo->setToolTip(
-        QStringLiteral("Biapoiado; balanço (engastado na base, livre no topo); ou biapoiado "
-                       "com cargas transversais significativas (NBR 6118:2014, 15.8.2)"));
-  }
+  cboSupportX_->setToolTip(TipOf(nbr::FieldId::SupportX));
+  cboSupportY_->setToolTip(TipOf(nbr::FieldId::SupportY));
   row(7, QStringLiteral("Apoio"), cboSupportX_, cboSupportY_);
   chain(cboSupportX_);
   chain(cboSupportY_);
@@ -388,9 +365,7 @@ QWidget* MemberDialog::createInputs() {
                       static_cast<int>(nbr::SecondOrderMethod::Curvature));
   cboMethod_->addItem(QStringLiteral("rigidez κ aproximada"),
                       static_cast<int>(nbr::SecondOrderMethod::Stiffness));
-  cboMethod_->setToolTip(
-      QStringLiteral("Método aproximado dos efeitos locais de 2ª ordem (NBR 6118:2014, "
-                     "15.8.3.3.2 e 15.8.3.3.3)"));
+  cboMethod_->setToolTip(TipOf(nbr::FieldId::SecondOrder));
   cboMethod_->setAccessibleName(QStringLiteral("Método de 2ª ordem"));
   auto* methodLabel = new QLabel(QStringLiteral("2ª ordem"), directionBox);
   methodLabel->setBuddy(cboMethod_);
@@ -408,43 +383,36 @@ QWidget* MemberDialog::createInputs() {
   auto* materialGrid = new QGridLayout(materialBox);
   cboConcrete_ = new QComboBox(materialBox);
   cboConcrete_->setObjectName(QStringLiteral("cboConcrete"));
-  for (const int fck : kConcreteClasses) {
-    cboConcrete_->addItem(QStringLiteral("C%1").arg(fck), fck);
+  // The lists are the schema's; the concrete is kept as its fck in MPa.
+  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Fck)) {
+    cboConcrete_->addItem(FromUtf8(value.shown), FromUtf8(value.value).toInt());
   }
   cboSteel_ = new QComboBox(materialBox);
   cboSteel_->setObjectName(QStringLiteral("cboSteel"));
-  for (const char* steel : {"CA-25", "CA-50", "CA-60"}) {
-    cboSteel_->addItem(QLatin1String(steel), QLatin1String(steel));
+  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Steel)) {
+    cboSteel_->addItem(FromUtf8(value.shown), FromUtf8(value.value));
   }
   cboDiagram_ = new QComboBox(materialBox);
   cboDiagram_->setObjectName(QStringLiteral("cboDiagram"));
-  cboDiagram_->addItem(QStringLiteral("Retangular"), QStringLiteral("retangular"));
-  cboDiagram_->addItem(QStringLiteral("Parábola-retângulo"), QStringLiteral("parábola-retângulo"));
+  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Diagram)) {
+    cboDiagram_->addItem(FromUtf8(value.shown), FromUtf8(value.value));
+  }
   const auto placeMaterial = [&](QWidget* widget, const QString& name, const QString& tip, int r,
                                  int c) {
     materialGrid->addWidget(Caption(name, widget, tip, materialBox), r, 2 * c);
     materialGrid->addWidget(widget, r, 2 * c + 1);
     chain(widget);
   };
-  placeMaterial(cboConcrete_, QStringLiteral("Concreto"),
-                QStringLiteral("Classe do concreto: fck em MPa (NBR 6118:2014, 8.2.1)"), 0, 0);
-  placeMaterial(cboSteel_, QStringLiteral("Aço"),
-                QStringLiteral("Categoria do aço das barras (NBR 7480)"), 0, 1);
-  placeMaterial(cboDiagram_, QStringLiteral("Diagrama"),
-                QStringLiteral("Diagrama tensão-deformação do concreto (NBR 6118:2014, 17.2.2); "
-                               "o parábola-retângulo não perde 10 % nos planos inclinados"),
-                0, 2);
+  placeMaterial(cboConcrete_, QStringLiteral("Concreto"), TipOf(nbr::FieldId::Fck), 0, 0);
+  placeMaterial(cboSteel_, QStringLiteral("Aço"), TipOf(nbr::FieldId::Steel), 0, 1);
+  placeMaterial(cboDiagram_, QStringLiteral("Diagrama"), TipOf(nbr::FieldId::Diagram), 0, 2);
   bars_ = MakeBarsWidgets(format_, materialBox);
-  placeMaterial(bars_.mode, QStringLiteral("Barras"),
-                QStringLiteral("Automáticas: o dimensionamento escolhe o arranjo e a bitola de "
-                               "menor custo; dadas: verifica o arranjo nx × ny e a bitola"),
-                1, 0);
+  placeMaterial(bars_.mode, QStringLiteral("Barras"), TipOf(nbr::FieldId::Bars), 1, 0);
   placeMaterial(bars_.nx, QStringLiteral("nx"),
                 QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 1, 1);
   placeMaterial(bars_.ny, QStringLiteral("ny"),
                 QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 1, 2);
-  placeMaterial(bars_.diameter, QStringLiteral("φ (mm)"),
-                QStringLiteral("Bitola comercial das barras dadas (NBR 7480)"), 2, 0);
+  placeMaterial(bars_.diameter, QStringLiteral("φ (mm)"), TipOf(nbr::FieldId::Phi), 2, 0);
   for (const int stretched : {1, 3, 5}) materialGrid->setColumnStretch(stretched, 1);
   layout->addWidget(materialBox);
 
@@ -1216,20 +1184,13 @@ std::optional<MemberTexts> MemberDialog::storedTexts() const {
   // What the settings hold is taken only where the dialog can show it; anything else (an
   // edited or damaged file) falls back to the default, never to a number the core or a
   // column file would refuse.
-  const int fck = integer(SettingsKey(nbr::FieldId::Fck), 25);
-  t.fckMPa = std::find(std::begin(kConcreteClasses), std::end(kConcreteClasses), fck) !=
-                     std::end(kConcreteClasses)
-                 ? fck
-                 : 25;
-  const auto listed = [&](const QString& key, std::initializer_list<const char*> names) {
-    const std::string value = s.value(key).toString().toStdString();
-    for (const char* name : names) {
-      if (value == name) return value;
-    }
-    return std::string(*names.begin());
+  const auto listed = [&](nbr::FieldId field) {
+    const std::string value = s.value(SettingsKey(field)).toString().toStdString();
+    return IsOffered(field, value) ? value : std::string(nbr::FieldOf(field).byDefault);
   };
-  t.steel = listed(SettingsKey(nbr::FieldId::Steel), {"CA-50", "CA-25", "CA-60"});
-  t.diagram = listed(SettingsKey(nbr::FieldId::Diagram), {"retangular", "parábola-retângulo"});
+  t.fckMPa = FromUtf8(listed(nbr::FieldId::Fck)).toInt();
+  t.steel = listed(nbr::FieldId::Steel);
+  t.diagram = listed(nbr::FieldId::Diagram);
   t.bars.given = s.value(QStringLiteral("bars-given"), false).toBool();
   t.bars.layout = {
       std::clamp(integer(QStringLiteral("nx"), 2), kFewestBarsPerFace, kMostBarsPerFace),

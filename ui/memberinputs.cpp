@@ -10,6 +10,7 @@
 #include "calc/formatshortest.h"
 #include "nbr/code/rules.h"
 #include "nbr/material/materials.h"
+#include "tables/fieldrange.h"
 
 namespace ui {
 namespace {
@@ -74,7 +75,7 @@ std::variant<MemberRequest, std::vector<MemberProblem>> ReadMember(
   const auto at = [&](MemberField field) { return values[MemberIndex(field)]; };
   for (const MemberField field : kMemberFields) {
     if (!at(field) || texts.of(field).empty()) continue;
-    if (std::string why = OutOfRange(field, *at(field), format); !why.empty()) {
+    if (std::string why = tables::OutOfRange(field, *at(field), format); !why.empty()) {
       problems.push_back({field, texts.of(field), modRun::ParseError::NotANumber, std::move(why)});
     }
   }

@@ -1,17 +1,11 @@
 #include "ui/schemafield.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
+#include <utility>
 
 #include "calc/formatshortest.h"
 
 namespace ui {
-namespace {
-
-// Beyond any real column, in cm, kN or kN·cm.
-constexpr double kAnyColumn = 1e12;
-
-}  // namespace
 
 std::string_view SymbolOf(nbr::FieldId field) { return nbr::FieldOf(field).symbol; }
 
@@ -22,32 +16,36 @@ std::string CaptionOf(nbr::FieldId field) {
   return caption;
 }
 
+QString TipOf(nbr::FieldId field) {
+  const std::string_view tip = nbr::FieldTip(field);
+  return QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size()));
+}
+
 std::string_view KeyOf(nbr::FieldId field) { return nbr::FieldOf(field).option; }
 
-std::optional<double> DefaultOf(nbr::FieldId field) {
-  // The schema writes its defaults with a point, whatever the user's notation.
-  const std::string_view text = nbr::FieldOf(field).byDefault;
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-    return std::nullopt;
+std::vector<OfferedValue> OfferedValues(nbr::FieldId field) {
+  std::vector<OfferedValue> offered;
+  for (const nbr::Spelling& spelling : nbr::FieldOf(field).spellings) {
+    std::string shown(spelling.written);
+    if (!shown.empty() && shown.front() >= 'a' && shown.front() <= 'z') {
+      shown.front() = static_cast<char>(shown.front() - 'a' + 'A');
+    }
+    offered.push_back({std::move(shown), std::string(spelling.value)});
   }
-  return value;
+  return offered;
 }
+
+bool IsOffered(nbr::FieldId field, std::string_view value) {
+  const auto spellings = nbr::FieldOf(field).spellings;
+  return std::any_of(spellings.begin(), spellings.end(),
+                     [&](const nbr::Spelling& spelling) { return spelling.value == value; });
+}
+
+std::optional<double> DefaultOf(nbr::FieldId field) { return nbr::DefaultValue(field); }
 
 std::string DefaultText(nbr::FieldId field, const modRun::NumberFormat& format) {
   const auto value = DefaultOf(field);
   return value ? modRun::FormatShortest(*value, format) : std::string();
-}
-
-std::string OutOfRange(nbr::FieldId field, double value, const modRun::NumberFormat& format) {
-  const nbr::ColumnField& schema = nbr::FieldOf(field);
-  // A bound at the scale of any column (a moment of either sign) is the core's to judge.
-  if (schema.least == schema.most || std::abs(schema.least) >= kAnyColumn) return {};
-  const std::string least = modRun::FormatShortest(schema.least, format);
-  if (schema.leastIncluded && value < schema.least) return "deve ser ao menos " + least;
-  if (!schema.leastIncluded && value <= schema.least) return "deve ser maior que " + least;
-  return {};
 }
 
 }  // namespace ui

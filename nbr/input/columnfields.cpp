@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <vector>
 
 namespace nbr {
@@ -20,7 +22,9 @@ constexpr Alias kBars[] = {{"barras"}, {"layout"}, {"arranjo"}};
 constexpr Alias kPhi[] = {{"φ"}, {"bitola"}};
 constexpr Alias kStirrup[] = {{"estribo"}, {"φt"}, {"phi_t"}};
 constexpr Alias kAggregate[] = {{"dmax"}, {"brita"}};
-constexpr Alias kNd[] = {{"N_d"}};
+// Nk, and NSk of the older notation, give the characteristic force.
+constexpr Alias kNd[] = {
+    {"N_d"}, {"Nk", CellForm::Characteristic}, {"NSk", CellForm::Characteristic}};
 constexpr Alias kMx[] = {{"Md"}, {"M_x"}, {"Mdx"}, {"Md_x"}};
 constexpr Alias kMy[] = {{"M_y"}, {"Mdy"}, {"Md_y"}};
 constexpr Alias kInteraction[] = {{"interação"}};
@@ -55,6 +59,14 @@ constexpr Spelling kSupports[] = {{"biapoiado", "biapoiado"},     {"biapoiada", 
                                   {"balanco", "balanco"},         {"balanço", "balanco"},
                                   {"transversal", "transversal"}, {"transversais", "transversal"}};
 constexpr Spelling kMethods[] = {{"curvatura", "curvatura"}, {"rigidez", "rigidez"}};
+// The values the forms offer: the concrete classes of NBR 8953 up to C90, the steels of
+// NBR 7480, the concrete's stress-strain diagrams.
+constexpr Spelling kConcreteClasses[] = {
+    {"C20", "20"}, {"C25", "25"}, {"C30", "30"}, {"C35", "35"}, {"C40", "40"}, {"C45", "45"},
+    {"C50", "50"}, {"C55", "55"}, {"C60", "60"}, {"C70", "70"}, {"C80", "80"}, {"C90", "90"}};
+constexpr Spelling kSteels[] = {{"CA-25", "CA-25"}, {"CA-50", "CA-50"}, {"CA-60", "CA-60"}};
+constexpr Spelling kDiagrams[] = {{"retangular", "retangular"},
+                                  {"parábola-retângulo", "parábola-retângulo"}};
 constexpr Spelling kMomentUnitNames[] = {{"kNcm", "kNcm"}, {"kN·cm", "kNcm"}, {"kN.cm", "kNcm"},
                                          {"kNm", "kNm"},   {"kN·m", "kNm"},   {"kN.m", "kNm"}};
 
@@ -78,12 +90,12 @@ constexpr std::array kFields = {
   ColumnField{FieldId::My, "My", "my", true, "My", "kN·cm", FieldKind::Number, kMomentUnits, kMy, {}, "", -kAny, kAny, true},
   ColumnField{FieldId::Interaction, "interaction", "interaction", true, "interação", "", FieldKind::Choice, {}, kInteraction, kInteractions, "exact", 0, 0, true},
   ColumnField{FieldId::BarCost, "bar_cost", "bar-cost", true, "custo da barra", "cm²", FieldKind::Number, {}, kBarCost, {}, "0.5", 0, kAny, true},
-  ColumnField{FieldId::Fck, "fck", "fck", true, "fck", "MPa", FieldKind::Number, {}, kFck, {}, "25", 0, 90, false},
+  ColumnField{FieldId::Fck, "fck", "fck", true, "fck", "MPa", FieldKind::Number, {}, kFck, kConcreteClasses, "25", 0, 90, false},
   ColumnField{FieldId::Fcd, "fcd", "fcd", false, "fcd", "MPa", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
-  ColumnField{FieldId::Steel, "steel", "steel", true, "aço", "", FieldKind::Name, {}, kSteel, {}, "CA-50", 0, 0, true},
+  ColumnField{FieldId::Steel, "steel", "steel", true, "aço", "", FieldKind::Name, {}, kSteel, kSteels, "CA-50", 0, 0, true},
   ColumnField{FieldId::Fyk, "fyk", "fyk", false, "fyk", "MPa", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
   ColumnField{FieldId::Fyd, "fyd", "fyd", false, "fyd", "MPa", FieldKind::Number, {}, {}, {}, "", 0, kAny, false},
-  ColumnField{FieldId::Diagram, "diagram", "diagram", true, "diagrama", "", FieldKind::Name, {}, kDiagram, {}, "retangular", 0, 0, true},
+  ColumnField{FieldId::Diagram, "diagram", "diagram", true, "diagrama", "", FieldKind::Name, {}, kDiagram, kDiagrams, "retangular", 0, 0, true},
   ColumnField{FieldId::Lex, "lex", "lex", true, "le,x", "cm", FieldKind::Number, kLengthUnits, kLex, {}, "", 0, kAny, false},
   ColumnField{FieldId::Ley, "ley", "ley", true, "le,y", "cm", FieldKind::Number, kLengthUnits, kLey, {}, "", 0, kAny, false},
   ColumnField{FieldId::MxTop, "Mx_topo", "mx-top", true, "Mx,topo", "kN·cm", FieldKind::Number, kMomentUnits, kMxTop, {}, "0", -kAny, kAny, true},
@@ -104,6 +116,60 @@ constexpr std::array kFields = {
   ColumnField{FieldId::MomentUnit, "moment_unit", "moment-unit", false, "unidade dos momentos", "", FieldKind::Choice, {}, {}, kMomentUnitNames, "kNcm", 0, 0, true},
 };
 // clang-format on
+
+// What the forms say of a field when the pointer rests on it.
+struct FieldTipText {
+  FieldId field;
+  std::string_view tip;
+};
+constexpr FieldTipText kTips[] = {
+    {FieldId::Hx, "Lado da seção na direção x, em cm: Mx comprime uma face de comprimento hy"},
+    {FieldId::Hy, "Lado da seção na direção y, em cm: a largura b do pilar de uma só direção"},
+    {FieldId::Dl, "Distância da face ao eixo das barras, em cm"},
+    {FieldId::Cover, "Cobrimento nominal, em cm: d' = c + φt + φ/2 (NBR 6118:2014, 7.4.7)"},
+    {FieldId::Bars,
+     "Automáticas: o dimensionamento escolhe o arranjo e a bitola de menor custo; dadas: "
+     "verifica o arranjo nx × ny e a bitola escolhidos"},
+    {FieldId::Phi, "Bitola comercial das barras dadas (NBR 7480)"},
+    {FieldId::Nd, "Força normal de cálculo de compressão, em kN"},
+    {FieldId::Mx,
+     "Momento de cálculo na direção x, em kN·cm; vazio vale 0 e então governa o momento "
+     "mínimo"},
+    {FieldId::My,
+     "Momento de cálculo na direção y, em kN·cm; vazio: só a direção x é verificada; "
+     "informado (mesmo 0): flexão oblíqua e a envoltória mínima"},
+    {FieldId::Fck, "Classe do concreto: fck em MPa (NBR 6118:2014, 8.2.1)"},
+    {FieldId::Steel, "Categoria do aço das barras (NBR 7480)"},
+    {FieldId::Diagram,
+     "Diagrama tensão-deformação do concreto (NBR 6118:2014, 17.2.2); o parábola-retângulo "
+     "não perde 10 % nos planos inclinados"},
+    {FieldId::Lex, "Comprimento de flambagem na direção x, em cm (NBR 6118:2014, 15.6)"},
+    {FieldId::Ley, "Comprimento de flambagem na direção y, em cm"},
+    {FieldId::MxTop,
+     "Momento de 1ª ordem de cálculo no topo, direção x; o mesmo sinal na base quer dizer "
+     "curvatura simples; vazio vale 0"},
+    {FieldId::MxBase, "Momento de 1ª ordem de cálculo na base, direção x; vazio vale 0"},
+    {FieldId::MyTop, "Momento de 1ª ordem de cálculo no topo, direção y; vazio vale 0"},
+    {FieldId::MyBase, "Momento de 1ª ordem de cálculo na base, direção y; vazio vale 0"},
+    {FieldId::MxMid,
+     "Direção x em balanço: o momento de 1ª ordem a meia altura (vazio: a reta entre as "
+     "pontas); com cargas transversais: o maior ao longo da altura"},
+    {FieldId::MyMid,
+     "Direção y em balanço: o momento de 1ª ordem a meia altura (vazio: a reta entre as "
+     "pontas); com cargas transversais: o maior ao longo da altura"},
+    {FieldId::SupportX,
+     "Biapoiado; balanço (engastado na base, livre no topo); ou biapoiado com cargas "
+     "transversais significativas (NBR 6118:2014, 15.8.2)"},
+    {FieldId::SupportY,
+     "Biapoiado; balanço (engastado na base, livre no topo); ou biapoiado com cargas "
+     "transversais significativas (NBR 6118:2014, 15.8.2)"},
+    {FieldId::SecondOrder,
+     "Método aproximado dos efeitos locais de 2ª ordem (NBR 6118:2014, 15.8.3.3.2 e "
+     "15.8.3.3.3)"},
+    {FieldId::GammaF,
+     "Coeficiente de ponderação das ações (NBR 6118:2014, 11.7): informado, Nd e os momentos "
+     "digitados são característicos e o cálculo usa γf vezes eles; vazio, já são de cálculo"},
+};
 
 constexpr bool InIdOrder() {
   for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -128,6 +194,31 @@ char PlainLetter(unsigned char second) {
 std::span<const ColumnField> ColumnFields() { return kFields; }
 
 const ColumnField& FieldOf(FieldId id) { return kFields[static_cast<std::size_t>(id)]; }
+
+std::optional<double> DefaultValue(FieldId id) {
+  // The schema writes its defaults with a point, whatever the user's notation.
+  const std::string_view text = FieldOf(id).byDefault;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool BelowLeast(FieldId id, double value) {
+  const ColumnField& field = FieldOf(id);
+  // A least at the scale of any column (a moment of either sign) is no bound of its own.
+  if (field.least == field.most || field.least <= -kAny) return false;
+  return field.leastIncluded ? !(value >= field.least) : !(value > field.least);
+}
+
+std::string_view FieldTip(FieldId id) {
+  for (const FieldTipText& text : kTips) {
+    if (text.field == id) return text.tip;
+  }
+  return {};
+}
 
 std::optional<FieldId> FieldOfOption(std::string_view option) {
   for (const ColumnField& field : kFields) {

@@ -71,6 +71,9 @@ struct OtherUnit {
 enum class CellForm {
   Plain,
   ConcreteClass,  // "C25": the class, whose number is fck in MPa
+  // The characteristic value ("Nk"): the row's loads are multiplied by γf, which the table
+  // or the command line must then give.
+  Characteristic,
 };
 
 // Another name people write as a header for the field.
@@ -96,16 +99,31 @@ struct ColumnField {
   FieldKind kind = FieldKind::Number;
   std::span<const OtherUnit> otherUnits;
   std::span<const Alias> aliases;
-  std::span<const Spelling> spellings;  // a choice's values; a layout's separators
-  std::string_view byDefault;           // what a field left out takes; empty: none or required
-  double least = 0;                     // the range a number may take, in the field's unit
-  double most = 0;                      // (least == most: no range of its own)
+  // A choice's values; a layout's separators; the values the forms offer for a number or a
+  // name (the concrete classes, whose value is fck; the steels; the diagrams).
+  std::span<const Spelling> spellings;
+  std::string_view byDefault;  // what a field left out takes; empty: none or required
+  double least = 0;            // the range a number may take, in the field's unit
+  double most = 0;             // (least == most: no range of its own)
   bool leastIncluded = true;
 };
 
 // The fields, in FieldId order.
 std::span<const ColumnField> ColumnFields();
 const ColumnField& FieldOf(FieldId id);
+
+// What the forms say of a field when the pointer rests on it, in Portuguese; empty for a
+// field no form shows.
+std::string_view FieldTip(FieldId field);
+
+// What a field left out takes, as a number: 5 for d', 1 for γf; nullopt for a field
+// without a default or whose default is no number (a choice, a name, a layout).
+std::optional<double> DefaultValue(FieldId field);
+
+// Whether a number is below the field's own least value (or at it, where the least is
+// excluded); false for a field without a range of its own. Whether a value fits a real
+// column is the core's to judge, with its reason.
+bool BelowLeast(FieldId field, double value);
 
 // The field whose --option is `option`, or nullopt.
 std::optional<FieldId> FieldOfOption(std::string_view option);

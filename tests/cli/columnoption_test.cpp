@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/nbrcommands.h"
+#include "tables/columntexts.h"
 #include "tests/cli/runcommand.h"
 
 namespace {
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "bars": "3x2"})",
                     {},
-                    "não a barra (\"phi\" ou \"as1\")"},
+                    "falta a barra: informe \"as1\" ou \"phi\"; para escolher a bitola, use "
+                    "design --column"},
         // A design chooses commercial diameters: a bar's area would go unused.
         ProblemCase{"design_of_a_bar_area",
                     false,
@@ -244,6 +246,96 @@ TEST(ColumnFileOutputs, DrawsTheSection) {
   EXPECT_NE(bytes.find("AC1009"), std::string::npos);
   ASSERT_GE(bytes.size(), 4u);
   EXPECT_EQ(bytes.substr(bytes.size() - 4), "EOF\n");
+}
+
+// One rule for the bars, whichever route gives them: the options' names and the file's keys
+// get the same outcome and the same words, each naming the entries as its route writes them.
+struct BarsRuleCase {
+  const char* name;
+  bool check;
+  tables::BarEntries given;
+  const char* problem;  // with {area} and {diameter}; empty: accepted
+};
+
+class BarsRule : public testing::TestWithParam<BarsRuleCase> {};
+
+std::string Named(std::string text, const tables::BarEntryNames& names) {
+  for (const auto& [mark, name] :
+       {std::pair<std::string, std::string>{"{area}", names.area},
+        std::pair<std::string, std::string>{"{diameter}", names.diameter}}) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+      text.replace(at, mark.size(), name);
+    }
+  }
+  return text;
+}
+
+TEST_P(BarsRule, OptionsAndFileKeysAlike) {
+  const BarsRuleCase& c = GetParam();
+  const tables::BarEntryNames options;
+  const tables::BarEntryNames keys{"\"phi\"", "\"as1\"", ""};
+  for (const tables::BarEntryNames& names : {options, keys}) {
+    nbr::ColumnInput in;
+    nbr::BarSize bars;
+    const auto problem = tables::PlaceBars(c.given, c.check, names, in, bars);
+    if (*c.problem != '\0') {
+      ASSERT_TRUE(problem.has_value());
+      EXPECT_EQ(*problem, Named(c.problem, names));
+      continue;
+    }
+    ASSERT_FALSE(problem.has_value()) << *problem;
+    if (c.given.layout) {
+      EXPECT_EQ(in.layout.nx, c.given.layout->nx);
+    }
+    if (c.check) {
+      EXPECT_EQ(bars.diameterMm, c.given.diameterMm);
+      EXPECT_EQ(bars.area, c.given.area);
+    } else {
+      // A design keeps what it is given and chooses the rest.
+      EXPECT_EQ(in.bounds.layout.has_value(), c.given.layout.has_value());
+      EXPECT_EQ(in.bounds.diameterMm, c.given.diameterMm);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, BarsRule,
+    testing::Values(
+        BarsRuleCase{"CheckByDiameter", true, {nbr::Layout{3, 2}, 16.0, std::nullopt}, ""},
+        BarsRuleCase{"CheckByArea", true, {nbr::Layout{3, 2}, std::nullopt, 2.0}, ""},
+        BarsRuleCase{"CheckOfBoth",
+                     true,
+                     {nbr::Layout{3, 2}, 16.0, 2.0},
+                     "informe {area} ou {diameter}, não os dois"},
+        BarsRuleCase{"CheckOfAnArrangementAlone",
+                     true,
+                     {nbr::Layout{3, 2}, std::nullopt, std::nullopt},
+                     "falta a barra: informe {area} ou {diameter}"},
+        BarsRuleCase{"DesignKeepsBoth", false, {nbr::Layout{3, 2}, 16.0, std::nullopt}, ""},
+        BarsRuleCase{"DesignChoosesAll", false, {}, ""},
+        BarsRuleCase{"DesignOfAnArea",
+                     false,
+                     {nbr::Layout{3, 2}, std::nullopt, 2.0},
+                     "{area} dá a área de uma barra, que o dimensionamento não fixa: informe "
+                     "{diameter} ou tire {area}"}),
+    [](const testing::TestParamInfo<BarsRuleCase>& info) { return info.param.name; });
+
+// The arrangement alone, in a table's row and as the file's key: the same refusal, in
+// each one's names; the file's adds the command that chooses the bar.
+TEST(BarsRoutes, CheckOfAnArrangementAloneSaysTheSameByBothRoutes) {
+  const clitest::Run typed = RunIn(cli::RunCheck, {"--locale", "C", "--table", "-"},
+                                   "hx,hy,Nd,Mx,bars\n50,20,700,9000,3x2\n");
+  EXPECT_EQ(typed.code, 1);
+  EXPECT_NE(typed.out.find(",falta a barra: informe As1 ou φ (phi)\n"), std::string::npos)
+      << typed.out;
+  const std::string path = FileWith(
+      "arrangement.json", kHead + R"("hx": 50, "hy": 20, "nd": 700, "mx": 9000, "bars": "3x2"})");
+  const clitest::Run file = RunIn(cli::RunCheck, {"--locale", "C", "--column", path});
+  EXPECT_EQ(file.code, 2);
+  EXPECT_NE(file.err.find(path + ": falta a barra: informe \"as1\" ou \"phi\"; para escolher a "
+                                 "bitola, use design --column"),
+            std::string::npos)
+      << file.err;
 }
 
 }  // namespace

@@ -592,6 +592,128 @@ TEST(GammaFPipe, KeptFromDesignToCheck) {
   EXPECT_DOUBLE_EQ(Number(Get(values, "Nd_d")), 700);
 }
 
+// Nk, the characteristic normal force, reads under γf as the design force Nd = γf·Nk in
+// every table reader: γf = 1,4 takes Nk = 500 kN to 1,4 · 500 = 700 kN and Mx = 6000 kN·cm
+// to 1,4 · 6000 = 8400 kN·cm, so the table typed with those design loads answers the same.
+struct CharacteristicCase {
+  const char* name;
+  bool check;
+  const char* header;  // the characteristic force's header
+  bool gammaInTable;   // a gamma_f column; otherwise --gamma-f
+};
+
+class CharacteristicForce : public testing::TestWithParam<CharacteristicCase> {};
+
+TEST_P(CharacteristicForce, ReadsAsTheDesignForceTimesGammaF) {
+  const CharacteristicCase& c = GetParam();
+  const auto command = c.check ? cli::RunCheck : cli::RunDesign;
+  const std::string bars = c.check ? ",bars,phi" : "";
+  const std::string barCells = c.check ? ",2x2,16" : "";
+  std::vector<std::string> args = {"--locale", "C", "--table", "-", "--precision", "full"};
+  const clitest::Run designForce =
+      RunIn(command, args, "hx,hy,Nd,Mx" + bars + "\n50,20,700,8400" + barCells + "\n");
+  ASSERT_NE(designForce.code, 2) << designForce.err;
+  std::string table = "hx,hy," + Quoted(c.header) + ",Mx" + bars;
+  std::string row = "50,20,500,6000" + barCells;
+  if (c.gammaInTable) {
+    table += ",gamma_f";
+    row += ",1.4";
+  } else {
+    args.insert(args.end(), {"--gamma-f", "1.4"});
+  }
+  const clitest::Run characteristic = RunIn(command, args, table + "\n" + row + "\n");
+  ASSERT_EQ(characteristic.code, designForce.code) << characteristic.err << characteristic.out;
+  EXPECT_EQ(Column(characteristic.out, "Nd_d", ','), std::vector<std::string>{"700"});
+  EXPECT_EQ(Column(characteristic.out, "Mx_d", ','), std::vector<std::string>{"8400"});
+  const auto results = c.check ? std::vector<std::string>{"MRd", "util", "status"}
+                               : std::vector<std::string>{"layout", "phi", "As", "util", "status"};
+  for (const std::string& result : results) {
+    EXPECT_EQ(Column(characteristic.out, result, ','), Column(designForce.out, result, ','))
+        << result;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CharacteristicForce,
+    testing::Values(CharacteristicCase{"DesignWithOption", false, "Nk", false},
+                    CharacteristicCase{"DesignWithColumn", false, "Nk (kN)", true},
+                    CharacteristicCase{"DesignOlderNotation", false, "N_Sk", false},
+                    CharacteristicCase{"CheckWithOption", true, "Nk (kN)", false},
+                    CharacteristicCase{"CheckWithColumn", true, "N_k", true}),
+    [](const testing::TestParamInfo<CharacteristicCase>& info) { return info.param.name; });
+
+// Where Nk cannot be read, the table or its row says so, naming Nk: without γf anywhere
+// the table stops; beside Nd which force is meant is unknown; a row that leaves its γf
+// blank, or whose Nk is no number, is refused alone.
+struct CharacteristicRefusal {
+  const char* name;
+  const char* table;
+  bool gammaOption;
+  int code;
+  const char* said;  // in the message (code 2) or the row's status
+};
+
+class CharacteristicRefused : public testing::TestWithParam<CharacteristicRefusal> {};
+
+TEST_P(CharacteristicRefused, NamesNk) {
+  const CharacteristicRefusal& c = GetParam();
+  for (const auto command : {cli::RunDesign, cli::RunCheck}) {
+    std::vector<std::string> args = {"--locale", "C", "--table", "-", "--bars", "2x2"};
+    if (command == cli::RunCheck) args.insert(args.end(), {"--phi", "16"});
+    if (c.gammaOption) args.insert(args.end(), {"--gamma-f", "1.4"});
+    const clitest::Run run = RunIn(command, args, c.table);
+    EXPECT_EQ(run.code, c.code) << run.err << run.out;
+    const std::string said = c.code == 2 ? run.err : Column(run.out, "status", ',').at(0);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CharacteristicRefused,
+    testing::Values(
+        CharacteristicRefusal{"WithoutGammaF", "hx,hy,Nk,Mx\n50,20,500,6000\n", false, 2,
+                              "a coluna Nk dá a força normal característica: dê gamma_f"},
+        CharacteristicRefusal{"BesideNd", "hx,hy,Nd,Nk,Mx\n50,20,700,500,6000\n", true, 2,
+                              "a tabela dá Nd e Nk: dê uma só"},
+        CharacteristicRefusal{"BlankGammaF", "hx,hy,Nk,Mx,gamma_f\n50,20,500,6000,\n", false, 1,
+                              "Nk é a força normal característica, e a linha não dá gamma_f"},
+        CharacteristicRefusal{"NotANumber", "hx,hy,Nk,Mx\n50,20,abc,6000\n", true, 1,
+                              "Nk = “abc”"}),
+    [](const testing::TestParamInfo<CharacteristicRefusal>& info) { return info.param.name; });
+
+// The tool's d' left out and its least γf are the schema's, as the dialogs': d' = 5 cm
+// where nothing places the bars, and γf below 1 refused in the dialogs' words.
+TEST(ColumnSchema, TheToolTakesTheSchemasDefaultAndRange) {
+  const std::vector<std::string> base = {"--locale", "C",    "--hx",  "50",   "--hy",
+                                         "20",       "--nd", "700",   "--mx", "9000",
+                                         "--bars",   "2x2",  "--phi", "16"};
+  std::vector<std::string> given = base;
+  given.insert(given.end(), {"--dl", "5"});
+  const clitest::Run left = RunIn(cli::RunCheck, base);
+  const clitest::Run typed = RunIn(cli::RunCheck, given);
+  ASSERT_NE(left.code, 2) << left.err;
+  EXPECT_EQ(left.out, typed.out);
+  EXPECT_EQ(nbr::DefaultValue(nbr::FieldId::Dl), 5.0);
+
+  std::vector<std::string> below = base;
+  below.insert(below.end(), {"--gamma-f", "0.9"});
+  const clitest::Run refused = RunIn(cli::RunCheck, below);
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_NE(refused.err.find("γf deve ser ao menos 1"), std::string::npos) << refused.err;
+  ui::MemberTexts dialog;
+  for (const auto& [option, text] : kMember.entries) {
+    const nbr::FieldId id = *nbr::FieldOfOption(option);
+    const auto* place = std::find(std::begin(ui::kMemberFields), std::end(ui::kMemberFields), id);
+    if (place != std::end(ui::kMemberFields)) dialog.of(id) = text;
+  }
+  dialog.bars = ui::BarsChoice{true, nbr::Layout{2, 2}, 16};
+  dialog.of(nbr::FieldId::GammaF) = "0.9";
+  const auto read = ui::ReadMember(dialog, modRun::NumberFormat{".", ","});
+  ASSERT_TRUE(std::holds_alternative<std::vector<ui::MemberProblem>>(read));
+  EXPECT_EQ(ui::ProblemText(std::get<std::vector<ui::MemberProblem>>(read).front()),
+            "γf: “0.9” deve ser ao menos 1");
+}
+
 // λ = le·√12/h = 600·√12/20 = 103,9 > 90: an answer about the column, exit 1, not 2.
 TEST(RefusalExit, AColumnRefusedByTheStandardExitsOne) {
   const clitest::Run run = RunIn(cli::RunDesign, {"--locale", "C", "--hx", "20", "--hy", "20",

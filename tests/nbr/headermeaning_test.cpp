@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "nbr/input/columnfields.h"
 
@@ -54,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"GammaF", "γf", FieldId::GammaF, 0},
                     ReadCase{"Force", "Nd (kN)", FieldId::Nd, 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+// The characteristic normal force is Nd read as characteristic, in any of its spellings;
+// the design force's own names are not.
+TEST(HeaderRead, NkIsTheCharacteristicNormalForce) {
+  for (const auto& [header, characteristic] :
+       {std::pair{"Nk", true}, std::pair{"Nk (kN)", true}, std::pair{"N_k", true},
+        std::pair{"NSk", true}, std::pair{"Nd", false}, std::pair{"N_d (kN)", false}}) {
+    const auto meaning = nbr::RecogniseHeader(header);
+    const auto* field = std::get_if<nbr::HeaderField>(&meaning);
+    ASSERT_NE(field, nullptr) << header;
+    EXPECT_EQ(field->field, FieldId::Nd) << header;
+    EXPECT_EQ(field->form == nbr::CellForm::Characteristic, characteristic) << header;
+  }
+}
 
 // A header that looks like a field but is none, and the field the message offers.
 struct RefusedCase {

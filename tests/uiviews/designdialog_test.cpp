@@ -25,6 +25,7 @@
 #include "calc/roundednumber.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
+#include "nbr/input/columnfields.h"
 #include "report/answerlines.h"
 #include "report/localenumberformat.h"
 #include "tests/common/smalldisk.h"
@@ -1057,6 +1058,33 @@ class DesignDialogTest : public QObject {
              std::pair(QStringList{"CA-25", "CA-50", "CA-60"}, QStringLiteral("CA-50")));
     QCOMPARE(items("cboDiagram"), std::pair(QStringList{"Retangular", "Parábola-retângulo"},
                                             QStringLiteral("Retangular")));
+  }
+
+  // Each field's box says what the column's schema says of it, and the lists are its.
+  void tooltipsAreTheSchemas_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("field");
+    using nbr::FieldId;
+    for (const auto& [box, field] :
+         {std::pair{"txthx", FieldId::Hx}, std::pair{"txthy", FieldId::Hy},
+          std::pair{"txtdl", FieldId::Dl}, std::pair{"txtCover", FieldId::Cover},
+          std::pair{"txtNd", FieldId::Nd}, std::pair{"txtMx", FieldId::Mx},
+          std::pair{"txtMy", FieldId::My}, std::pair{"txtGammaF", FieldId::GammaF},
+          std::pair{"cboConcrete", FieldId::Fck}, std::pair{"cboSteel", FieldId::Steel},
+          std::pair{"cboDiagram", FieldId::Diagram}, std::pair{"cboBars", FieldId::Bars}}) {
+      QTest::newRow(box) << QString::fromLatin1(box) << static_cast<int>(field);
+    }
+  }
+
+  void tooltipsAreTheSchemas() {
+    QFETCH(QString, box);
+    QFETCH(int, field);
+    DesignDialog& dialog = openDialog();
+    const auto* widget = dialog.findChild<QWidget*>(box);
+    QVERIFY(widget != nullptr);
+    const std::string_view tip = nbr::FieldTip(static_cast<nbr::FieldId>(field));
+    QVERIFY(!tip.empty());
+    QCOMPARE(widget->toolTip(), QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())));
   }
 
   // Every control says what it is, to the eye (tooltip) and to a screen reader.

@@ -26,6 +26,7 @@
 
 #include "calc/formatreadable.h"
 #include "calc/roundednumber.h"
+#include "nbr/input/columnfields.h"
 #include "nbr/member/membercolumn.h"
 #include "nbr/member/situations.h"
 #include "report/answerlines.h"
@@ -726,6 +727,33 @@ class MemberDialogTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
     }
+  }
+
+  // Each field's box says what the column's schema says of it.
+  void tooltipsAreTheSchemas_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("field");
+    using nbr::FieldId;
+    for (const auto& [box, field] :
+         {std::pair{"txthx", FieldId::Hx}, std::pair{"txtLex", FieldId::Lex},
+          std::pair{"txtNd", FieldId::Nd}, std::pair{"txtGammaF", FieldId::GammaF},
+          std::pair{"txtMxTop", FieldId::MxTop}, std::pair{"txtMyMid", FieldId::MyMid},
+          std::pair{"cboSupportX", FieldId::SupportX}, std::pair{"cboMethod", FieldId::SecondOrder},
+          std::pair{"cboConcrete", FieldId::Fck}, std::pair{"cboSteel", FieldId::Steel},
+          std::pair{"cboDiagram", FieldId::Diagram}}) {
+      QTest::newRow(box) << QString::fromLatin1(box) << static_cast<int>(field);
+    }
+  }
+
+  void tooltipsAreTheSchemas() {
+    QFETCH(QString, box);
+    QFETCH(int, field);
+    MemberDialog& dialog = openDialog();
+    const auto* widget = dialog.findChild<QWidget*>(box);
+    QVERIFY(widget != nullptr);
+    const std::string_view tip = nbr::FieldTip(static_cast<nbr::FieldId>(field));
+    QVERIFY(!tip.empty());
+    QCOMPARE(widget->toolTip(), QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())));
   }
 
   void everyControlIsNamed() {
