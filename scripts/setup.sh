@@ -64,10 +64,11 @@ time QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j 
 # clang with warnings as errors on every file; AddressSanitizer and
 # UndefinedBehaviorSanitizer under every test, with the assertions (Debug); the fuzz
 # targets, whose coverage feedback reaches into the libraries, for a short fixed budget.
-# The libraries, where the tests and the fuzz targets spend their time, at -O1; the test
-# programs' own files at -O0 and without the coverage feedback, which halves their compile
-# time. Timings under the sanitizers mean nothing, and the installed files do not change
-# with them: the benchmarks and the packaging checks run in build 1 only.
+# One build for both, so the project compiles twice, not three times. The core, where the
+# tests and the fuzz targets spend their time, at -O1; the rest at -O0, and the test
+# programs' own files without the coverage feedback, which compile in less than half the
+# time of -O1 with it. Timings under the sanitizers mean nothing, and the installed files
+# do not change with them: the benchmarks and the packaging checks run in build 1 only.
 banner "Build 2 of 2: clang with AddressSanitizer and UndefinedBehaviorSanitizer, every test and the fuzz targets"
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" -DTALPEX24_CORE_COMPILE_OPTIONS="-O1" \
