@@ -49,33 +49,32 @@ if [ "$mode" = run ]; then
   exec build/cli/talpex24-cli calc --b 20 --d 45 --as1 2 --nd 700
 fi
 
-# Debug information only where a report reads it: build 1 compiles at RelWithDebInfo's -O2
-# (so the same warnings) without -g, which took a third of each file's compile time;
-# the sanitizer and fuzz builds keep the line tables their reports print.
-banner "Build 1 of 3: g++, warnings as errors, every test"
+# Each phase prints its wall and CPU time (user+system, children included).
+TIMEFORMAT='(%R s wall, %U+%S s CPU)'
+
+# Two compilers, two builds. Debug information only where a report reads it: build 1
+# compiles at RelWithDebInfo's -O2 (so the same warnings) without -g, which took a third
+# of each file's compile time; build 2 keeps the line tables its sanitizer reports print.
+banner "Build 1 of 2: g++, warnings as errors, every test"
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALPEX24_WERROR=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
-cmake --build build-ci -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$jobs"
+time cmake --build build-ci -j "$jobs"
+time QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$jobs"
 
-banner "Build 2 of 3: g++ with AddressSanitizer and UndefinedBehaviorSanitizer, every test"
-# Timings under the sanitizers mean nothing, and the installed files do not change with
-# them: the benchmarks and the packaging checks run in build 1 only. -O0: at -O1 the tests
-# ran twice as fast, but the gtest-heavy test files took twice as long to compile, more
-# than the tests gained.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
-  -DTALPEX24_WERROR=ON -DTALPEX24_SANITIZE=ON -DTALPEX24_BENCH=OFF -DTALPEX24_PACKAGING=OFF
-cmake --build build-asan -j "$jobs"
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
-
-# A second compiler: the libraries and the tool under clang with warnings as errors, and
-# the fuzz targets for their short fixed budget. Every other test already ran above, with
-# the same sanitizers.
-banner "Build 3 of 3: clang, the fuzz targets"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-  -DTALPEX24_FUZZ=ON -DTALPEX24_GUI=OFF -DTALPEX24_CLI=ON -DTALPEX24_WERROR=ON \
+# clang with warnings as errors on every file; AddressSanitizer and
+# UndefinedBehaviorSanitizer under every test, with the assertions (Debug); the fuzz
+# targets, whose coverage feedback reaches into the libraries, for a short fixed budget.
+# One build for both, so the project compiles twice, not three times. The core, where the
+# tests and the fuzz targets spend their time, at -O1; the rest at -O0, and the test
+# programs' own files without the coverage feedback, which compile in less than half the
+# time of -O1 with it. Timings under the sanitizers mean nothing, and the installed files
+# do not change with them: the benchmarks and the packaging checks run in build 1 only.
+banner "Build 2 of 2: clang with AddressSanitizer and UndefinedBehaviorSanitizer, every test and the fuzz targets"
+CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" -DTALPEX24_CORE_COMPILE_OPTIONS="-O1" \
+  -DTALPEX24_TEST_COMPILE_OPTIONS="-fno-sanitize=fuzzer-no-link" \
+  -DTALPEX24_WERROR=ON -DTALPEX24_SANITIZE=ON -DTALPEX24_FUZZ=ON \
   -DTALPEX24_BENCH=OFF -DTALPEX24_PACKAGING=OFF
-cmake --build build-fuzz -j "$jobs" --target talpex24_fuzz_targets talpex24-cli
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
+time cmake --build build-asan -j "$jobs"
+time QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
