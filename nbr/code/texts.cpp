@@ -219,17 +219,8 @@ std::string_view RuleUnit(Rule rule) {
 }
 
 bool IsUtilisationRule(Rule rule) {
-  switch (rule) {
-    case Rule::DemandCapacity:
-    case Rule::MinimumEnvelope:
-    case Rule::TopSituation:
-    case Rule::BaseSituation:
-    case Rule::IntermediateSituation:
-    case Rule::EnvelopeSituation:
-      return true;
-    default:
-      return false;
-  }
+  // A utilisation is the one value read without a unit.
+  return RuleUnit(rule).empty();
 }
 
 std::string RuleName(Rule rule) {
