@@ -276,9 +276,11 @@ Mx_base, My_topo, My_base, Mx_meio, My_meio, support_x, support_y,
 second_order, gamma_f, fck, fcd, steel, fyk, fyd, diagram), também com os nomes
 que as planilhas usam: Mx topo, Mx_top, mx-top, Mx,topo; bw, classe (C25), aço
 (CA-50), apoio_x. Um momento em kN·m (Mx topo (kNm), Md (kN.m)) é convertido
-para kN·cm. Um rótulo (Pilar, Pavimento, Nome, Obs, ...) passa sem mudança; uma
-coluna que parece um dado e não é (Mx1, Mx_tpo, Mx topo kNm) para a tabela
-antes de qualquer linha, com o dado mais próximo e a linha lida como cabeçalho;
+para kN·cm. Nk (ou N_k, NSk) é a força normal característica, dada no lugar de
+Nd: ela e os momentos são multiplicados por gamma_f, que a linha ou --gamma-f
+dá. Um rótulo (Pilar, Pavimento, Nome, Obs, ...) passa sem mudança; uma coluna
+que parece um dado e não é (Mx1, Mx_tpo, Mx topo kNm) para a tabela antes de
+qualquer linha, com o dado mais próximo e a linha lida como cabeçalho;
 --pass COLUNA a deixa passar. status é "ok" ou o que impediu o cálculo
 da linha.
 
