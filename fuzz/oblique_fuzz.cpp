@@ -177,8 +177,9 @@ nbr::ColumnInput ColumnOf(const Case& c) {
 }
 
 void RequireCheck(const nbr::CheckResult& r) {
+  const nbr::UniaxialCapacities uniaxial = nbr::UniaxialOf(r);
   for (const std::optional<double>& u : {r.utilisation, r.demandUtilisation, r.exactUtilisation,
-                                         r.approximateUtilisation, r.uniaxial.xx, r.uniaxial.yy}) {
+                                         r.approximateUtilisation, uniaxial.xx, uniaxial.yy}) {
     Require(!u || std::isfinite(*u), "utilisations and capacities finite or none");
   }
   if (r.capacity) RequirePlane(*r.capacity);

@@ -95,7 +95,7 @@ ContourChart SectionContourChart(const nbr::CheckResult& check,
                                  const modRun::NumberFormat& format) {
   const nbr::PreparedColumn& column = check.column;
   ContourChart chart;
-  AddResistance(chart, column, check.uniaxial, column.Nd, format);
+  AddResistance(chart, column, nbr::UniaxialOf(check), column.Nd, format);
   if (nbr::BothDirections(column)) {
     ContourCurve ellipse = EllipseCurve(column.M1dMin, column.M1dMinY);
     ellipse.legend =
@@ -127,7 +127,7 @@ ContourChart MemberContourChart(const nbr::MemberCheckResult& answer,
   const nbr::MemberResult& result = answer.member;
   const nbr::PreparedMember& member = result.member;
   ContourChart chart;
-  AddResistance(chart, check.column, check.uniaxial, member.Nd, format);
+  AddResistance(chart, check.column, nbr::UniaxialOf(check), member.Nd, format);
   const nbr::Demand axes = member.demands.envelopeAxes;
   ContourCurve ellipse = EllipseCurve(axes.Mx, axes.My);
   ellipse.legend = "envoltória mínima: Mx,mín,tot = " + modRun::FormatReadable(axes.Mx, format) +

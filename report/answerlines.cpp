@@ -40,8 +40,9 @@ void AppendCapacity(std::vector<NamedValue>& values, const nbr::CheckResult& che
   values.push_back({"util", Raw(check.utilisation, format)});
   values.push_back({"MRd_x", Raw(capacity ? std::optional(capacity->Mx) : std::nullopt, format)});
   values.push_back({"MRd_y", Raw(capacity ? std::optional(capacity->My) : std::nullopt, format)});
-  values.push_back({"MRd_xx", Raw(check.uniaxial.xx, format)});
-  values.push_back({"MRd_yy", Raw(check.uniaxial.yy, format)});
+  const nbr::UniaxialCapacities uniaxial = nbr::UniaxialOf(check);
+  values.push_back({"MRd_xx", Raw(uniaxial.xx, format)});
+  values.push_back({"MRd_yy", Raw(uniaxial.yy, format)});
   values.push_back({"util_aprox", Raw(check.approximateUtilisation, format)});
   values.push_back(
       {"util_min",
@@ -214,8 +215,9 @@ namespace {
 void AppendSectionOfMember(std::vector<NamedValue>& values, const nbr::CheckResult& check,
                            const modRun::NumberFormat& format) {
   const nbr::PreparedColumn& column = check.column;
-  values.push_back({"MRd_xx", Raw(check.uniaxial.xx, format)});
-  values.push_back({"MRd_yy", Raw(check.uniaxial.yy, format)});
+  const nbr::UniaxialCapacities uniaxial = nbr::UniaxialOf(check);
+  values.push_back({"MRd_xx", Raw(uniaxial.xx, format)});
+  values.push_back({"MRd_yy", Raw(uniaxial.yy, format)});
   values.push_back({"M1d_min_x", Raw(column.M1dMin, format)});
   values.push_back({"M1d_min_y", Raw(column.M1dMinY, format)});
   values.push_back({"gamma_n", Raw(column.gammaN, format)});

@@ -85,9 +85,9 @@ void FillFromCheck(DesignSummary& summary, const nbr::CheckResult& check,
     return modRun::ReadAs(value, modRun::kCapacityReading, format);
   }};
   summary.MRd = Amount(capacity, ResistingMoment(check.capacity), "kN·cm");
-  if (check.uniaxial.xx && check.uniaxial.yy) {
-    summary.MRdAxes =
-        "xx " + capacity(*check.uniaxial.xx) + "; yy " + capacity(*check.uniaxial.yy) + " kN·cm";
+  const nbr::UniaxialCapacities uniaxial = nbr::UniaxialOf(check);
+  if (uniaxial.xx && uniaxial.yy) {
+    summary.MRdAxes = "xx " + capacity(*uniaxial.xx) + "; yy " + capacity(*uniaxial.yy) + " kN·cm";
   }
   summary.utilisation = check.utilisation;
   summary.utilisationText = check.utilisation && std::isfinite(*check.utilisation)

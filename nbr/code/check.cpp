@@ -13,8 +13,14 @@ namespace {
 
 bool AtMostOne(const std::optional<double>& u) { return u && *u <= 1; }
 
+// MRd,yy of the check's section at its Nd.
+std::optional<double> MomentCapacityYY(const PreparedColumn& column) {
+  return MomentCapacityAt(ViewOf(column.section, {0, 1}), column.materials, column.Nd);
+}
+
 // Direction x alone, as the uniaxial model always did: Md,design = max(|Mx|, M1d,min).
-// Its plane is also the uniaxial capacity MRd,xx; MRd,yy is found beside it.
+// Its plane is also the uniaxial capacity MRd,xx; MRd,yy, which it does not read, is left
+// to UniaxialOf.
 void CheckDirectionX(CheckResult& r) {
   const PreparedColumn& column = r.column;
   if (const auto& plane = r.capacity) {
@@ -32,6 +38,7 @@ void CheckBothDirections(CheckResult& r) {
   const Section& section = column.section;
   const Moments demand{column.Mx, *column.My};
   auto toward = CapacityToward(section, column.materials, column.Nd, demand);
+  r.uniaxial.yy = MomentCapacityYY(column);
   r.capacity.reset();
   if (auto* plane = std::get_if<PlaneResistance>(&toward)) {
     r.exactUtilisation = RadialUtilisationOf(*plane, demand);
@@ -77,7 +84,6 @@ CheckResult Unconcluded(const PreparedColumn& column, double barMm, double barAr
     r.uniaxial.xx = plane->MRd;
     r.capacity = std::move(*plane);
   }
-  r.uniaxial.yy = MomentCapacityAt(ViewOf(section, {0, 1}), column.materials, column.Nd);
   r.outcomes.push_back(OutcomeOf(Rule::ForceCapacity, column.Nd, r.range.NRdMax,
                                  column.Nd <= r.range.NRdMax, column.gammaN));
   r.outcomes.push_back(OutcomeOf(Rule::MinimumSteel, r.As, column.AsMin, r.As >= column.AsMin));
@@ -96,8 +102,16 @@ CheckResult Unconcluded(const PreparedColumn& column, double barMm, double barAr
 
 CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea) {
   CheckResult r = Unconcluded(column, barMm, barArea);
+  // A member's situations read MRd,yy.
+  r.uniaxial.yy = MomentCapacityYY(r.column);
   Conclude(r);
   return r;
+}
+
+UniaxialCapacities UniaxialOf(const CheckResult& result) {
+  UniaxialCapacities uniaxial = result.uniaxial;
+  if (!uniaxial.yy) uniaxial.yy = MomentCapacityYY(result.column);
+  return uniaxial;
 }
 
 void Conclude(CheckResult& r) {

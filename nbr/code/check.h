@@ -34,7 +34,8 @@ struct CheckResult {
   ForceRange range;       // direction x
   // The plane at Nd toward the demand: direction x without My or with My = 0.
   std::optional<PlaneResistance> capacity;
-  UniaxialCapacities uniaxial;                   // MRd,xx and MRd,yy at Nd
+  // MRd,xx and MRd,yy at Nd; a check in direction x alone leaves MRd,yy to UniaxialOf.
+  UniaxialCapacities uniaxial;
   std::optional<double> demandUtilisation;       // the demand alone (exact, or approximate)
   std::optional<double> exactUtilisation;        // radial, with My
   std::optional<double> approximateUtilisation;  // 17.2.5.2, with My
@@ -71,6 +72,9 @@ CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double bar
 // Only the rules that do not depend on the moments (NRd,max, the steel limits, detailing),
 // with the stirrups and ties: the part a member adds its situations to.
 CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea);
+
+// MRd,xx and MRd,yy of a check, MRd,yy found here when the check did not need it.
+UniaxialCapacities UniaxialOf(const CheckResult& result);
 
 // The failed rules and the verdict, read from the outcomes.
 void Conclude(CheckResult& result);

@@ -404,6 +404,18 @@ TEST(BothDirections, ApproximateInteractionOnRequest) {
   EXPECT_NEAR(*r.approximateUtilisation, expected, 1e-12 * expected);
 }
 
+// A check in direction x alone leaves MRd,yy to UniaxialOf, which finds it as a check with
+// My = 0 does: the same root on the same section, to the bit.
+TEST(BothDirections, MRdYYOfDirectionXAloneIsThatOfACheckWithMyZero) {
+  const ColumnInput alongX = C25(Column(20, 45, 700, 4000));
+  const CheckResult alone = Checked(alongX, 2);
+  const CheckResult both = Checked(BothWays(alongX, 0), 2);
+  ASSERT_TRUE(both.uniaxial.xx && both.uniaxial.yy);
+  EXPECT_EQ(alone.uniaxial.xx, both.uniaxial.xx);
+  EXPECT_EQ(nbr::UniaxialOf(alone).yy, both.uniaxial.yy);
+  EXPECT_EQ(nbr::UniaxialOf(both).yy, both.uniaxial.yy);
+}
+
 TEST(BothDirections, MyZeroStillChecksTheEnvelope) {
   // With My = 0 given, direction y is checked through the minimum ellipse.
   const CheckResult r = Checked(BothWays(C25(Column(20, 45, 700, 4000)), 0), 2);
