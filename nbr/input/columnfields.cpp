@@ -122,6 +122,10 @@ struct FieldTipText {
   FieldId field;
   std::string_view tip;
 };
+// Both directions take the same supports.
+constexpr std::string_view kSupportTip =
+    "Biapoiado; balanço (engastado na base, livre no topo); ou biapoiado com cargas "
+    "transversais significativas (NBR 6118:2014, 15.8.2)";
 constexpr FieldTipText kTips[] = {
     {FieldId::Hx, "Lado da seção na direção x, em cm: Mx comprime uma face de comprimento hy"},
     {FieldId::Hy, "Lado da seção na direção y, em cm: a largura b do pilar de uma só direção"},
@@ -157,12 +161,8 @@ constexpr FieldTipText kTips[] = {
     {FieldId::MyMid,
      "Direção y em balanço: o momento de 1ª ordem a meia altura (vazio: a reta entre as "
      "pontas); com cargas transversais: o maior ao longo da altura"},
-    {FieldId::SupportX,
-     "Biapoiado; balanço (engastado na base, livre no topo); ou biapoiado com cargas "
-     "transversais significativas (NBR 6118:2014, 15.8.2)"},
-    {FieldId::SupportY,
-     "Biapoiado; balanço (engastado na base, livre no topo); ou biapoiado com cargas "
-     "transversais significativas (NBR 6118:2014, 15.8.2)"},
+    {FieldId::SupportX, kSupportTip},
+    {FieldId::SupportY, kSupportTip},
     {FieldId::SecondOrder,
      "Método aproximado dos efeitos locais de 2ª ordem (NBR 6118:2014, 15.8.3.3.2 e "
      "15.8.3.3.3)"},
