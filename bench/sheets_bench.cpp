@@ -36,7 +36,7 @@ void BM_SheetsOfTallPilar(benchmark::State& state) {
   const detailing::PilarDetail detail = detailing::DetailPilar(input);
   std::size_t sheets = 0;
   for (auto _ : state) {
-    sheets = memorial::SheetsOf(input, detail).size();
+    sheets = memorial::SheetsOf(detail).size();
     benchmark::DoNotOptimize(sheets);
   }
   state.counters["sheets"] = static_cast<double>(sheets);

@@ -259,8 +259,8 @@ Drawing DrawBarList(const detailing::PilarDetail& detail) {
 
 }  // namespace
 
-PilarPieces PilarPiecesOf(const detailing::PilarDetailInput& input,
-                          const detailing::PilarDetail& detail) {
+PilarPieces PilarPiecesOf(const detailing::PilarDetail& detail) {
+  const detailing::PilarDetailInput& input = detail.input;
   PilarPieces pieces;
   pieces.name = detail.name;
   for (const LanceDetail& lance : detail.lances) pieces.width = std::max(pieces.width, lance.hy);
@@ -305,15 +305,13 @@ PilarParts PartsOf(const PilarPieces& pieces, std::size_t first, std::size_t las
   return parts;
 }
 
-PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
-                        const detailing::PilarDetail& detail) {
-  const PilarPieces pieces = PilarPiecesOf(input, detail);
+PilarParts PilarPartsOf(const detailing::PilarDetail& detail) {
+  const PilarPieces pieces = PilarPiecesOf(detail);
   return PartsOf(pieces, 0, pieces.elevations.size(), true);
 }
 
-Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail,
-                  double sectionsEnlarged) {
-  PilarParts parts = PilarPartsOf(input, detail);
+Drawing DrawPilar(const detailing::PilarDetail& detail, double sectionsEnlarged) {
+  PilarParts parts = PilarPartsOf(detail);
   if (sectionsEnlarged != 1) {
     for (Drawing& section : parts.sections) section = Scaled(section, sectionsEnlarged);
   }

@@ -17,9 +17,7 @@ struct PilarParts {
   Drawing barList;                // at kElevationScale, its top-left corner at the origin
 };
 
-// `input` is what `detail` was made of (its lances in the same order).
-PilarParts PilarPartsOf(const detailing::PilarDetailInput& input,
-                        const detailing::PilarDetail& detail);
+PilarParts PilarPartsOf(const detailing::PilarDetail& detail);
 
 // A pilar's parts drawn once, lance by lance, so that those of any run of its lances are put
 // together without drawing them again: a pilar too tall for one sheet tries many runs.
@@ -31,8 +29,7 @@ struct PilarPieces {
   double width = 0;                 // the widest lance's hy, which the slabs pass
   Drawing barList;
 };
-PilarPieces PilarPiecesOf(const detailing::PilarDetailInput& input,
-                          const detailing::PilarDetail& detail);
+PilarPieces PilarPiecesOf(const detailing::PilarDetail& detail);
 
 // What closes the elevation of lances [first, last), whose parts span `drawn`: the slab and
 // level at the top, where the pilar is cut a note of the sheet after or before (the level
@@ -54,11 +51,10 @@ PilarParts PartsOf(const PilarPieces& pieces, std::size_t first, std::size_t las
 // - the cross-section of each lance at 1:25, level with its lance, each group of bars
 //   labelled with its mark;
 // - the bar list as a table.
-// `input` is what `detail` was made of (its lances in the same order). `sectionsEnlarged`
-// 2 draws the sections as they show on paper beside the elevation (1:25 beside 1:50), for
-// a screen; 1 keeps the model at its true size, as a CAD program reads it.
-Drawing DrawPilar(const detailing::PilarDetailInput& input, const detailing::PilarDetail& detail,
-                  double sectionsEnlarged = 1);
+// The lances are drawn from the inputs the detail keeps. `sectionsEnlarged` 2 draws the sections as
+// they show on paper beside the elevation (1:25 beside 1:50), for a screen; 1 keeps the model at
+// its true size, as a CAD program reads it.
+Drawing DrawPilar(const detailing::PilarDetail& detail, double sectionsEnlarged = 1);
 
 // The cross-section of lance `i` with its marks, its bottom-left corner at the origin.
 Drawing DrawLanceSection(const detailing::PilarDetailInput& input,

@@ -176,11 +176,10 @@ SheetLayout LayoutFor(const PartSizes& sizes) {
 
 SheetLayout LayoutOf(const cad::PilarParts& parts) { return LayoutFor(SizesOf(parts)); }
 
-std::vector<PilarSheet> SheetsOf(const detailing::PilarDetailInput& input,
-                                 const detailing::PilarDetail& detail) {
+std::vector<PilarSheet> SheetsOf(const detailing::PilarDetail& detail) {
   // Each lance drawn once: a run of lances is measured from its pieces' boxes as it grows,
   // and only the runs chosen are put together.
-  const cad::PilarPieces pieces = cad::PilarPiecesOf(input, detail);
+  const cad::PilarPieces pieces = cad::PilarPiecesOf(detail);
   const std::size_t lances = pieces.elevations.size();
   cad::PilarParts whole = cad::PartsOf(pieces, 0, lances, true);
   if (LayoutOf(whole).shrink == 1 || lances == 0) return {{detail.name, std::move(whole)}};

@@ -43,8 +43,7 @@ SheetLayout LayoutOf(const cad::PilarParts& parts);
 // A pilar's sheets: one when its parts fit A1 at their scales; else its lances from the
 // bottom, as many on each sheet as fit A1 at their scales, the bar list on the last. A
 // lance that alone does not fit has a sheet of its own, reduced.
-std::vector<PilarSheet> SheetsOf(const detailing::PilarDetailInput& input,
-                                 const detailing::PilarDetail& detail);
+std::vector<PilarSheet> SheetsOf(const detailing::PilarDetail& detail);
 
 // Paints one sheet on `painter`, whose device has `pixelsPerMm`.
 void PaintSheet(QPainter& painter, double pixelsPerMm, const PilarSheet& sheet,

@@ -32,7 +32,7 @@ std::optional<std::string> WritePilarDxfs(const std::string& folder,
                "\"; escolha outra pasta para não apagá-lo";
       }
     }
-    const auto bytes = cad::DxfOf(cad::DrawPilar(pilares[i].input, pilares[i]));
+    const auto bytes = cad::DxfOf(cad::DrawPilar(pilares[i]));
     if (!bytes) return "não foi possível montar o desenho DXF de \"" + path + "\"";
     if (auto problem = modPrint::SaveBytes(path, *bytes)) return problem;
   }
@@ -49,7 +49,7 @@ std::optional<std::string> WritePilarSheets(const std::string& path,
                                             const SheetTitle& title) {
   std::vector<PilarSheet> sheets;
   for (const detailing::PilarDetail& p : pilares) {
-    for (PilarSheet& sheet : SheetsOf(p.input, p)) {
+    for (PilarSheet& sheet : SheetsOf(p)) {
       sheets.push_back(std::move(sheet));
     }
   }

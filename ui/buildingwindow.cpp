@@ -552,8 +552,7 @@ void BuildingWindow::showDrawing() {
   const detailing::PilarDetail& detail = details_[p];
   lblDrawing_->setText(QStringLiteral("Desenho do pilar %1").arg(Text(detail.name)));
   // The sections as large as on the sheets, beside the elevation.
-  drawingView_->setDrawing(
-      cad::DrawPilar(detail.input, detail, cad::kElevationScale / cad::kSectionScale));
+  drawingView_->setDrawing(cad::DrawPilar(detail, cad::kElevationScale / cad::kSectionScale));
 }
 
 bool BuildingWindow::exportDxfs(const QString& folder) {

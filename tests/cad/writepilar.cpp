@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                                      Lance("2º Pavimento", {2, 2}, 12.5)}};
   input.lances[0].ties = {0, 2};
   const detailing::PilarDetail detail = detailing::DetailPilar(input);
-  const auto bytes = cad::DxfOf(cad::DrawPilar(input, detail));
+  const auto bytes = cad::DxfOf(cad::DrawPilar(detail));
   if (!bytes) return 1;
   std::ofstream out(std::string(argv[1]) + "/" + cad::SafeFileName(argv[2]) + ".dxf",
                     std::ios::binary);

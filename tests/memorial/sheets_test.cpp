@@ -33,7 +33,7 @@ detailing::LanceDetailInput Lance(std::string floor, double height) {
 }
 
 memorial::PilarSheet SheetOf(const detailing::PilarDetailInput& input) {
-  return {input.name, cad::PilarPartsOf(input, detailing::DetailPilar(input))};
+  return {input.name, cad::PilarPartsOf(detailing::DetailPilar(input))};
 }
 
 const memorial::SheetTitle kTitle{"Edifício Aurora", "Eng. Ana Lima", "14/12/2026",
@@ -93,7 +93,7 @@ TEST(DrawingSheets, TallPilarOverSeveralSheets) {
     tall.lances.push_back(Lance(floors.back(), 280));
   }
   const detailing::PilarDetail detail = detailing::DetailPilar(tall);
-  const std::vector<memorial::PilarSheet> sheets = memorial::SheetsOf(tall, detail);
+  const std::vector<memorial::PilarSheet> sheets = memorial::SheetsOf(detail);
   ASSERT_GE(sheets.size(), 2u);
   for (const memorial::PilarSheet& sheet : sheets) {
     EXPECT_EQ(memorial::LayoutOf(sheet.parts).shrink, 1) << sheet.sheet;
