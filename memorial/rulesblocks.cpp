@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/roundednumber.h"
 #include "memorial/forcestable.h"
 #include "memorial/quantities.h"
 #include "nbr/code/rules.h"
@@ -65,7 +64,7 @@ Table OutcomesTable(const nbr::CheckResult& check, bool detailing,
     if (!std::isfinite(o.value)) {
       value = "—";
     } else if (nbr::IsUtilisationRule(o.rule)) {
-      value = modRun::UtilisationText(o.value, format);
+      value = Utilisation(o.value, format);
     }
     std::string name = nbr::RuleName(o.rule);
     if (o.rule == nbr::Rule::ForceCapacity && check.column.gammaN > 1) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/formatreadable.h"
-#include "calc/roundednumber.h"
+#include "memorial/quantities.h"
 #include "nbr/analysis/domain.h"
 #include "nbr/code/texts.h"
 #include "report/answerlines.h"
@@ -81,9 +81,8 @@ void FillFromCheck(DesignSummary& summary, const nbr::CheckResult& check,
   summary.rho = Amount(number, 100 * check.As / nbr::AreaOf(s), "%");
   summary.dl = Amount(number, s.dl, "cm");
   // Capacities and utilisations read as the tool's tables and the memorial read them.
-  const nbr::NumberFormatter capacity{[&format](double value, int) {
-    return modRun::ReadAs(value, modRun::kCapacityReading, format);
-  }};
+  const nbr::NumberFormatter capacity{
+      [&format](double value, int) { return memorial::Capacity(value, format); }};
   summary.MRd = Amount(capacity, ResistingMoment(check.capacity), "kN·cm");
   const nbr::UniaxialCapacities uniaxial = nbr::UniaxialOf(check);
   if (uniaxial.xx && uniaxial.yy) {
