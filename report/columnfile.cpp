@@ -318,14 +318,10 @@ std::variant<ColumnFileData, std::string> ParseColumnFile(const std::string& byt
     }
     if (layout) column.layout = *layout;
     data.layoutGiven = true;
-    const auto phi = read.number("phi");
-    const auto as1 = read.number("as1");
-    if (phi && as1) read.fail("informe \"phi\" ou \"as1\", não os dois");
-    // The arrangement alone is a design's, as --bars alone: its diameter is chosen.
-    if (phi || as1) data.bars = nbr::BarSize{as1, phi};
-  } else if (read.has("phi") || read.has("as1")) {
-    read.fail("\"phi\" e \"as1\" pedem \"bars\", o arranjo nx x ny");
   }
+  const auto phi = read.number("phi");
+  const auto as1 = read.number("as1");
+  if (phi || as1) data.bars = nbr::BarSize{as1, phi};
 
   data.member = read.has("lex") || read.has("ley");
   if (data.member) {
@@ -396,12 +392,12 @@ std::string ColumnFileText(const ColumnFileData& data) {
   number("fck", c.materials.fckMPa);
   text("steel", c.materials.steel);
   text("diagram", c.materials.diagram);
-  if (data.bars || data.layoutGiven) {
+  if (data.layoutGiven) {
     text("bars", std::to_string(c.layout.nx) + "x" + std::to_string(c.layout.ny));
-    if (data.bars) {
-      number("phi", data.bars->diameterMm);
-      number("as1", data.bars->area);
-    }
+  }
+  if (data.bars) {
+    number("phi", data.bars->diameterMm);
+    number("as1", data.bars->area);
   }
   if (c.stirrupMm != nbr::kDefaultStirrup) number("stirrup", c.stirrupMm);
   if (c.aggregateMm != nbr::kDefaultAggregate) number("agg", c.aggregateMm);

@@ -28,9 +28,11 @@ struct ColumnFileData {
   std::string name;
   nbr::MemberColumnInput input;
   bool member = false;
-  std::optional<nbr::BarSize> bars;  // given bars ("bars" and "phi"): a check; else a design
-  // "bars" given, alone or with its bar: input.column.layout is the user's, and a design
-  // keeps it.
+  // The bar as the file gives it, by "phi" or "as1" (both, when both are written), with
+  // "bars" or without. What they make of the column (a check, a design that keeps the
+  // diameter, a refusal) is decided by the reader's caller, by the rule the options follow.
+  std::optional<nbr::BarSize> bars;
+  // "bars" given: input.column.layout is the user's.
   bool layoutGiven = false;
   std::optional<double> barCost;
   std::string comment;  // for the reader: kept, never used

@@ -130,6 +130,7 @@ modPrint::ColumnFileData FileDataOf(const MemberRequest& request, const MemberTe
   data.input = request.input;
   data.member = true;
   data.bars = request.bars;
+  data.layoutGiven = request.bars.has_value();
   data.barCost = texts.barCost;
   data.comment = texts.comment;
   return data;
@@ -168,10 +169,17 @@ std::optional<std::string> UnshowableIn(const modPrint::ColumnFileData& data,
   if (!c.materials.diagram.empty() && !nbr::StressBlockNamed(c.materials.diagram)) {
     return "o diagrama \"" + c.materials.diagram + "\" não é retangular nem parábola-retângulo";
   }
-  // The dialog pins bars whole or not at all: an arrangement alone would be designed over.
+  // The dialog pins bars whole or not at all: an arrangement alone would be designed over,
+  // a bar alone checked in an arrangement the file does not give.
   if (data.layoutGiven && !(data.bars && data.bars->diameterMm)) {
     return "o arquivo dá \"bars\" sem \"phi\" (o arranjo só, ou com \"as1\"), e o diálogo "
            "fixa o arranjo e a bitola juntos";
+  }
+  if (data.bars && !data.layoutGiven) {
+    return "o arquivo dá a barra sem \"bars\", e o diálogo fixa o arranjo e a bitola juntos";
+  }
+  if (data.bars && data.bars->diameterMm && data.bars->area) {
+    return "o arquivo dá \"phi\" e \"as1\", e o diálogo fixa uma bitola só";
   }
   if (data.bars) {
     for (const int n : {c.layout.nx, c.layout.ny}) {

@@ -66,6 +66,7 @@ ColumnFileData CantileverWithBars() {
   data.input.y = {560, 0, 2500, 900.5, nbr::Support::Cantilever};
   data.input.method = nbr::SecondOrderMethod::Stiffness;
   data.bars = nbr::BarSize{std::nullopt, 16.0};
+  data.layoutGiven = true;
   return data;
 }
 
@@ -82,6 +83,7 @@ ColumnFileData TransverseWithArea() {
   data.input.x = {300, 500, 500, 1800, nbr::Support::TransverseLoads};
   data.input.y = {300, 0, 0, std::nullopt, nbr::Support::Pinned};
   data.bars = nbr::BarSize{3.15, std::nullopt};
+  data.layoutGiven = true;
   return data;
 }
 
@@ -90,6 +92,14 @@ ColumnFileData SectionWithArrangement() {
   ColumnFileData data = SectionWithClass();
   data.input.column.layout = {4, 2};
   data.layoutGiven = true;
+  return data;
+}
+
+// A section whose diameter is given without its arrangement: the file keeps it so, and
+// its reader's caller decides (a check in the schema's arrangement, a design keeping φ).
+ColumnFileData SectionWithDiameterAlone() {
+  ColumnFileData data = SectionWithDl();
+  data.bars = nbr::BarSize{std::nullopt, 12.5};
   return data;
 }
 
@@ -120,8 +130,8 @@ void ExpectSame(const ColumnFileData& a, const ColumnFileData& b) {
   EXPECT_EQ(x.materials.diagram, y.materials.diagram);
   EXPECT_EQ(a.barCost, b.barCost);
   ASSERT_EQ(a.bars.has_value(), b.bars.has_value());
-  EXPECT_EQ(a.bars || a.layoutGiven, b.layoutGiven);
-  if (a.bars || a.layoutGiven) {
+  EXPECT_EQ(a.layoutGiven, b.layoutGiven);
+  if (a.layoutGiven) {
     EXPECT_EQ(x.layout.nx, y.layout.nx);
     EXPECT_EQ(x.layout.ny, y.layout.ny);
   }
@@ -166,6 +176,7 @@ const RoundTripCase kRoundTrips[] = {
     {"CantileverWithBars", CantileverWithBars},
     {"TransverseWithArea", TransverseWithArea},
     {"SectionWithArrangement", SectionWithArrangement},
+    {"SectionWithDiameterAlone", SectionWithDiameterAlone},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, RoundTrips, testing::ValuesIn(kRoundTrips),
@@ -264,11 +275,6 @@ const BadCase kBadFiles[] = {
      "escreva nx x ny"},
     {"OneBarFace", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "1x2", "phi": 16})"),
      "escreva nx x ny"},
-    {"SizeWithoutBars", File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "phi": 16})"),
-     "pedem \"bars\""},
-    {"BothSizes",
-     File(R"("hx": 50, "hy": 20, "dl": 4, "nd": 700, "bars": "2x2", "phi": 16, "as1": 2})"),
-     "não os dois"},
     // Bars per face as the command line's --bars takes them, 2 to 999: a count past int
     // and one that would take minutes to check are both refused at the file.
     {"BarsPastInt",

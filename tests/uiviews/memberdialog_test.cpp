@@ -468,6 +468,10 @@ class MemberDialogTest : public QObject {
                                << QStringLiteral("o arranjo 45x3 passa das 40 barras por face");
     QTest::newRow("a diameter not listed")
         << QByteArray(R"("bars": "3x2", "phi": 14)") << QStringLiteral("a bitola 14 mm");
+    QTest::newRow("a diameter without its arrangement")
+        << QByteArray(R"("phi": 16)") << QStringLiteral("a barra sem \"bars\"");
+    QTest::newRow("two bars") << QByteArray(R"("bars": "3x2", "phi": 16, "as1": 2)")
+                              << QStringLiteral("uma bitola só");
     QTest::newRow("a steel not listed")
         << QByteArray(R"("steel": "CA-999")") << QStringLiteral("\"steel\" = \"CA-999\"");
     QTest::newRow("a class between classes")
