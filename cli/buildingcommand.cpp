@@ -210,8 +210,10 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
     ColumnTexts commandLine = OptionTexts(options);
     // A building's columns stand in an urban environment unless told otherwise.
     if (!commandLine.caa && !commandLine.cover) commandLine.caa = "II";
-    read = ReadBuildingTable(std::get<InputFile>(input).stream(), commandLine, start.format,
-                             start.separatorGiven ? std::optional(start.separator) : std::nullopt);
+    read = ReadBuildingTable(
+        std::get<InputFile>(input).stream(), commandLine, start.format,
+        start.separatorGiven ? std::optional(start.separator) : std::nullopt,
+        [&](const std::string& note) { io.err << "talpex24-cli building: " << note << '\n'; });
   } else {
     read = modPrint::ReadProjectFile(*project);
   }

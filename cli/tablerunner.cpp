@@ -13,10 +13,8 @@
 #include "cli/progress.h"
 #include "cli/repeatedids.h"
 #include "tables/csvrecords.h"
-#include "tables/encoding.h"
 #include "tables/headerunits.h"
-#include "tables/separator.h"
-#include "tables/tablenumbers.h"
+#include "tables/tablestart.h"
 #include "tables/utf8.h"
 
 namespace cli {
@@ -24,17 +22,12 @@ namespace cli {
 using tables::CsvLine;
 using tables::CsvReader;
 using tables::CsvRecord;
-using tables::DetectSeparator;
-using tables::EncodingOfRest;
-using tables::FromWindows1252;
 using tables::InputColumn;
 using tables::IsUtf8;
 using tables::kMaxRowLength;
-using tables::ReadHeader;
 using tables::RowCells;
 using tables::TableDecoding;
 using tables::TableHeader;
-using tables::TableNumberFormat;
 using tables::ToValidUtf8;
 
 namespace {
@@ -313,53 +306,27 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
   const auto note = [&](const std::string& text) {
     io.err << "talpex24-cli " << command << ": " << text << '\n';
   };
-  // A file is looked at whole for its encoding; a pipe, as it comes.
-  TableDecoding decoding(EncodingOfRest(in));
-  CsvReader reader(in, settings.separator.value_or(';'), kMaxRowLength);
-  char separator = settings.separator.value_or(';');
-  if (!settings.separator) {
-    if (const auto line = reader.peekFirstLine()) {
-      // The header's names in whatever encoding they come, for telling columns apart.
-      const auto found = DetectSeparator(IsUtf8(*line) ? *line : FromWindows1252(*line), inputs);
-      if (const auto* problem = std::get_if<std::string>(&found)) {
-        return UsageError(io, command, *problem);
-      }
-      separator = std::get<char>(found);
-      reader.setSeparator(separator);
-    }
-  }
-  std::optional<CsvRecord> record;
-  while ((record = reader.next()) && record->problem == CsvRecord::Problem::None && record->blank) {
-  }
-  if (!record) {
-    return UsageError(
-        io, command,
-        reader.failed() ? "não foi possível ler a tabela" : "a tabela não tem linha de cabeçalho");
-  }
-  if (record->problem == CsvRecord::Problem::TooLong) {
-    return UsageError(io, command, "a linha de cabeçalho é longa demais");
-  }
-  if (record->problem == CsvRecord::Problem::UnclosedQuote) {
-    return UsageError(io, command, "a linha de cabeçalho tem aspas sem fechamento");
-  }
-  if (const auto said = decoding.decode(record->fields, record->line)) note(*said);
-  const std::size_t headerLine = record->line;
-  auto header = ReadHeader(std::move(record->fields), inputs, settings.passing);
-  if (const auto* problem = std::get_if<std::string>(&header)) {
+  tables::TableReading reading{settings.separator, settings.passing, std::nullopt};
+  if (settings.tableNotation) reading.tableNotation = settings.format;
+  auto started = tables::ReadTableStart(in, inputs, reading, note);
+  if (const auto* problem = std::get_if<tables::TableStartProblem>(&started)) {
+    if (!problem->headerLine) return UsageError(io, command, problem->text);
     return UsageError(io, command,
-                      *problem + " (cabeçalho lido na linha " + std::to_string(headerLine) +
+                      problem->text + " (cabeçalho lido na linha " +
+                          std::to_string(*problem->headerLine) +
                           "; --pass COLUNA deixa passar uma coluna que não é do pilar)");
   }
-  TableHeader& columns = std::get<TableHeader>(header);
-  if (settings.tableNotation) {
-    columns.cellFormat = TableNumberFormat(separator, decoding.windows1252(), settings.format);
-  }
+  tables::TableStart& start = std::get<tables::TableStart>(started);
+  TableDecoding& decoding = start.decoding;
+  CsvReader& reader = start.reader;
+  TableHeader& columns = start.header;
+  const char separator = start.separator;
+  const std::size_t headerLine = start.headerLine;
   const auto idAt = IdColumnOf(columns, settings.idColumn);
   if (const auto* problem = std::get_if<std::string>(&idAt)) {
     return UsageError(io, command, *problem);
   }
   columns.idAt = std::get<std::optional<std::size_t>>(idAt);
-  reader.expectFields(columns.names.size());
   const RowWork work = plan(columns);
   if (work.refused) {
     return UsageError(

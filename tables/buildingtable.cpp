@@ -6,14 +6,10 @@
 #include "calc/blanks.h"
 #include "calc/parsesingle.h"
 #include "nbr/input/headermeaning.h"
-#include "tables/csvrecords.h"
-#include "tables/encoding.h"
 #include "tables/headernames.h"
 #include "tables/nbrinputs.h"
 #include "tables/rowcells.h"
-#include "tables/separator.h"
-#include "tables/tablenumbers.h"
-#include "tables/utf8.h"
+#include "tables/tablestart.h"
 
 namespace tables {
 namespace {
@@ -53,31 +49,17 @@ bool SameLance(const nbr::LanceInput& a, double La, const nbr::LanceInput& b, do
 
 }  // namespace
 
-std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in,
-                                                                const ColumnTexts& commandLine,
-                                                                const modRun::NumberFormat& format,
-                                                                std::optional<char> separator) {
+std::variant<building::Building, std::string> ReadBuildingTable(
+    std::istream& in, const ColumnTexts& commandLine, const modRun::NumberFormat& format,
+    std::optional<char> separator, const std::function<void(const std::string&)>& note) {
   const std::vector<InputColumn> inputs = BuildingInputs();
   const std::size_t own = NbrInputs(false).size();
-  // The encoding first, from the whole file when it can be read twice: it says, with the
-  // separator, how the cells write their decimals.
-  TableDecoding decoding(EncodingOfRest(in));
-  CsvReader reader(in, separator.value_or(';'), kMaxRowLength);
-  char used = separator.value_or(';');
-  if (!separator) {
-    const auto line = reader.peekFirstLine();
-    if (!line) return std::string("a tabela está vazia");
-    const auto found = DetectSeparator(IsUtf8(*line) ? *line : FromWindows1252(*line), inputs);
-    if (const auto* problem = std::get_if<std::string>(&found)) return *problem;
-    used = std::get<char>(found);
-    reader.setSeparator(used);
-  }
-  auto record = reader.next();
-  if (!record) return std::string("a tabela está vazia");
-  decoding.decode(record->fields, record->line);
-  auto read = ReadHeader(std::move(record->fields), inputs);
-  if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
-  TableHeader header = std::get<TableHeader>(std::move(read));
+  auto started = ReadTableStart(in, inputs, {separator, {}, format}, note);
+  if (auto* problem = std::get_if<TableStartProblem>(&started)) return std::move(problem->text);
+  TableStart& start = std::get<TableStart>(started);
+  TableDecoding& decoding = start.decoding;
+  CsvReader& reader = start.reader;
+  const TableHeader& header = start.header;
   if (auto problem = CharacteristicWithoutGammaF(header, commandLine)) return *std::move(problem);
   // A column the building does not read may only be a label: one that looks like a field
   // (a misspelt moment, a field this command does not take) would be designed as absent.
@@ -91,8 +73,6 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
       return "a coluna \"" + header.names[i] + "\" não é lida por building";
     }
   }
-  reader.expectFields(header.names.size());
-  header.cellFormat = TableNumberFormat(used, decoding.windows1252(), format);
 
   std::vector<LanceRows> lances;
   std::map<std::pair<std::string, std::string>, std::size_t> lanceAt;
@@ -100,7 +80,7 @@ std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in
   std::map<std::string, std::optional<double>> floorLevels;
   while (auto row = reader.next()) {
     if (row->blank) continue;
-    decoding.decode(row->fields, row->line);
+    if (const auto said = decoding.decode(row->fields, row->line)) note(*said);
     row->fields.resize(header.names.size());
     const RowCells cells(header, row->fields, format, row->line);
     const std::string pilar = Trimmed(cells.given(own + Pilar));

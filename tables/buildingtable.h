@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -17,10 +18,10 @@ namespace tables {
 // default to its L. Rows of one pilar and floor are one lance, its combinations in the
 // order given; floors go by nivel, or bottom first in the order they first appear. A row
 // that cannot be read makes its lance refused with the reason; a header that cannot be
-// used, or a row without its pilar or floor, gives the problem in Portuguese.
-std::variant<building::Building, std::string> ReadBuildingTable(std::istream& in,
-                                                                const ColumnTexts& commandLine,
-                                                                const modRun::NumberFormat& format,
-                                                                std::optional<char> separator);
+// used, or a row without its pilar or floor, gives the problem in Portuguese. A table read
+// as Windows-1252 says so to `note`, once.
+std::variant<building::Building, std::string> ReadBuildingTable(
+    std::istream& in, const ColumnTexts& commandLine, const modRun::NumberFormat& format,
+    std::optional<char> separator, const std::function<void(const std::string&)>& note);
 
 }  // namespace tables

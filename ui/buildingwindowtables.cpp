@@ -121,7 +121,13 @@ bool BuildingWindow::importLoadsTable(const QString& path) {
   // As the tool: a building's columns stand in an urban environment unless told otherwise.
   tables::ColumnTexts defaults;
   defaults.caa = "II";
-  auto read = tables::ReadBuildingTable(in, defaults, format_, std::nullopt);
+  QString notes;
+  auto read = tables::ReadBuildingTable(
+      in, defaults, format_, std::nullopt, [&notes](const std::string& note) {
+        QString sentence = QString::fromStdString(note);
+        sentence[0] = sentence[0].toUpper();
+        notes += QStringLiteral(" ") + sentence + QStringLiteral(".");
+      });
   if (const auto* problem = std::get_if<std::string>(&read)) {
     return refuse(QString::fromStdString(*problem));
   }
@@ -144,7 +150,8 @@ bool BuildingWindow::importLoadsTable(const QString& path) {
     status += QStringLiteral(" %1 lances com linhas que não puderam ser lidas: veja o quadro.")
                   .arg(refused);
   }
-  lblStatus_->setText(status);
+  // The encoding read, as the tool notes it.
+  lblStatus_->setText(status + notes);
   return true;
 }
 

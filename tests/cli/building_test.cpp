@@ -251,7 +251,7 @@ TEST(Building, NkIsTheCharacteristicNormalForce) {
 }
 
 // A table is read as its file means it, whatever the machine's locale: a ";" table, here
-// in Windows-1252 as a Brazilian Excel saves it, has the decimal comma, and the same
+// in Windows-1252 as a Brazilian Excel saves it (and said so), has the decimal comma, and the same
 // numbers with the decimal point in a "," table give the same schedule. A cell that may
 // carry a thousands mark is refused with its column, never read as a thousand.
 TEST(Building, ReadsTheTableAsItsFileMeansIt) {
@@ -269,6 +269,10 @@ TEST(Building, ReadsTheTableAsItsFileMeansIt) {
   ASSERT_EQ(point.code, 0) << point.err << point.out;
   EXPECT_EQ(comma.code, 0) << comma.err << comma.out;
   EXPECT_EQ(comma.out, point.out);
+  // The encoding read is said, as for any table.
+  EXPECT_EQ(comma.err,
+            "talpex24-cli building: a tabela não está em UTF-8: lida como Windows-1252\n");
+  EXPECT_EQ(point.err, "");
 
   std::string ambiguous = excel;
   ambiguous.replace(ambiguous.find("2000"), 4, "2,000");
