@@ -203,6 +203,9 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
 
   std::variant<building::Building, std::string> read = std::string();
   if (table) {
+    if (const auto problem = UnreadableNumberOption(options, start.format)) {
+      return UsageError(io, shape.name, *problem);
+    }
     auto input = InputFile::Open(*table, io.in);
     if (const auto* problem = std::get_if<std::string>(&input)) {
       return UsageError(io, shape.name, *problem);

@@ -220,6 +220,9 @@ int Run(Kind kind, const std::vector<std::string>& args, const CommandIo& io) {
     }
     return RunSingle(kind, start, io);
   }
+  if (const auto problem = UnreadableNumberOption(options, start.format)) {
+    return UsageError(io, shape.name, *problem);
+  }
   auto input = InputFile::Open(*table, io.in);
   if (const auto* problem = std::get_if<std::string>(&input)) {
     return UsageError(io, shape.name, *problem);

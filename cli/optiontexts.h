@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "calc/numberformat.h"
 #include "cli/options.h"
 #include "tables/columntexts.h"
 
@@ -9,5 +13,11 @@ namespace cli {
 // --phi, --bars, --stirrup, --agg, --nd, --mx (--md), --my, --interaction, --bar-cost and
 // the materials.
 tables::ColumnTexts OptionTexts(const ParsedOptions& options);
+
+// The first number option that does not read as a number in the command line's notation
+// ("--gamma-f 1,4" under the C locale), as a problem naming the option; nullopt when all
+// read. A table checks this once, before its rows: each row would refuse it alike.
+std::optional<std::string> UnreadableNumberOption(const ParsedOptions& options,
+                                                  const modRun::NumberFormat& format);
 
 }  // namespace cli

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "calc/parsesingle.h"
+#include "cli/buildingcommand.h"
 #include "cli/idcolumn.h"
+#include "cli/nbrcommands.h"
 #include "cli/options.h"
 #include "cli/outputnames.h"
 #include "cli/repeatedids.h"
@@ -335,6 +337,40 @@ INSTANTIATE_TEST_SUITE_P(
                     IdCase{"NamedInOtherCase", "pilar;b;obs", std::string(" OBS "), 2},
                     IdCase{"NamedInput", "pilar;b;obs", std::string("b"), 1}),
     [](const auto& info) { return info.param.name; });
+
+// A number option the command line's notation cannot read stops the table before its
+// first row, naming the option once: every row would refuse it alike.
+struct OptionNotationCase {
+  std::string name;
+  clitest::Command command;
+  std::string table;  // two rows that read, without γf
+};
+
+void PrintTo(const OptionNotationCase& c, std::ostream* os) { *os << c.name; }
+
+class OptionNotation : public testing::TestWithParam<OptionNotationCase> {};
+
+TEST_P(OptionNotation, IsAUsageErrorBeforeTheRows) {
+  const clitest::Run run = clitest::RunIn(
+      GetParam().command, {"--table", "-", "--locale", "C", "--gamma-f", "1,4"}, GetParam().table);
+  EXPECT_EQ(run.code, 2) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string named = "--gamma-f “1,4”";
+  const std::size_t first = run.err.find(named);
+  ASSERT_NE(first, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(named, first + 1), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OptionNotation,
+    testing::Values(
+        OptionNotationCase{"design", cli::RunDesign, "b;h;Nd;Md\n20;50;700;9000\n20;50;800;9000\n"},
+        OptionNotationCase{"check", cli::RunCheck,
+                           "b;h;Nd;Md;phi\n20;50;700;9000;16\n20;50;800;9000;16\n"},
+        OptionNotationCase{"building", cli::RunBuilding,
+                           "Pilar;Pavimento;L;hx;hy;Nd\nP1;T;280;40;20;500\nP1;1;280;40;20;300\n"}),
+    [](const testing::TestParamInfo<OptionNotationCase>& info) { return info.param.name; });
 
 TEST(IdColumns, ANameNotInTheHeaderIsNamed) {
   const auto chosen = cli::IdColumnOf(HeaderOf("pilar;b"), std::string("elemento"));
