@@ -157,13 +157,16 @@ RowWork WorkOf(Task task, const TableHeader& header, const ColumnTexts& commandL
   const bool keep = sections != nullptr;
   // The results in the command line's notation, as ever: a table reads them back.
   const modRun::NumberFormat& out = format;
-  work.compute = [task, names, commandLine, format, out, precision, keep](const RowCells& cells) {
+  const std::optional<std::string> characteristicNd = tables::CharacteristicNdName(header);
+  work.compute = [task, names, commandLine, characteristicNd, format, out, precision,
+                  keep](const RowCells& cells) {
     if (const auto problem = cells.problem()) {
       return RowResult{Cells(names, {}, {{}, *problem}, out, precision),
                        keep ? std::any(UnreadSection(cells, *problem)) : std::any(), false};
     }
     const bool withBars = task == Task::Check;
-    const auto parsed = ParseColumn(Over(RowTexts(cells, withBars), commandLine), format, withBars);
+    const auto parsed = ParseColumn(Over(RowTexts(cells, withBars, characteristicNd), commandLine),
+                                    format, withBars);
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
       return RowResult{Cells(names, {}, {{}, *problem}, out, precision),
                        keep ? std::any(UnreadSection(cells, *problem)) : std::any(), false};

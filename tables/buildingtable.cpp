@@ -74,6 +74,7 @@ std::variant<building::Building, std::string> ReadBuildingTable(
     }
   }
 
+  const std::optional<std::string> characteristicNd = CharacteristicNdName(header);
   std::vector<LanceRows> lances;
   std::map<std::pair<std::string, std::string>, std::size_t> lanceAt;
   std::vector<std::string> floorNames;  // as they first appear
@@ -113,7 +114,7 @@ std::variant<building::Building, std::string> ReadBuildingTable(
     } else if (!problem) {
       problem = where + ": L \"" + lengthText.value_or("") + "\" não é um comprimento positivo";
     }
-    ColumnTexts texts = RowTexts(cells, false);
+    ColumnTexts texts = RowTexts(cells, false, characteristicNd);
     if (!texts.lex) texts.lex = lengthText;
     if (!texts.ley) texts.ley = lengthText;
     const ColumnTexts merged = Over(texts, commandLine);

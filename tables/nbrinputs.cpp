@@ -4,7 +4,15 @@
 
 namespace tables {
 
-ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
+std::optional<std::string> CharacteristicNdName(const TableHeader& header) {
+  constexpr auto Nd = static_cast<std::size_t>(nbr::FieldId::Nd);
+  const auto at = header.at(Nd);
+  if (!at || header.readings[Nd].form != CellForm::Characteristic) return std::nullopt;
+  return std::string(BareName(header.names[*at]));
+}
+
+ColumnTexts RowTexts(const RowCells& cells, bool withAs1,
+                     const std::optional<std::string>& characteristicNd) {
   ColumnTexts row;
   // Blank optional cells take what the command line or the window gives; Nd is required.
   constexpr auto As1 = static_cast<std::size_t>(nbr::FieldId::As1);
@@ -13,24 +21,19 @@ ColumnTexts RowTexts(const RowCells& cells, bool withAs1) {
     const auto field = static_cast<nbr::FieldId>(column);
     row.*TextOf(field) = field == nbr::FieldId::Nd ? cells.text(column) : cells.given(column);
   }
-  constexpr auto Nd = static_cast<std::size_t>(nbr::FieldId::Nd);
-  const TableHeader& header = cells.header();
-  if (const auto at = header.at(Nd); at && header.readings[Nd].form == CellForm::Characteristic) {
+  if (characteristicNd) {
     row.ndCharacteristic = true;
-    row.ndName = std::string(BareName(header.names[*at]));
+    row.ndName = *characteristicNd;
   }
   return row;
 }
 
 std::optional<std::string> CharacteristicWithoutGammaF(const TableHeader& header,
                                                        const ColumnTexts& commandLine) {
-  constexpr auto Nd = static_cast<std::size_t>(nbr::FieldId::Nd);
   constexpr auto GammaF = static_cast<std::size_t>(nbr::FieldId::GammaF);
-  const auto at = header.at(Nd);
-  if (!at || header.readings[Nd].form != CellForm::Characteristic) return std::nullopt;
-  if (header.at(GammaF) || commandLine.gammaF) return std::nullopt;
-  const std::string name(BareName(header.names[*at]));
-  return "a coluna " + name +
+  const auto name = CharacteristicNdName(header);
+  if (!name || header.at(GammaF) || commandLine.gammaF) return std::nullopt;
+  return "a coluna " + *name +
          " dá a força normal característica: dê gamma_f (--gamma-f ou uma coluna gamma_f), que "
          "a multiplica, ou chame a coluna de Nd";
 }

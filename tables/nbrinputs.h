@@ -14,9 +14,15 @@ namespace tables {
 // Nd, Md, fck, fcd, steel, fyk, fyd, diagram.
 std::vector<InputColumn> NbrInputs(bool withAs1);
 
+// How the header names Nd when the column gives the characteristic normal force (Nk), for
+// the messages; nullopt when it gives Nd itself. A table works it out once.
+std::optional<std::string> CharacteristicNdName(const TableHeader& header);
+
 // A row's texts under the columns NbrInputs lists, at the same positions; the row's blank
-// cells are left out, so the command line's take their place.
-ColumnTexts RowTexts(const RowCells& cells, bool withAs1);
+// cells are left out, so the command line's take their place. `characteristicNd` is the
+// table's CharacteristicNdName.
+ColumnTexts RowTexts(const RowCells& cells, bool withAs1,
+                     const std::optional<std::string>& characteristicNd);
 
 // Why a table whose header gives the characteristic normal force (Nk) cannot be read:
 // neither the table (a gamma_f column) nor the command line gives the γf that multiplies
