@@ -14,16 +14,15 @@
 #include "cli/outputfile.h"
 #include "cli/outputnames.h"
 #include "memorial/buildingtables.h"
+#include "memorial/csvtable.h"
 #include "report/projectfile.h"
 #include "tables/buildingschedule.h"
 #include "tables/buildingtable.h"
-#include "tables/csvrecords.h"
 
 namespace cli {
 
 using tables::AllPass;
 using tables::ColumnTexts;
-using tables::CsvLine;
 using tables::ReadBuildingTable;
 
 namespace {
@@ -242,8 +241,7 @@ int RunBuilding(const std::vector<std::string>& args, const CommandIo& io) {
     if (const auto* problem = std::get_if<std::string>(&opened)) return *problem;
     OutputFile& file = std::get<OutputFile>(opened);
     file.startTable(sep);
-    file.stream() << CsvLine(table.header, sep) << '\n';
-    for (const auto& row : table.rows) file.stream() << CsvLine(row, sep) << '\n';
+    file.stream() << memorial::CsvText(table, sep);
     return file.commit();
   };
   const auto csv = options.value("csv");

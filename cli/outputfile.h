@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "report/savefile.h"
+#include "tables/csvrecords.h"
 
 namespace cli {
 
@@ -22,7 +23,7 @@ class OutputFile {
   // Excel needs to read accents and "kN·cm" right; standard output ("-") and other
   // separators stay plain. A FIFO or a device by name gets what a file would.
   void startTable(char separator) {
-    if (file_ && separator == ';') file_->stream() << "\xEF\xBB\xBF";
+    if (file_ && separator == ';') file_->stream() << tables::kByteOrderMark;
   }
   // Ends the writing: the file takes its place, or the reason it could not.
   std::optional<std::string> commit();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tables/csvrecords.h"
+
 namespace memorial {
 namespace {
 
@@ -11,6 +13,12 @@ std::size_t IndexOf(const CsvTable& csv, const std::string& name) {
 }
 
 }  // namespace
+
+std::string CsvText(const CsvTable& table, char separator) {
+  std::string text = tables::CsvLine(table.header, separator) + '\n';
+  for (const auto& row : table.rows) text += tables::CsvLine(row, separator) + '\n';
+  return text;
+}
 
 std::string CellOf(const CsvTable& csv, const std::vector<std::string>& row,
                    const std::string& name) {

@@ -15,6 +15,11 @@ struct CsvTable {
   std::vector<std::vector<std::string>> rows;
 };
 
+// The table's lines as a file holds them: the header, then the rows, each line its cells
+// joined by `separator` (quoted where they must be, tables/csvrecords.h) and ended by a
+// line feed. The byte-order mark, where one goes, is the writer's.
+std::string CsvText(const CsvTable& table, char separator);
+
 // One column of the memorial's table: the file's column by its header name, under the
 // memorial's own label (the file's names are for programs, the memorial's for people).
 struct CsvColumn {

@@ -113,15 +113,14 @@ void CsvReader::giveBack(const std::string& bytes) {
 }
 
 void CsvReader::dropByteOrderMark() {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
   std::string start;
-  for (std::size_t i = 0; i < kMark.size(); ++i) {
+  for (std::size_t i = 0; i < kByteOrderMark.size(); ++i) {
     const int c = get();
     if (c == kEnd) break;
     start += static_cast<char>(c);
-    if (start.back() != kMark[i]) break;
+    if (start.back() != kByteOrderMark[i]) break;
   }
-  if (start != kMark) giveBack(start);
+  if (start != kByteOrderMark) giveBack(start);
 }
 
 CsvReader::Line CsvReader::readLine(std::size_t most) {

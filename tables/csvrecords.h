@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tables {
@@ -83,6 +84,10 @@ class CsvReader {
 // The fields joined by the separator, each quoted where it holds the separator, a
 // quote or a line end, so the reader gets it back unchanged.
 std::string CsvLine(const std::vector<std::string>& fields, char separator);
+
+// The UTF-8 byte-order mark: the reader drops it; a table written for spreadsheets starts
+// with it, the sign they take that the text is UTF-8.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The longest row the reader takes, in bytes: far beyond any real row.
 inline constexpr std::size_t kMaxRowLength = 4096;

@@ -57,11 +57,7 @@ void ShowSheet(QTableWidget& table, const memorial::CsvTable& sheet) {
 }
 
 std::string SheetCsv(const memorial::CsvTable& sheet) {
-  constexpr char kSeparator = ';';
-  std::string bytes = "\xEF\xBB\xBF";
-  bytes += tables::CsvLine(sheet.header, kSeparator) + '\n';
-  for (const auto& row : sheet.rows) bytes += tables::CsvLine(row, kSeparator) + '\n';
-  return bytes;
+  return std::string(tables::kByteOrderMark) + memorial::CsvText(sheet, ';');
 }
 
 }  // namespace ui
