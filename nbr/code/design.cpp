@@ -154,7 +154,7 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
       ellipse ? std::optional(std::pair{column.M1dMin, column.M1dMinY}) : std::nullopt,
       [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
           double& least) {
-        if (const std::optional<double> bound = ProvenFailure(screen, section, column.materials)) {
+        if (const std::optional<Bound> bound = ProvenFailure(screen, section, column.materials)) {
           left.push_back({candidate, section, *bound});
           return false;
         }
@@ -165,12 +165,14 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
         return true;
       });
   if (walked.shortfall && walked.shortfall->reason == ShortfallReason::NoCandidatePasses) {
-    walked.shortfall->value =
-        LeastUtilisation(walked.shortfall->value, std::move(left), [&](const LeftCandidate& c) {
+    walked.shortfall->value = LeastUtilisation(
+        walked.shortfall->value, std::move(left),
+        [&](const LeftCandidate& c) {
           return CheckPrepared(trialOf(c.candidate.layout), c.candidate.diameterMm,
                                c.section.barArea)
               .utilisation;
-        });
+        },
+        [&](const LeftCandidate& c) { return RadialPart(screen, c.section, column.materials); });
   }
   result.candidatesChecked = walked.checked;
   result.shortfall = walked.shortfall;

@@ -1,0 +1,186 @@
+#include "nbr/analysis/plasticbound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "nbr/analysis/planeresistance.h"
+
+namespace nbr {
+namespace {
+
+constexpr double kRounding = 1e-9;
+constexpr double kAngleSlack = 1e-3;  // δ, radians
+constexpr int kSteps = 6;
+// The turned bounds: asked only when the first is within this part of the demand, over
+// turns up to ±70°, a few golden steps.
+constexpr double kWorthTurning = 0.5;
+constexpr double kLargestTurn = 1.2;
+constexpr int kTurnSteps = 5;
+
+// n·p over the rectangle is the sum of two uniform variables on [−P, P] and [−Q, Q],
+// P ≥ Q: its density a trapezoid. Fraction of the area beyond t, G(t), and
+// ∫(n·p − t)⁺ dA / Ac, E(t) = ∫ from t of G; both odd-symmetric about 0 in the sense
+// G(−t) = 1 − G(t), E(−t) = E(t) + t.
+struct Spread {
+  double P = 0;
+  double Q = 0;
+};
+
+// Q below a part in 1e9 of P is taken as 0; E grows by at most Q/2 with it ((s + v − t)⁺ ≤
+// (s − t)⁺ + |v|, the mean of |v| Q/2), which the caller adds.
+bool Flat(const Spread& s) { return !(s.Q > 1e-9 * s.P); }
+
+double Beyond(const Spread& s, double t) {
+  if (t < 0) return 1 - Beyond(s, -t);
+  if (Flat(s)) return std::max(s.P - t, 0.0) / (2 * s.P);
+  if (t >= s.P + s.Q) return 0;
+  if (t >= s.P - s.Q) return (s.P + s.Q - t) * (s.P + s.Q - t) / (8 * s.P * s.Q);
+  return (s.P - t) / (2 * s.P);
+}
+
+double Excess(const Spread& s, double t) {
+  if (t < 0) return -t + Excess(s, -t);
+  if (Flat(s)) {
+    const double r = std::max(s.P - t, 0.0);
+    return r * r / (4 * s.P) + s.Q / 2;
+  }
+  if (t >= s.P + s.Q) return 0;
+  if (t >= s.P - s.Q) {
+    const double r = s.P + s.Q - t;
+    return r * r * r / (24 * s.P * s.Q);
+  }
+  const double r = s.P - t;
+  return s.Q * s.Q / (3 * s.P) + (r * r - s.Q * s.Q) / (4 * s.P);
+}
+
+// The t where G(t) = share, share clamped to [0, 1].
+double Where(const Spread& s, double share) {
+  if (!(share > 0)) return s.P + s.Q;
+  if (!(share < 1)) return -(s.P + s.Q);
+  if (share > 0.5) return -Where(s, 1 - share);
+  if (Flat(s) || share >= s.Q / (2 * s.P)) return s.P - 2 * s.P * share;
+  return s.P + s.Q - std::sqrt(8 * s.P * s.Q * share);
+}
+
+// The section as the bound reads it: the rectangle's sides, the bars' axes, the limits.
+struct Plastic {
+  double hx = 0;
+  double hy = 0;
+  double concrete = 0;  // fc·Ac
+  double barForce = 0;  // fy·As,i
+  std::vector<Bar> bars;
+};
+
+Plastic PlasticOf(const Section& section, double fc, double fy) {
+  Plastic plastic{section.hx, section.hy, fc * AreaOf(section), fy * section.barArea, {}};
+  plastic.bars.reserve(BarCount(section.layout));
+  ForEachBar(section, [&](const Bar& bar) { plastic.bars.push_back(bar); });
+  return plastic;
+}
+
+PlasticBound BoundOf(const Plastic& s, double Nd, Moments n) {
+  Spread spread{std::fabs(n.x) * s.hx / 2, std::fabs(n.y) * s.hy / 2};
+  if (spread.P < spread.Q) std::swap(spread.P, spread.Q);
+  const double reach = spread.P + spread.Q;
+  if (!(reach > 0)) return {0, 0};
+  const auto lever = [&](const Bar& bar) { return n.x * bar.x + n.y * bar.y; };
+  // D′(t) = Nd − fc·Ac·G(t) − fy·Σ As,i·sign(n·p_i − t), increasing: a few halvings on its
+  // sign, then the root with the bars' signs of the bracket's middle, kept within it.
+  const auto above = [&](double t) {
+    int count = 0;
+    for (const Bar& bar : s.bars) {
+      const double g = lever(bar);
+      count += (g > t) - (g < t);
+    }
+    return count;
+  };
+  double low = -reach;
+  double high = reach;
+  for (int i = 0; i < kSteps; ++i) {
+    const double t = (low + high) / 2;
+    const double slope = Nd - s.concrete * Beyond(spread, t) - s.barForce * above(t);
+    (slope < 0 ? low : high) = t;
+  }
+  const double middle = (low + high) / 2;
+  const double share = s.concrete > 0 ? (Nd - s.barForce * above(middle)) / s.concrete : 0.5;
+  const double t = std::clamp(Where(spread, share), low, high);
+  double bars = 0;
+  for (const Bar& bar : s.bars) bars += std::fabs(lever(bar) - t);
+  const double axial = t * Nd;
+  const double block = s.concrete * Excess(spread, t);
+  const double steel = s.barForce * static_cast<double>(s.bars.size());
+  return {axial + block + s.barForce * bars,
+          std::fabs(axial) + block + s.barForce * bars + (s.concrete + steel) * reach};
+}
+
+}  // namespace
+
+PlasticBound PlasticMomentBound(const Section& section, double fc, double fy, double Nd,
+                                Moments n) {
+  return BoundOf(PlasticOf(section, fc, fy), Nd, n);
+}
+
+double LargestConcreteStress(const Materials& materials, bool inclinedBlock) {
+  const Concrete& c = materials.concrete;
+  if (materials.block == StressBlock::Rectangular) {
+    return (inclinedBlock ? kInclinedBlockFactor : 1.0) * c.params.alphaC * c.fcd;
+  }
+  return 0.85 * c.fcd;
+}
+
+std::optional<double> ProvenRadialFailure(const Section& section, const Materials& materials,
+                                          double Nd, Moments demand, double& turn) {
+  const double acting = std::hypot(demand.x, demand.y);
+  if (!(acting > 0) || !std::isfinite(acting)) return std::nullopt;
+  // As the radial search: a demand on an axis is solved on it, with αc; any other on
+  // inclined planes.
+  const bool inclined = demand.x != 0 && demand.y != 0;
+  const Plastic plastic =
+      PlasticOf(section, LargestConcreteStress(materials, inclined), materials.steel.fyd);
+  const Moments d{demand.x / acting, demand.y / acting};
+  // The bound along n turned ψ from the demand: P·n ≥ |P|·cos(|ψ| + δ).
+  const auto reachAt = [&](double psi) {
+    const double c = std::cos(psi);
+    const double s = std::sin(psi);
+    const PlasticBound bound = BoundOf(plastic, Nd, {c * d.x - s * d.y, s * d.x + c * d.y});
+    return (bound.moment + kRounding * bound.scale) / std::cos(std::fabs(psi) + kAngleSlack);
+  };
+  if (!(std::fabs(turn) <= kLargestTurn)) turn = 0;
+  double reach = reachAt(turn);
+  if (!(acting > reach) && acting > kWorthTurning * reach) {
+    // The least over ψ (any ψ is a bound): golden section, stopped once it proves.
+    constexpr double kGolden = 0.6180339887498949;
+    double a = -kLargestTurn;
+    double b = kLargestTurn;
+    double x1 = b - kGolden * (b - a);
+    double x2 = a + kGolden * (b - a);
+    double r1 = reachAt(x1);
+    double r2 = reachAt(x2);
+    for (int i = 0; i < kTurnSteps && !(acting > std::min(r1, r2)); ++i) {
+      if (r1 < r2) {
+        b = x2;
+        x2 = x1;
+        r2 = r1;
+        x1 = b - kGolden * (b - a);
+        r1 = reachAt(x1);
+      } else {
+        a = x1;
+        x1 = x2;
+        r1 = r2;
+        x2 = a + kGolden * (b - a);
+        r2 = reachAt(x2);
+      }
+    }
+    if (std::min(r1, r2) < reach) {
+      reach = std::min(r1, r2);
+      turn = r1 < r2 ? x1 : x2;
+    }
+  }
+  if (!std::isfinite(reach) || !(acting > reach)) return std::nullopt;
+  if (!(reach > 0)) return std::numeric_limits<double>::infinity();
+  return acting / reach;
+}
+
+}  // namespace nbr
