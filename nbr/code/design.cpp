@@ -72,11 +72,16 @@ std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost
       }
     }
   }
-  const auto key = [](const Candidate& c) {
-    return std::tuple{std::llround(c.cost * 1e9), BarCount(c.layout), c.layout.nx};
-  };
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
+  // Each key once, not at every comparison: the same order.
+  using Key = std::tuple<long long, int, int>;
+  std::vector<std::pair<Key, Candidate>> keyed;
+  keyed.reserve(candidates.size());
+  for (const Candidate& c : candidates) {
+    keyed.push_back({{std::llround(c.cost * 1e9), BarCount(c.layout), c.layout.nx}, c});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) candidates[i] = keyed[i].second;
   return candidates;
 }
 
