@@ -16,6 +16,7 @@ constexpr int kSteps = 6;
 // The turned bounds: asked only when the first is within this part of the demand, over
 // turns up to ±70°, a few golden steps.
 constexpr double kWorthTurning = 0.5;
+constexpr double kWorthSearchingAgain = 0.95;
 constexpr double kLargestTurn = 1.2;
 constexpr int kTurnSteps = 5;
 
@@ -147,9 +148,12 @@ std::optional<double> ProvenRadialFailure(const Section& section, const Material
     const PlasticBound bound = BoundOf(plastic, Nd, {c * d.x - s * d.y, s * d.x + c * d.y});
     return (bound.moment + kRounding * bound.scale) / std::cos(std::fabs(psi) + kAngleSlack);
   };
-  if (!(std::fabs(turn) <= kLargestTurn)) turn = 0;
-  double reach = reachAt(turn);
-  if (!(acting > reach) && acting > kWorthTurning * reach) {
+  // A turn found for an earlier candidate is near this one's least: the search is asked
+  // again only when that bound comes close to proving.
+  const bool known = std::fabs(turn) <= kLargestTurn;
+  double reach = reachAt(known ? turn : 0);
+  const double worth = known ? kWorthSearchingAgain : kWorthTurning;
+  if (!(acting > reach) && acting > worth * reach) {
     // The least over ψ (any ψ is a bound): golden section, stopped once it proves.
     constexpr double kGolden = 0.6180339887498949;
     double a = -kLargestTurn;
@@ -176,6 +180,8 @@ std::optional<double> ProvenRadialFailure(const Section& section, const Material
     if (std::min(r1, r2) < reach) {
       reach = std::min(r1, r2);
       turn = r1 < r2 ? x1 : x2;
+    } else if (!known) {
+      turn = 0;
     }
   }
   if (!std::isfinite(reach) || !(acting > reach)) return std::nullopt;

@@ -46,8 +46,9 @@ double LargestConcreteStress(const Materials& materials, bool inclinedBlock);
 // within 1e-12·|Nd| of Nd (|t| ≤ P+Q weighs it); 1e-9·scale holds them all. Then
 // |demand| > R(ψ) proves |demand| / |P| > 1, and |demand| / R(ψ) is a lower bound of it.
 //
-// `turn`: the angle ψ the bound is first asked at, and where it ends up least; a search over
-// the candidates of one design passes it on, since their least ψ lie close together.
+// `turn`: where the least ψ was found for an earlier candidate of the same demand (NaN for
+// none), asked first, and where it ends up least; the candidates of one design pass it on,
+// since their least ψ lie close together.
 std::optional<double> ProvenRadialFailure(const Section& section, const Materials& materials,
                                           double Nd, Moments demand, double& turn);
 

@@ -18,6 +18,7 @@ constexpr int kSampleOrder[] = {4 * kEighth, 2 * kEighth, 6 * kEighth, kEighth,
                                 7 * kEighth, 3 * kEighth, 5 * kEighth};
 
 constexpr double kNoAnswer = std::numeric_limits<double>::infinity();
+constexpr double kNoTurn = std::numeric_limits<double>::quiet_NaN();
 
 // A part that fails: over 1, or without an answer.
 bool Fails(const std::optional<double>& u) { return !u || *u > 1; }
@@ -42,7 +43,7 @@ StrengthScreen ScreenOfSection(const PreparedColumn& column) {
 std::optional<Bound> ProvenFailure(StrengthScreen& screen, const Section& section,
                                    const Materials& materials) {
   // The plastic bound first: a few operations a bar against a search nested in a search.
-  screen.turns.resize(screen.demands.size());
+  screen.turns.resize(screen.demands.size(), kNoTurn);
   for (std::size_t i = 0; i < screen.demands.size(); ++i) {
     if (const std::optional<double> u = ProvenRadialFailure(section, materials, screen.Nd,
                                                             screen.demands[i], screen.turns[i])) {

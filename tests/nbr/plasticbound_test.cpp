@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string>
@@ -99,7 +100,6 @@ TEST_P(PlasticProof, ProvesOnlyWhatTheRadialSearchFinds) {
   std::mt19937 random(20140);
   std::uniform_real_distribution<double> unit(0, 1);
   int proven = 0;
-  double turn = 0;
   constexpr int kDemands = 300;
   for (int i = 0; i < kDemands; ++i) {
     const double Nd = range.NRdMin + (0.01 + 0.98 * unit(random)) * (range.NRdMax - range.NRdMin);
@@ -123,6 +123,7 @@ TEST_P(PlasticProof, ProvesOnlyWhatTheRadialSearchFinds) {
           (plane->Mx * demand.y - plane->My * demand.x) / (std::hypot(plane->Mx, plane->My) * size);
       EXPECT_LE(std::fabs(sine), 1e-6) << i;
     }
+    double turn = std::numeric_limits<double>::quiet_NaN();  // a search of its own
     const std::optional<double> proof = nbr::ProvenRadialFailure(s, m, Nd, demand, turn);
     if (!proof) continue;
     ++proven;
