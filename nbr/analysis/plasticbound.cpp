@@ -1,9 +1,9 @@
 #include "nbr/analysis/plasticbound.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "nbr/analysis/planeresistance.h"
 
@@ -65,20 +65,80 @@ double Where(const Spread& s, double share) {
   return s.P + s.Q - std::sqrt(8 * s.P * s.Q * share);
 }
 
-// The section as the bound reads it: the rectangle's sides, the bars' axes, the limits.
+// Bars equally spaced along a line, as the layouts place them on a face: the first at
+// (x, y), each next one (dx, dy) on.
+struct BarLine {
+  double x = 0;
+  double y = 0;
+  double dx = 0;
+  double dy = 0;
+  int count = 0;
+};
+
+// Along n the line's levers are a + k·step, k = 0 … count − 1 (a measured from t); turned so
+// that step ≥ 0, with the first k whose lever is not below t. Rounding can only move that k
+// by one where its lever is t to the rounding, so by a lever's rounding in the sums below.
+struct Levers {
+  double a = 0;
+  double step = 0;
+  double count = 0;
+  double first = 0;
+};
+
+Levers LeversOf(const BarLine& line, Moments n, double t) {
+  Levers l{n.x * line.x + n.y * line.y - t, n.x * line.dx + n.y * line.dy, 1.0 * line.count, 0};
+  if (l.step < 0) {
+    l.a += (l.count - 1) * l.step;
+    l.step = -l.step;
+  }
+  if (l.step > 0) {
+    l.first = std::clamp(std::ceil(-l.a / l.step), 0.0, l.count);
+  } else {
+    l.first = l.a < 0 ? l.count : 0;
+  }
+  return l;
+}
+
+// Σ sign(lever − t): those above less those below.
+double SignSum(const Levers& l) { return l.count - 2 * l.first; }
+
+// Σ |lever − t|, as the sums of the two arithmetic runs.
+double DistanceSum(const Levers& l) {
+  const auto run = [&](double p, double q) {  // Σ (a + k·step), k = p … q − 1
+    return (q - p) * l.a + l.step * (q * (q - 1) - p * (p - 1)) / 2;
+  };
+  return run(l.first, l.count) - run(0, l.first);
+}
+
+// The section as the bound reads it: the rectangle's sides, the bars' lines, the limits.
 struct Plastic {
   double hx = 0;
   double hy = 0;
   double concrete = 0;  // fc·Ac
   double barForce = 0;  // fy·As,i
-  std::vector<Bar> bars;
+  int bars = 0;
+  std::array<BarLine, 4> lines{};
+  int lineCount = 0;
 };
 
+// ForEachBar's bars: the two faces along y whole, the faces along x between them.
 Plastic PlasticOf(const Section& section, double fc, double fy) {
-  Plastic plastic{section.hx, section.hy, fc * AreaOf(section), fy * section.barArea, {}};
-  plastic.bars.reserve(BarCount(section.layout));
-  ForEachBar(section, [&](const Bar& bar) { plastic.bars.push_back(bar); });
-  return plastic;
+  Plastic p{section.hx, section.hy, fc * AreaOf(section), fy * section.barArea, 0, {}, 0};
+  const int nx = section.layout.nx;
+  const int ny = section.layout.ny;
+  if (nx < 2 || ny < 2) return p;
+  p.bars = BarCount(section.layout);
+  const double X = section.hx / 2 - section.dl;
+  const double Y = section.hy / 2 - section.dl;
+  const double stepX = 2 * X / (nx - 1);
+  const double stepY = 2 * Y / (ny - 1);
+  p.lines[p.lineCount++] = {X, Y, 0, -stepY, ny};
+  p.lines[p.lineCount++] = {-X, Y, 0, -stepY, ny};
+  if (nx > 2) {
+    p.lines[p.lineCount++] = {X - stepX, Y, -stepX, 0, nx - 2};
+    p.lines[p.lineCount++] = {X - stepX, -Y, -stepX, 0, nx - 2};
+  }
+  return p;
 }
 
 PlasticBound BoundOf(const Plastic& s, double Nd, Moments n) {
@@ -86,15 +146,11 @@ PlasticBound BoundOf(const Plastic& s, double Nd, Moments n) {
   if (spread.P < spread.Q) std::swap(spread.P, spread.Q);
   const double reach = spread.P + spread.Q;
   if (!(reach > 0)) return {0, 0};
-  const auto lever = [&](const Bar& bar) { return n.x * bar.x + n.y * bar.y; };
   // D′(t) = Nd − fc·Ac·G(t) − fy·Σ As,i·sign(n·p_i − t), increasing: a few halvings on its
   // sign, then the root with the bars' signs of the bracket's middle, kept within it.
   const auto above = [&](double t) {
-    int count = 0;
-    for (const Bar& bar : s.bars) {
-      const double g = lever(bar);
-      count += (g > t) - (g < t);
-    }
+    double count = 0;
+    for (int i = 0; i < s.lineCount; ++i) count += SignSum(LeversOf(s.lines[i], n, t));
     return count;
   };
   double low = -reach;
@@ -108,10 +164,10 @@ PlasticBound BoundOf(const Plastic& s, double Nd, Moments n) {
   const double share = s.concrete > 0 ? (Nd - s.barForce * above(middle)) / s.concrete : 0.5;
   const double t = std::clamp(Where(spread, share), low, high);
   double bars = 0;
-  for (const Bar& bar : s.bars) bars += std::fabs(lever(bar) - t);
+  for (int i = 0; i < s.lineCount; ++i) bars += DistanceSum(LeversOf(s.lines[i], n, t));
   const double axial = t * Nd;
   const double block = s.concrete * Excess(spread, t);
-  const double steel = s.barForce * static_cast<double>(s.bars.size());
+  const double steel = s.barForce * s.bars;
   return {axial + block + s.barForce * bars,
           std::fabs(axial) + block + s.barForce * bars + (s.concrete + steel) * reach};
 }
