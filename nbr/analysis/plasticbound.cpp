@@ -13,8 +13,9 @@ namespace {
 constexpr double kRounding = 1e-9;
 constexpr double kAngleSlack = 1e-3;  // δ, radians
 constexpr int kSteps = 6;
-// The turned bounds: asked only when the first is within this part of the demand, over
-// turns up to ±70°, a few golden steps.
+// The turned bounds, over turns up to ±70° by a few golden steps: searched where the demand
+// reaches this part of the bound at ψ = 0, or of the bound at a turn an earlier candidate
+// found (which is close to its least already).
 constexpr double kWorthTurning = 0.5;
 constexpr double kWorthSearchingAgain = 0.95;
 constexpr double kLargestTurn = 1.2;
@@ -22,15 +23,15 @@ constexpr int kTurnSteps = 5;
 
 // n·p over the rectangle is the sum of two uniform variables on [−P, P] and [−Q, Q],
 // P ≥ Q: its density a trapezoid. Fraction of the area beyond t, G(t), and
-// ∫(n·p − t)⁺ dA / Ac, E(t) = ∫ from t of G; both odd-symmetric about 0 in the sense
-// G(−t) = 1 − G(t), E(−t) = E(t) + t.
+// ∫(n·p − t)⁺ dA / Ac, E(t) = ∫ from t of G; the density even, so G(−t) = 1 − G(t) and
+// E(−t) = E(t) + t.
 struct Spread {
   double P = 0;
   double Q = 0;
 };
 
-// Q below a part in 1e9 of P is taken as 0; E grows by at most Q/2 with it ((s + v − t)⁺ ≤
-// (s − t)⁺ + |v|, the mean of |v| Q/2), which the caller adds.
+// Q below a part in 1e9 of P is taken as 0 (no division by P·Q); E grows by at most Q/2
+// with it ((s + v − t)⁺ ≤ (s − t)⁺ + |v|, the mean of |v| Q/2), which E adds there.
 bool Flat(const Spread& s) { return !(s.Q > 1e-9 * s.P); }
 
 double Beyond(const Spread& s, double t) {

@@ -75,6 +75,41 @@ INSTANTIATE_TEST_SUITE_P(
         HandRow{"SmallForce", 30, 30, 2, 0.8, 1.5179, 43.478, 100, false, 2.1960, 3198.88}),
     [](const auto& info) { return info.param.name; });
 
+// ---- the concrete alone along a diagonal, by hand -------------------------------------------
+
+// No bars, n = (1, 1)/√2: the concrete at fc beyond the line x + y = c carries Nd, and the
+// moment is fc·∫(x + y)/√2 dA over it.
+struct DiagonalRow {
+  std::string name;
+  double hx, hy, fc, Nd;
+  double M;  // worked out below
+};
+
+void PrintTo(const DiagonalRow& row, std::ostream* os) { *os << row.name; }
+
+class PlasticDiagonal : public testing::TestWithParam<DiagonalRow> {};
+
+TEST_P(PlasticDiagonal, TheBoundIsTheConcretesPlasticMoment) {
+  const DiagonalRow& r = GetParam();
+  const Section s{r.hx, r.hy, 0, {0, 0}, 0};
+  const double h = std::sqrt(0.5);
+  const nbr::PlasticBound bound = nbr::PlasticMomentBound(s, r.fc, 43.478, r.Nd, {h, h});
+  EXPECT_NEAR(bound.moment, r.M, 1e-6 * r.M);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, PlasticDiagonal,
+    testing::Values(
+        // 30 × 30, a corner triangle of legs L = 10: Nd = fc·L²/2 = 1.5179·50 = 75.895,
+        // its centroid 2L/3 inside the corner along n: M = Nd·(30 − 20/3)/√2 = 1 252.204.
+        DiagonalRow{"CornerOfASquare", 30, 30, 1.5179, 75.895, 1252.2036},
+        // 40 × 20, the line x + y = 2 across both long faces: the area ∫(20 − c + y) dy =
+        // 20·(20 − c) = 360, Nd = 1.5179·360 = 546.444; ∫∫(x + y) dA = ∫(200 + 20y −
+        // (c² − y²)/2) dy = 4000 − 10c² + 1000/3 = 4 293.333, M = 1.5179·4 293.333/√2
+        // = 4 608.109.
+        DiagonalRow{"AcrossARectangle", 40, 20, 1.5179, 546.444, 4608.1093}),
+    [](const auto& info) { return info.param.name; });
+
 // ---- the proof never rejects what the radial search accepts --------------------------------
 
 struct ProofRow {
