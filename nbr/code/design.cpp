@@ -72,11 +72,16 @@ std::vector<Candidate> CandidatesOf(const PreparedColumn& column, double barCost
       }
     }
   }
-  const auto key = [](const Candidate& c) {
-    return std::tuple{std::llround(c.cost * 1e9), BarCount(c.layout), c.layout.nx};
-  };
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
+  // Each key once, not at every comparison: the same order.
+  using Key = std::tuple<long long, int, int>;
+  std::vector<std::pair<Key, Candidate>> keyed;
+  keyed.reserve(candidates.size());
+  for (const Candidate& c : candidates) {
+    keyed.push_back({{std::llround(c.cost * 1e9), BarCount(c.layout), c.layout.nx}, c});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) candidates[i] = keyed[i].second;
   return candidates;
 }
 
@@ -154,7 +159,7 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
       ellipse ? std::optional(std::pair{column.M1dMin, column.M1dMinY}) : std::nullopt,
       [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
           double& least) {
-        if (const std::optional<double> bound = ProvenFailure(screen, section, column.materials)) {
+        if (const std::optional<Bound> bound = ProvenFailure(screen, section, column.materials)) {
           left.push_back({candidate, section, *bound});
           return false;
         }
@@ -165,12 +170,14 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
         return true;
       });
   if (walked.shortfall && walked.shortfall->reason == ShortfallReason::NoCandidatePasses) {
-    walked.shortfall->value =
-        LeastUtilisation(walked.shortfall->value, std::move(left), [&](const LeftCandidate& c) {
+    walked.shortfall->value = LeastUtilisation(
+        walked.shortfall->value, std::move(left),
+        [&](const LeftCandidate& c) {
           return CheckPrepared(trialOf(c.candidate.layout), c.candidate.diameterMm,
                                c.section.barArea)
               .utilisation;
-        });
+        },
+        [&](const LeftCandidate& c) { return RadialPart(screen, c.section, column.materials); });
   }
   result.candidatesChecked = walked.checked;
   result.shortfall = walked.shortfall;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <queue>
+#include <tuple>
+
+#include "nbr/analysis/plasticbound.h"
 
 namespace nbr {
 namespace {
@@ -14,6 +18,7 @@ constexpr int kSampleOrder[] = {4 * kEighth, 2 * kEighth, 6 * kEighth, kEighth,
                                 7 * kEighth, 3 * kEighth, 5 * kEighth};
 
 constexpr double kNoAnswer = std::numeric_limits<double>::infinity();
+constexpr double kNoTurn = std::numeric_limits<double>::quiet_NaN();
 
 // A part that fails: over 1, or without an answer.
 bool Fails(const std::optional<double>& u) { return !u || *u > 1; }
@@ -35,19 +40,27 @@ StrengthScreen ScreenOfSection(const PreparedColumn& column) {
   return screen;
 }
 
-std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& section,
-                                    const Materials& materials) {
+std::optional<Bound> ProvenFailure(StrengthScreen& screen, const Section& section,
+                                   const Materials& materials) {
+  // The plastic bound first: a few operations a bar against a search nested in a search.
+  screen.turns.resize(screen.demands.size(), kNoTurn);
+  for (std::size_t i = 0; i < screen.demands.size(); ++i) {
+    if (const std::optional<double> u = ProvenRadialFailure(section, materials, screen.Nd,
+                                                            screen.demands[i], screen.turns[i])) {
+      return Bound{*u, false};
+    }
+  }
   const auto sample = [&](int i) {
     return EnvelopeSample(section, materials, screen.Nd, screen.ellipse->first,
                           screen.ellipse->second, i);
   };
   if (screen.ellipse && screen.lastSample >= 0) {
     const std::optional<double> u = sample(screen.lastSample);
-    if (Fails(u)) return u.value_or(kNoAnswer);
+    if (Fails(u)) return Bound{u.value_or(kNoAnswer), true};
   }
   for (const Moments& demand : screen.demands) {
     const std::optional<double> u = RadialUtilisation(section, materials, screen.Nd, demand);
-    if (Fails(u)) return u.value_or(kNoAnswer);
+    if (Fails(u)) return Bound{u.value_or(kNoAnswer), true};
   }
   if (!screen.ellipse) return std::nullopt;
   for (const int i : kSampleOrder) {
@@ -55,7 +68,7 @@ std::optional<double> ProvenFailure(StrengthScreen& screen, const Section& secti
     const std::optional<double> u = sample(i);
     if (Fails(u)) {
       screen.lastSample = i;
-      return u.value_or(kNoAnswer);
+      return Bound{u.value_or(kNoAnswer), true};
     }
   }
   return std::nullopt;
@@ -70,14 +83,35 @@ bool HoldsBeyondScreen(const StrengthScreen& screen, const Section& section,
   return envelope && envelope->utilisation <= 1;
 }
 
+double RadialPart(const StrengthScreen& screen, const Section& section,
+                  const Materials& materials) {
+  double part = 0;
+  for (const Moments& demand : screen.demands) {
+    const std::optional<double> u = RadialUtilisation(section, materials, screen.Nd, demand);
+    part = std::max(part, u.value_or(kNoAnswer));
+  }
+  return part;
+}
+
 double LeastUtilisation(
     double least, std::vector<LeftCandidate> left,
-    const std::function<std::optional<double>(const LeftCandidate&)>& utilisation) {
-  std::stable_sort(left.begin(), left.end(), [](const LeftCandidate& a, const LeftCandidate& b) {
-    return a.bound < b.bound;
-  });
-  for (const LeftCandidate& candidate : left) {
-    if (!(candidate.bound < least)) break;
+    const std::function<std::optional<double>(const LeftCandidate&)>& utilisation,
+    const std::function<double(const LeftCandidate&)>& part) {
+  // Lowest bound first (the candidates' order among equal ones); a plastic bound is
+  // raised to the check's own part before the whole check is paid for.
+  using Entry = std::tuple<double, std::size_t>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+  for (std::size_t i = 0; i < left.size(); ++i) queue.emplace(left[i].bound.value, i);
+  while (!queue.empty()) {
+    const auto [bound, i] = queue.top();
+    if (!(bound < least)) break;
+    queue.pop();
+    LeftCandidate& candidate = left[i];
+    if (!candidate.bound.checksOwn) {
+      candidate.bound = {std::max(bound, part(candidate)), true};
+      queue.emplace(candidate.bound.value, i);
+      continue;
+    }
     if (const std::optional<double> u = utilisation(candidate)) least = std::min(least, *u);
   }
   return least;

@@ -155,7 +155,7 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
       column, barCost, exact ? std::optional(std::pair{axes.Mx, axes.My}) : std::nullopt,
       [&](const PreparedColumn& trial, const Candidate& candidate, const Section& section,
           double& least) {
-        if (const std::optional<double> bound = ProvenFailure(screen, section, column.materials)) {
+        if (const std::optional<Bound> bound = ProvenFailure(screen, section, column.materials)) {
           left.push_back({candidate, section, *bound});
           return false;
         }
@@ -166,11 +166,13 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
         return true;
       });
   if (walked.shortfall && walked.shortfall->reason == ShortfallReason::NoCandidatePasses) {
-    walked.shortfall->value =
-        LeastUtilisation(walked.shortfall->value, std::move(left), [&](const LeftCandidate& c) {
+    walked.shortfall->value = LeastUtilisation(
+        walked.shortfall->value, std::move(left),
+        [&](const LeftCandidate& c) {
           return checkOf(trialOf(c.candidate.layout), c.candidate.diameterMm, c.section.barArea)
               .member.utilisation;
-        });
+        },
+        [&](const LeftCandidate& c) { return RadialPart(screen, c.section, column.materials); });
   }
   result.candidatesChecked = walked.checked;
   result.shortfall = walked.shortfall;
