@@ -68,6 +68,9 @@ struct BatchRows {
   std::string text;
   std::vector<Row> rows;
   std::vector<CsvRecord> records;
+  // A note on the table's encoding, met while reading the row it names: it goes out with
+  // that row, so where it lands does not depend on how the rows were batched.
+  std::optional<std::pair<std::size_t, std::string>> note;
 
   std::size_t size() const { return rows.size(); }
   bool empty() const { return rows.empty(); }
@@ -75,6 +78,7 @@ struct BatchRows {
     text.clear();
     rows.clear();
     records.clear();
+    note.reset();
   }
 };
 
@@ -157,6 +161,10 @@ class RowsWritten {
     if (header.idAt) idName_ = modRun::TrimBlanks(header.names[*header.idAt]);
   }
 
+  void note(const std::string& text) {
+    io_.err << "talpex24-cli " << command_ << ": " << text << '\n';
+  }
+
   void row(RowFacts& facts) {
     if (!facts.id.empty()) {
       // A building has a P1 on every storey: with a storey column, a repeat is the same
@@ -207,9 +215,9 @@ class BatchLines {
     slices_[i] = {thread, begin, text.size()};
   }
 
-  // Writes the lines in input order and hands each row to `written`. A run of rows one
-  // thread computed lies in one piece of its text and goes out in one write.
-  void write(std::ostream& out, RowsWritten& written) {
+  // Writes the lines of `batch` in input order and hands each row to `written`. A run of
+  // rows one thread computed lies in one piece of its text and goes out in one write.
+  void write(const BatchRows& batch, std::ostream& out, RowsWritten& written) {
     std::size_t from = 0;
     for (std::size_t i = 0; i < slices_.size(); ++i) {
       const bool joins = i + 1 < slices_.size() && slices_[i + 1].thread == slices_[i].thread &&
@@ -221,7 +229,10 @@ class BatchLines {
         from = i + 1;
       }
     }
-    for (RowFacts& facts : facts_) written.row(facts);
+    for (std::size_t i = 0; i < facts_.size(); ++i) {
+      if (batch.note && batch.note->first == i) written.note(batch.note->second);
+      written.row(facts_[i]);
+    }
   }
 
  private:
@@ -346,10 +357,9 @@ bool IsAscii(std::string_view text) {
 }
 
 // Reads up to `most` rows that are not blank into `batch`; false when the table has
-// ended. A row that is not ASCII is split here and made UTF-8, in input order, and a
-// note on the table's encoding goes to `note`.
+// ended. A row that is not ASCII is split here and made UTF-8, in input order.
 bool ReadBatch(CsvReader& reader, TableDecoding& decoding, char separator, BatchRows& batch,
-               std::size_t most, const std::function<void(const std::string&)>& note) {
+               std::size_t most) {
   batch.clear();
   CsvRecord record;
   while (batch.size() < most) {
@@ -373,7 +383,9 @@ bool ReadBatch(CsvReader& reader, TableDecoding& decoding, char separator, Batch
     } else if (record.problem == CsvRecord::Problem::None && record.blank) {
       continue;
     }
-    if (const auto said = decoding.decode(record.fields, record.line)) note(*said);
+    if (auto said = decoding.decode(record.fields, record.line)) {
+      batch.note.emplace(batch.rows.size(), std::move(*said));
+    }
     row.record = batch.records.size();
     batch.records.push_back(std::move(record));
     batch.rows.push_back(row);
@@ -477,10 +489,10 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
     BatchLines lines(1);
     bool more = true;
     while (more) {
-      more = ReadBatch(reader, decoding, separator, batch, batchSize, note);
+      more = ReadBatch(reader, decoding, separator, batch, batchSize);
       lines.prepare(batch.size());
       for (std::size_t i = 0; i < batch.size(); ++i) lines.compute(batch, i, rows, 0);
-      lines.write(io.out, rowsWritten);
+      lines.write(batch, io.out, rowsWritten);
       written(batch.size());
     }
   } else {
@@ -491,16 +503,16 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
     std::array<BatchLines, 2> lines{BatchLines(jobs), BatchLines(jobs)};
     RowThreads threads(jobs, rows);
     std::size_t current = 0;
-    bool more = ReadBatch(reader, decoding, separator, batches[current], batchSize, note);
+    bool more = ReadBatch(reader, decoding, separator, batches[current], batchSize);
     threads.start(batches[current], lines[current]);
     while (true) {
       const std::size_t following = 1 - current;
       batches[following].clear();
-      if (more) more = ReadBatch(reader, decoding, separator, batches[following], batchSize, note);
+      if (more) more = ReadBatch(reader, decoding, separator, batches[following], batchSize);
       const bool another = !batches[following].empty();
       if (another) threads.start(batches[following], lines[following]);
       threads.finishOldest();
-      lines[current].write(io.out, rowsWritten);
+      lines[current].write(batches[current], io.out, rowsWritten);
       written(batches[current].size());
       if (!another) break;
       current = following;
