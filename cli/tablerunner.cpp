@@ -216,21 +216,25 @@ class BatchLines {
   }
 
   // Writes the lines of `batch` in input order and hands each row to `written`. A run of
-  // rows one thread computed lies in one piece of its text and goes out in one write.
+  // rows one thread computed lies in one piece of its text and goes out in one write; what
+  // goes to standard error still comes between the lines where it did row by row.
   void write(const BatchRows& batch, std::ostream& out, RowsWritten& written) {
-    std::size_t from = 0;
+    std::size_t from = 0;  // the first row not yet written
+    const auto flush = [&](std::size_t to) {
+      if (from == to) return;
+      const Slice& first = slices_[from];
+      out.write(texts_[first.thread].text.data() + first.begin,
+                static_cast<std::streamsize>(slices_[to - 1].end - first.begin));
+      from = to;
+    };
     for (std::size_t i = 0; i < slices_.size(); ++i) {
       const bool joins = i + 1 < slices_.size() && slices_[i + 1].thread == slices_[i].thread &&
                          slices_[i + 1].begin == slices_[i].end;
-      if (!joins) {
-        const Slice& first = slices_[from];
-        out.write(texts_[first.thread].text.data() + first.begin,
-                  static_cast<std::streamsize>(slices_[i].end - first.begin));
-        from = i + 1;
+      if (batch.note && batch.note->first == i) {
+        flush(i);
+        written.note(batch.note->second);
       }
-    }
-    for (std::size_t i = 0; i < facts_.size(); ++i) {
-      if (batch.note && batch.note->first == i) written.note(batch.note->second);
+      if (!joins || !facts_[i].id.empty()) flush(i + 1);
       written.row(facts_[i]);
     }
   }
