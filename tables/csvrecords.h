@@ -20,6 +20,9 @@ struct CsvRecord {
   std::size_t line = 0;
 };
 
+// How CsvReader::nextRaw read a record.
+enum class CsvRead { End, Plain, Record };
+
 // Reads the records of a table as spreadsheets write them (RFC 4180): fields split at
 // the separator, a field in double quotes may hold the separator, line ends and "" for
 // one quote. LF, CR LF and CR alone end a line; a UTF-8 byte-order mark at the start is
@@ -33,9 +36,7 @@ struct CsvRecord {
 // A line longer than maxLength bytes keeps the fields that fit in maxLength bytes (the
 // others come back empty) and is reported as TooLong, so memory stays bounded whatever
 // the input holds (a binary file included).
-// How CsvReader::nextRaw read a record.
-enum class CsvRead { End, Plain, Record };
-
+// The stream is taken a chunk at a time: the reader reads ahead of the records it gives.
 class CsvReader {
  public:
   CsvReader(std::istream& in, char separator, std::size_t maxLength)
