@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "calc/blanks.h"
@@ -26,6 +27,7 @@ using tables::InputColumn;
 using tables::IsUtf8;
 using tables::kMaxRowLength;
 using tables::RowCells;
+using tables::SplitPlainLine;
 using tables::TableDecoding;
 using tables::TableHeader;
 using tables::ToValidUtf8;
@@ -45,6 +47,34 @@ struct RowFacts {
   bool ok = false;
 };
 
+// The rows of one batch as the reading thread hands them on. A line without quotes in
+// ASCII, nearly every row of a table, is kept as its text and split by the thread that
+// computes it; any other row was split and decoded while reading, in input order.
+struct BatchRows {
+  struct Row {
+    std::size_t line = 0;
+    std::size_t begin = 0;  // the line's text in `text`
+    std::size_t end = 0;
+    std::optional<std::size_t> record;  // its place in `records`, when it was split
+  };
+
+  std::string text;
+  std::vector<Row> rows;
+  std::vector<CsvRecord> records;
+  // A note on the table's encoding, met while reading the row it names: it goes out with
+  // that row, so where it lands does not depend on how the rows were batched.
+  std::optional<std::pair<std::size_t, std::string>> note;
+
+  std::size_t size() const { return rows.size(); }
+  bool empty() const { return rows.empty(); }
+  void clear() {
+    text.clear();
+    rows.clear();
+    records.clear();
+    note.reset();
+  }
+};
+
 class RowProcessor {
  public:
   RowProcessor(const TableHeader& header, const RowWork& work, char separator,
@@ -54,17 +84,26 @@ class RowProcessor {
     statusAt_ = static_cast<std::size_t>(status - work.resultNames.begin());
   }
 
-  // Appends the output line of a record to `out`; returns what the writer needs of it.
-  RowFacts line(const CsvRecord& record, std::string& out) const {
+  // Appends the output line of a row to `out`; returns what the writer needs of it.
+  RowFacts line(const BatchRows& batch, std::size_t i, std::string& out) const {
+    const BatchRows::Row& row = batch.rows[i];
+    const CsvRecord* split = row.record ? &batch.records[*row.record] : nullptr;
+    const CsvRecord::Problem readProblem = split ? split->problem : CsvRecord::Problem::None;
     const std::size_t width = header_.names.size();
-    // A copy made on this thread, so no other thread frees what this one allocates.
-    std::vector<std::string> fields = record.fields;
+    // Made on this thread, so no other thread frees what this one allocates.
+    std::vector<std::string> fields;
+    if (split) {
+      fields = split->fields;
+    } else {
+      SplitPlainLine(std::string_view(batch.text).substr(row.begin, row.end - row.begin),
+                     separator_, fields);
+    }
     // A separator after the last cell, as spreadsheets write it.
     if (fields.size() == width + 1 && modRun::IsBlank(fields.back())) fields.pop_back();
     std::optional<std::string> problem;
-    if (record.problem == CsvRecord::Problem::TooLong) {
+    if (readProblem == CsvRecord::Problem::TooLong) {
       problem = "Linha com mais de " + std::to_string(kMaxRowLength) + " caracteres";
-    } else if (record.problem == CsvRecord::Problem::UnclosedQuote) {
+    } else if (readProblem == CsvRecord::Problem::UnclosedQuote) {
       problem = "Linha com aspas sem fechamento";
     } else if (fields.size() != width) {
       problem = "Linha com " + std::to_string(fields.size()) + " campos em vez de " +
@@ -75,9 +114,9 @@ class RowProcessor {
       if (!IsUtf8(field)) field = ToValidUtf8(field);
     }
     fields.resize(width);
-    const RowCells cells(header_, fields, format_, record.line);
+    const RowCells cells(header_, fields, format_, row.line);
     RowFacts facts;
-    facts.line = record.line;
+    facts.line = row.line;
     if (const auto id = cells.identification()) facts.id = id->second;
     facts.storey = cells.floor();
     RowResult result;
@@ -113,6 +152,10 @@ class RowsWritten {
               const CommandIo& io)
       : keep_(work.keep), command_(command), io_(io) {
     if (header.idAt) idName_ = modRun::TrimBlanks(header.names[*header.idAt]);
+  }
+
+  void note(const std::string& text) {
+    io_.err << "talpex24-cli " << command_ << ": " << text << '\n';
   }
 
   void row(RowFacts& facts) {
@@ -157,20 +200,34 @@ class BatchLines {
   }
 
   // Computes row i on computing thread `thread`.
-  void compute(std::size_t i, const CsvRecord& record, const RowProcessor& rows,
+  void compute(const BatchRows& batch, std::size_t i, const RowProcessor& rows,
                std::size_t thread) {
     std::string& text = texts_[thread].text;
     const std::size_t begin = text.size();
-    facts_[i] = rows.line(record, text);
+    facts_[i] = rows.line(batch, i, text);
     slices_[i] = {thread, begin, text.size()};
   }
 
-  // Writes the lines in input order and hands each row to `written`.
-  void write(std::ostream& out, RowsWritten& written) {
+  // Writes the lines of `batch` in input order and hands each row to `written`. A run of
+  // rows one thread computed lies in one piece of its text and goes out in one write; what
+  // goes to standard error still comes between the lines where it did row by row.
+  void write(const BatchRows& batch, std::ostream& out, RowsWritten& written) {
+    std::size_t from = 0;  // the first row not yet written
+    const auto flush = [&](std::size_t to) {
+      if (from == to) return;
+      const Slice& first = slices_[from];
+      out.write(texts_[first.thread].text.data() + first.begin,
+                static_cast<std::streamsize>(slices_[to - 1].end - first.begin));
+      from = to;
+    };
     for (std::size_t i = 0; i < slices_.size(); ++i) {
-      const Slice& slice = slices_[i];
-      out.write(texts_[slice.thread].text.data() + slice.begin,
-                static_cast<std::streamsize>(slice.end - slice.begin));
+      const bool joins = i + 1 < slices_.size() && slices_[i + 1].thread == slices_[i].thread &&
+                         slices_[i + 1].begin == slices_[i].end;
+      if (batch.note && batch.note->first == i) {
+        flush(i);
+        written.note(batch.note->second);
+      }
+      if (!joins || !facts_[i].id.empty()) flush(i + 1);
       written.row(facts_[i]);
     }
   }
@@ -192,8 +249,10 @@ class BatchLines {
   std::vector<RowFacts> facts_;
 };
 
-// Threads that compute a batch of rows while the reading thread reads the next one and
-// writes the one before: they live as long as the table and wait between batches.
+// Threads that compute the rows of the batches handed to them, in order, while the
+// reading thread reads the batch after and writes the one before; they live as long as
+// the table. Two batches are out at a time, so a thread that finds no row left in one
+// goes on to the next without waiting for the writing.
 class RowThreads {
  public:
   RowThreads(std::size_t count, const RowProcessor& rows) : rows_(rows) {
@@ -214,48 +273,67 @@ class RowThreads {
   RowThreads(const RowThreads&) = delete;
   RowThreads& operator=(const RowThreads&) = delete;
 
-  // Starts computing `records` into `lines`; the two must stay put until wait() returns.
-  void start(const std::vector<CsvRecord>& records, BatchLines& lines) {
-    lines.prepare(records.size());
+  // Hands on the next batch: `batch` computed into `lines`. The two must stay put until
+  // finishOldest() has returned for it; at most two batches are out at a time.
+  void start(const BatchRows& batch, BatchLines& lines) {
+    lines.prepare(batch.size());
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      records_ = &records;
-      lines_ = &lines;
-      next_ = 0;
-      busy_ = threads_.size();
-      ++batch_;
+      Slot& slot = slots_[started_ % slots_.size()];
+      slot.batch = &batch;
+      slot.lines = &lines;
+      slot.next.store(0);
+      slot.busy = threads_.size();
+      ++started_;
     }
     start_.notify_all();
   }
 
-  void wait() {
+  // Waits until every row of the oldest batch still out is computed.
+  void finishOldest() {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    const Slot& slot = slots_[finished_ % slots_.size()];
+    done_.wait(lock, [&] { return slot.busy == 0; });
+    ++finished_;
   }
 
  private:
+  // One batch out: the threads take its rows a run at a time from `next`, and each
+  // leaves it once it finds none left; when none is busy with it, it is computed.
+  struct Slot {
+    const BatchRows* batch = nullptr;
+    BatchLines* lines = nullptr;
+    std::atomic<std::size_t> next{0};
+    std::size_t busy = 0;
+  };
+
   void serve(std::size_t thread) {
-    std::size_t served = 0;
-    while (true) {
+    for (std::size_t served = 0;; ++served) {
+      Slot* slot = nullptr;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        start_.wait(lock, [&] { return stopping_ || batch_ != served; });
+        start_.wait(lock, [&] { return stopping_ || started_ > served; });
         if (stopping_) return;
-        served = batch_;
+        slot = &slots_[served % slots_.size()];
       }
-      // Small runs of rows keep the threads busy to the end, whatever each row costs.
-      constexpr std::size_t kRun = 16;
-      const std::vector<CsvRecord>& records = *records_;
-      for (std::size_t first = next_.fetch_add(kRun); first < records.size();
-           first = next_.fetch_add(kRun)) {
-        const std::size_t last = std::min(first + kRun, records.size());
-        for (std::size_t i = first; i < last; ++i) lines_->compute(i, records[i], rows_, thread);
+      const BatchRows& batch = *slot->batch;
+      const std::size_t size = batch.size();
+      while (true) {
+        // Runs of up to 16 rows, fewer as the batch runs out, so the threads end it
+        // together whatever each row costs.
+        const std::size_t left = size - std::min(size, slot->next.load());
+        const std::size_t run = std::clamp<std::size_t>(left / (4 * threads_.size()), 1, 16);
+        const std::size_t first = slot->next.fetch_add(run);
+        if (first >= size) break;
+        const std::size_t last = std::min(first + run, size);
+        for (std::size_t i = first; i < last; ++i) slot->lines->compute(batch, i, rows_, thread);
       }
+      bool computed = false;
       {
         const std::lock_guard<std::mutex> lock(mutex_);
-        --busy_;
+        computed = --slot->busy == 0;
       }
-      done_.notify_one();
+      if (computed) done_.notify_one();
     }
   }
 
@@ -264,25 +342,50 @@ class RowThreads {
   std::mutex mutex_;
   std::condition_variable start_;
   std::condition_variable done_;
-  const std::vector<CsvRecord>* records_ = nullptr;
-  BatchLines* lines_ = nullptr;
-  std::atomic<std::size_t> next_{0};
-  std::size_t busy_ = 0;
-  std::size_t batch_ = 0;
+  std::array<Slot, 2> slots_;
+  std::size_t started_ = 0;
+  std::size_t finished_ = 0;
   bool stopping_ = false;
 };
 
-// Reads up to `most` rows that are not blank, made UTF-8; false when the table has
-// ended. A note on the table's encoding goes to `note`.
-bool ReadBatch(CsvReader& reader, TableDecoding& decoding, std::vector<CsvRecord>& batch,
-               std::size_t most, const std::function<void(const std::string&)>& note) {
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Reads up to `most` rows that are not blank into `batch`; false when the table has
+// ended. A row that is not ASCII is split here and made UTF-8, in input order.
+bool ReadBatch(CsvReader& reader, TableDecoding& decoding, char separator, BatchRows& batch,
+               std::size_t most) {
   batch.clear();
+  CsvRecord record;
   while (batch.size() < most) {
-    std::optional<CsvRecord> record = reader.next();
-    if (!record) return false;
-    if (record->problem == CsvRecord::Problem::None && record->blank) continue;
-    if (const auto said = decoding.decode(record->fields, record->line)) note(*said);
-    batch.push_back(std::move(*record));
+    const std::size_t begin = batch.text.size();
+    const tables::CsvRead read = reader.nextRaw(batch.text, record);
+    if (read == tables::CsvRead::End) return false;
+    BatchRows::Row row{record.line, begin, batch.text.size(), std::nullopt};
+    if (read == tables::CsvRead::Plain) {
+      if (record.blank) {
+        batch.text.resize(begin);
+        continue;
+      }
+      const std::string_view text = std::string_view(batch.text).substr(begin);
+      if (IsAscii(text)) {
+        batch.rows.push_back(row);
+        continue;
+      }
+      SplitPlainLine(text, separator, record.fields);
+      batch.text.resize(begin);
+      row.end = begin;
+    } else if (record.problem == CsvRecord::Problem::None && record.blank) {
+      continue;
+    }
+    if (auto said = decoding.decode(record.fields, record.line)) {
+      batch.note.emplace(batch.rows.size(), std::move(*said));
+    }
+    row.record = batch.records.size();
+    batch.records.push_back(std::move(record));
+    batch.rows.push_back(row);
   }
   return true;
 }
@@ -353,33 +456,34 @@ int RunTable(std::istream& in, const std::vector<InputColumn>& inputs,
   };
   if (jobs == 1) {
     // One job: this thread reads, computes and writes, with nothing to wait for.
-    std::vector<CsvRecord> batch;
+    BatchRows batch;
     BatchLines lines(1);
     bool more = true;
     while (more) {
-      more = ReadBatch(reader, decoding, batch, batchSize, note);
+      more = ReadBatch(reader, decoding, separator, batch, batchSize);
       lines.prepare(batch.size());
-      for (std::size_t i = 0; i < batch.size(); ++i) lines.compute(i, batch[i], rows, 0);
-      lines.write(io.out, rowsWritten);
+      for (std::size_t i = 0; i < batch.size(); ++i) lines.compute(batch, i, rows, 0);
+      lines.write(batch, io.out, rowsWritten);
       written(batch.size());
     }
   } else {
-    // `jobs` threads compute one batch while this one reads the next and writes the one
-    // before, so reading and writing cost no computing time.
-    std::array<std::vector<CsvRecord>, 2> batches;
+    // `jobs` threads compute while this one reads the next batch and writes the one before,
+    // so reading and writing cost no computing time. The next batch is handed on before
+    // this one waits for the current, so the threads go from one to the other.
+    std::array<BatchRows, 2> batches;
     std::array<BatchLines, 2> lines{BatchLines(jobs), BatchLines(jobs)};
     RowThreads threads(jobs, rows);
     std::size_t current = 0;
-    bool more = ReadBatch(reader, decoding, batches[current], batchSize, note);
+    bool more = ReadBatch(reader, decoding, separator, batches[current], batchSize);
     threads.start(batches[current], lines[current]);
     while (true) {
       const std::size_t following = 1 - current;
       batches[following].clear();
-      if (more) more = ReadBatch(reader, decoding, batches[following], batchSize, note);
-      threads.wait();
+      if (more) more = ReadBatch(reader, decoding, separator, batches[following], batchSize);
       const bool another = !batches[following].empty();
       if (another) threads.start(batches[following], lines[following]);
-      lines[current].write(io.out, rowsWritten);
+      threads.finishOldest();
+      lines[current].write(batches[current], io.out, rowsWritten);
       written(batches[current].size());
       if (!another) break;
       current = following;

@@ -1,5 +1,6 @@
 #include "tables/csvrecords.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "calc/blanks.h"
@@ -75,6 +76,14 @@ Split SplitFields(std::string_view text, char separator, bool strayAsText) {
   return split;
 }
 
+// Where the first line end (LF or CR) in the text is, or npos: a search for each, which
+// is quicker than looking at every byte for either.
+std::size_t LineEndIn(std::string_view text) {
+  const std::size_t lf = text.find('\n');
+  const std::size_t cr = text.substr(0, lf).find('\r');
+  return cr != std::string_view::npos ? cr : lf;
+}
+
 bool AllBlank(const std::vector<std::string>& fields) {
   for (const std::string& field : fields) {
     if (!modRun::IsBlank(field)) return false;
@@ -84,20 +93,27 @@ bool AllBlank(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-int CsvReader::get() {
-  if (aheadAt_ < ahead_.size()) return static_cast<unsigned char>(ahead_[aheadAt_++]);
-  if (!ahead_.empty()) {
-    ahead_.clear();
-    aheadAt_ = 0;
-  }
+// Bytes taken from the stream at a time: a call per chunk instead of one per byte.
+constexpr std::size_t kChunk = 1 << 16;
+
+bool CsvReader::refill() {
   std::streambuf* buffer = in_.rdbuf();
-  if (buffer == nullptr) return kEnd;
-  const auto c = buffer->sbumpc();
-  if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) {
+  ahead_.clear();
+  aheadAt_ = 0;
+  if (buffer == nullptr) return false;
+  ahead_.resize(kChunk);
+  const std::streamsize got = buffer->sgetn(ahead_.data(), static_cast<std::streamsize>(kChunk));
+  ahead_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  if (ahead_.empty()) {
     in_.setstate(std::ios::eofbit);
-    return kEnd;
+    return false;
   }
-  return static_cast<unsigned char>(std::char_traits<char>::to_char_type(c));
+  return true;
+}
+
+int CsvReader::get() {
+  if (aheadAt_ >= ahead_.size() && !refill()) return kEnd;
+  return static_cast<unsigned char>(ahead_[aheadAt_++]);
 }
 
 void CsvReader::giveBack(const std::string& bytes) {
@@ -123,30 +139,39 @@ void CsvReader::dropByteOrderMark() {
   if (start != kByteOrderMark) giveBack(start);
 }
 
-CsvReader::Line CsvReader::readLine(std::size_t most) {
-  Line line;
-  for (int c = get(); c != kEnd; c = get()) {
-    if (c == '\n' || c == '\r') {
-      line.terminator = std::string(1, static_cast<char>(c));
-      if (c == '\r') {
-        const int after = get();
-        if (after == '\n') {
-          line.terminator += '\n';
-        } else if (after != kEnd) {
-          giveBack(std::string(1, static_cast<char>(after)));
-        }
+void CsvReader::readLine(std::size_t most, Line& line) {
+  line.text.clear();
+  line.terminator.clear();
+  while (aheadAt_ < ahead_.size() || refill()) {
+    // The bytes still to be stored, and one more that shows the line is longer.
+    const std::size_t room = most + 1 - line.text.size();
+    const std::string_view window = std::string_view(ahead_).substr(aheadAt_, room);
+    const std::size_t at = LineEndIn(window);
+    if (at == std::string_view::npos) {
+      line.text.append(window);
+      aheadAt_ += window.size();
+      if (line.text.size() > most) {
+        line.end = LineEnd::Limit;
+        return;
       }
-      line.end = LineEnd::Break;
-      return line;
+      continue;
     }
-    line.text += static_cast<char>(c);
-    if (line.text.size() > most) {
-      line.end = LineEnd::Limit;
-      return line;
+    line.text.append(window.substr(0, at));
+    aheadAt_ += at + 1;
+    const char c = window[at];
+    line.terminator = std::string(1, c);
+    if (c == '\r') {
+      const int after = get();
+      if (after == '\n') {
+        line.terminator += '\n';
+      } else if (after != kEnd) {
+        giveBack(std::string(1, static_cast<char>(after)));
+      }
     }
+    line.end = LineEnd::Break;
+    return;
   }
   line.end = LineEnd::Input;
-  return line;
 }
 
 bool CsvReader::widthFits(const std::vector<std::string>& fields) const {
@@ -230,19 +255,39 @@ CsvRecord CsvReader::longLine(const std::string& start) {
 }
 
 std::optional<CsvRecord> CsvReader::next() {
+  std::string plain;
+  CsvRecord record;
+  const CsvRead read = nextRaw(plain, record);
+  if (read == CsvRead::End) return std::nullopt;
+  if (read == CsvRead::Plain) SplitPlainLine(plain, separator_, record.fields);
+  return record;
+}
+
+CsvRead CsvReader::nextRaw(std::string& plain, CsvRecord& record) {
   if (atStart_) {
     atStart_ = false;
     dropByteOrderMark();
   }
+  record = CsvRecord();
   const std::size_t startLine = line_;
-  const Line first = readLine(maxLength_);
-  if (first.end == LineEnd::Input && first.text.empty()) return std::nullopt;
+  record.line = startLine;
+  readLine(maxLength_, first_);
+  const Line& first = first_;
+  if (first.end == LineEnd::Input && first.text.empty()) return CsvRead::End;
   if (first.end == LineEnd::Limit) {
-    CsvRecord record = longLine(first.text);
+    record = longLine(first.text);
     record.line = startLine;
-    return record;
+    return CsvRead::Record;
   }
   if (first.end == LineEnd::Break) ++line_;
+  if (first.text.find('"') == std::string::npos) {
+    plain += first.text;
+    const char separator = separator_;
+    record.blank = std::all_of(first.text.begin(), first.text.end(), [separator](char c) {
+      return c == separator || modRun::IsBlankChar(c);
+    });
+    return CsvRead::Plain;
+  }
 
   Split split = SplitFields(first.text, separator_, false);
   bool stray = false;
@@ -255,8 +300,9 @@ std::optional<CsvRecord> CsvReader::next() {
     bool accepted = false;
     if (first.end == LineEnd::Break) {
       text += first.terminator;
+      Line more;
       while (text.size() <= maxLength_) {
-        const Line more = readLine(maxLength_ - text.size());
+        readLine(maxLength_ - text.size(), more);
         after += more.text;
         after += more.terminator;
         if (more.end == LineEnd::Limit) break;
@@ -280,12 +326,10 @@ std::optional<CsvRecord> CsvReader::next() {
       stray = split.strayQuote;
     }
   }
-  CsvRecord record;
-  record.line = startLine;
   record.problem = stray ? CsvRecord::Problem::UnclosedQuote : CsvRecord::Problem::None;
   record.blank = !split.anyQuote && AllBlank(split.fields);
   record.fields = std::move(split.fields);
-  return record;
+  return CsvRead::Record;
 }
 
 std::optional<std::string> CsvReader::peekFirstLine() {
@@ -293,8 +337,9 @@ std::optional<std::string> CsvReader::peekFirstLine() {
     atStart_ = false;
     dropByteOrderMark();
   }
+  Line line;
   while (true) {
-    const Line line = readLine(maxLength_);
+    readLine(maxLength_, line);
     if (line.end == LineEnd::Input && line.text.empty()) return std::nullopt;
     const bool empty = line.text.find_first_not_of(" \t;,") == std::string::npos;
     if (line.end == LineEnd::Break && empty) {
@@ -303,6 +348,16 @@ std::optional<std::string> CsvReader::peekFirstLine() {
     }
     giveBack(line.text + line.terminator);
     return line.text.substr(0, maxLength_);
+  }
+}
+
+void SplitPlainLine(std::string_view text, char separator, std::vector<std::string>& fields) {
+  fields.clear();
+  while (true) {
+    const std::size_t at = text.find(separator);
+    fields.emplace_back(text.substr(0, at));
+    if (at == std::string_view::npos) return;
+    text.remove_prefix(at + 1);
   }
 }
 

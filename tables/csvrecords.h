@@ -20,6 +20,9 @@ struct CsvRecord {
   std::size_t line = 0;
 };
 
+// How CsvReader::nextRaw read a record.
+enum class CsvRead { End, Plain, Record };
+
 // Reads the records of a table as spreadsheets write them (RFC 4180): fields split at
 // the separator, a field in double quotes may hold the separator, line ends and "" for
 // one quote. LF, CR LF and CR alone end a line; a UTF-8 byte-order mark at the start is
@@ -33,12 +36,18 @@ struct CsvRecord {
 // A line longer than maxLength bytes keeps the fields that fit in maxLength bytes (the
 // others come back empty) and is reported as TooLong, so memory stays bounded whatever
 // the input holds (a binary file included).
+// The stream is taken a chunk at a time: the reader reads ahead of the records it gives.
 class CsvReader {
  public:
   CsvReader(std::istream& in, char separator, std::size_t maxLength)
       : in_(in), separator_(separator), maxLength_(maxLength) {}
 
   std::optional<CsvRecord> next();
+  // Reads the next record as next() does, but leaves a line without quotes that fits the
+  // limit unsplit, so its fields can be split where they are wanted (SplitPlainLine): its
+  // text is appended to `plain`, and `record` gets its line and whether it is blank, no
+  // fields (Plain). Any other record comes whole in `record` (Record).
+  CsvRead nextRaw(std::string& plain, CsvRecord& record);
   // True when the stream failed for a reason other than its end.
   bool failed() const { return in_.bad(); }
 
@@ -62,8 +71,11 @@ class CsvReader {
   };
 
   int get();
-  // Reads one line, storing at most `most` bytes of it: one more means it was longer.
-  Line readLine(std::size_t most);
+  // Reads the next chunk of the stream into the buffer; false at its end.
+  bool refill();
+  // Reads one line into `line`, storing at most `most` bytes of it: one more means it was
+  // longer.
+  void readLine(std::size_t most, Line& line);
   // The rest of a line longer than maxLength, read as fields within the budget.
   CsvRecord longLine(const std::string& start);
   // Puts bytes back in front of what is still to be read.
@@ -77,9 +89,14 @@ class CsvReader {
   std::size_t width_ = 0;
   bool atStart_ = true;
   std::size_t line_ = 1;  // the line the next byte belongs to
-  std::string ahead_;     // bytes given back, read from aheadAt_ on
+  // Bytes read from the stream a chunk at a time, or given back, read from aheadAt_ on.
+  std::string ahead_;
   std::size_t aheadAt_ = 0;
+  Line first_;  // the record's first line, its room kept from record to record
 };
+
+// The fields of a line without quotes: its text between separators, into `fields`.
+void SplitPlainLine(std::string_view text, char separator, std::vector<std::string>& fields);
 
 // The fields joined by the separator, each quoted where it holds the separator, a
 // quote or a line end, so the reader gets it back unchanged.

@@ -1,6 +1,8 @@
 #include "tables/utf8.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace tables {
 namespace {
@@ -37,7 +39,17 @@ std::size_t SequenceAt(std::string_view text, std::size_t pos) {
 }  // namespace
 
 bool IsUtf8(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
   for (std::size_t pos = 0; pos < text.size();) {
+    // ASCII, the bulk of any table, eight bytes at a time.
+    std::uint64_t word = 0;
+    if (pos + sizeof word <= text.size()) {
+      std::memcpy(&word, text.data() + pos, sizeof word);
+      if ((word & kHighBits) == 0) {
+        pos += sizeof word;
+        continue;
+      }
+    }
     const std::size_t length = SequenceAt(text, pos);
     if (length == 0) return false;
     pos += length;

@@ -592,22 +592,67 @@ TEST(Batch, UnreadableFileIsNamed) {
   EXPECT_NE(run.err.find("sem permissão de leitura"), std::string::npos) << run.err;
 }
 
-// Many rows of every kind: the output must not depend on how many are computed at once.
-TEST(Batch, JobsGiveTheSameBytesInInputOrder) {
-  std::string input = "pilar;b;d;As1;Nd;Md\n";
-  const char* kinds[] = {"20;45;2;700;9000",           "20;45;2;1200;10", "20;x;2;700;1",
-                         "26.6;81.8;5.323;2551;15000", "20;45;0;50;",     "12;30;1;400;3000"};
-  for (int i = 0; i < 3000; ++i) {
-    input += "P" + std::to_string(i) + ";" + kinds[i % 6] + "\n";
-    if (i % 97 == 0) input += "\n";
+// Many rows of every kind, good and refused, with repeated names: the output, the
+// warnings and the exit code must not depend on how many rows are computed at once,
+// whatever ends the lines, whether the last one ends at all and whatever the encoding.
+struct JobsCase {
+  std::string name;
+  std::string lineEnd;
+  bool lastLineEnded = true;
+  bool windows1252 = false;  // the names carry an accent in Windows-1252
+  // The first row whose name may carry one: the note on the encoding goes out with it.
+  int accentsFrom = 0;
+};
+
+void PrintTo(const JobsCase& c, std::ostream* os) { *os << c.name; }
+
+class Jobs : public testing::TestWithParam<JobsCase> {};
+
+TEST_P(Jobs, GiveTheSameBytesInInputOrder) {
+  const JobsCase& c = GetParam();
+  const std::string accent = c.windows1252 ? "\xE9" : "\xC3\xA9";  // é
+  const std::vector<std::string> kinds = {
+      "20;45;2;700;9000",   "20;45;2;1200;10",     "20;x;2;700;1", "26.6;81.8;5.323;2551;15000",
+      "20;45;0;50;",        "12;30;1;400;3000",    "20;45;2",      "20;45;2;700;9000;1;2",
+      "\"20;45;2;700;9000", std::string(5000, '9')};
+  constexpr int kRows = 3000;
+  std::string input = "pilar;b;d;As1;Nd;Md" + c.lineEnd;
+  for (int i = 0; i < kRows; ++i) {
+    // Names repeat every 1000 rows; some are quoted around the separator, some accented.
+    std::string name = "P" + std::to_string(i % 1000);
+    if (i % 7 == 0) name = "\"" + name + ";canto\"";
+    if (i % 11 == 0 && i >= c.accentsFrom) name += accent;
+    input += name + ";" + kinds[i % kinds.size()];
+    if (i + 1 < kRows || c.lastLineEnded) input += c.lineEnd;
+    if (i % 97 == 0) input += " ; " + c.lineEnd;
   }
   const clitest::Run one = RunIn(cli::RunBatch, {"--locale", "C", "--jobs", "1"}, input);
-  const clitest::Run three = RunIn(cli::RunBatch, {"--locale", "C", "--jobs", "3"}, input);
-  ASSERT_EQ(one.code, 0);
-  EXPECT_EQ(three.out, one.out);
+  ASSERT_EQ(one.code, 0) << one.err;
   const auto records = clitest::Records(one.out);
-  ASSERT_EQ(records.size(), 3001u);
-  EXPECT_EQ(records[2999].front(), "P2998");
+  ASSERT_EQ(records.size(), kRows + 1u);
+  EXPECT_EQ(records.back().front(), "P999");
+  const auto status = std::find(records[0].begin(), records[0].end(), "status");
+  ASSERT_NE(status, records[0].end());
+  EXPECT_EQ(records.back()[static_cast<std::size_t>(status - records[0].begin())],
+            "Linha com mais de 4096 caracteres");
+  EXPECT_NE(one.err.find("repete o nome"), std::string::npos) << one.err;
+  if (c.windows1252) {
+    EXPECT_NE(one.err.find("não está em UTF-8"), std::string::npos) << one.err;
+  }
+  for (const char* jobs : {"2", "4"}) {
+    const clitest::Run many = RunIn(cli::RunBatch, {"--locale", "C", "--jobs", jobs}, input);
+    EXPECT_EQ(many.code, one.code) << jobs;
+    EXPECT_EQ(many.out, one.out) << jobs;
+    EXPECT_EQ(many.err, one.err) << jobs;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Batch, Jobs,
+    testing::Values(JobsCase{"Lf", "\n"}, JobsCase{"CrLfLastLineOpen", "\r\n", false},
+                    JobsCase{"CrWindows1252", "\r", true, true},
+                    JobsCase{"LfLastLineOpenWindows1252", "\n", false, true},
+                    JobsCase{"Windows1252FromRow2600", "\n", true, true, 2600}),
+    [](const testing::TestParamInfo<JobsCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -205,4 +205,69 @@ TEST(Reader, WhatItWritesItReadsBack) {
   EXPECT_EQ(record->problem, Problem::None);
 }
 
+// The reader takes the stream a chunk at a time: wherever a chunk ends (inside a field,
+// inside a quoted field, between CR and LF), the records are the same.
+class ReaderChunks : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ReaderChunks, RecordsDoNotDependOnWhereTheStreamIsCut) {
+  // A first line that puts the rows after it across the 64 KiB mark, shifted by the
+  // parameter.
+  const std::string filler(65536 - GetParam(), 'x');
+  std::istringstream in(filler + "\nP1;\"a\r\nb\";3\r\nP2;4;5\rP3;6;7");
+  tables::CsvReader reader(in, ';', 1 << 17);
+  std::vector<tables::CsvRecord> records;
+  while (auto record = reader.next()) records.push_back(*record);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].fields, std::vector<std::string>{filler});
+  const std::vector<std::vector<std::string>> fields = {
+      {"P1", "a\r\nb", "3"}, {"P2", "4", "5"}, {"P3", "6", "7"}};
+  const std::vector<std::size_t> lines = {2, 4, 5};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(records[i + 1].fields, fields[i]) << i;
+    EXPECT_EQ(records[i + 1].line, lines[i]) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ReaderChunks, testing::Range<std::size_t>(0, 24));
+
+// A line without quotes within the limit comes unsplit, and splits into the fields next()
+// gives; any other record comes whole.
+TEST(Reader, PlainLinesComeUnsplit) {
+  struct Case {
+    std::string line;
+    tables::CsvRead read;
+    bool blank;
+  };
+  const std::vector<Case> cases = {{"a;b;;c", tables::CsvRead::Plain, false},
+                                   {" ;\t; ", tables::CsvRead::Plain, true},
+                                   {"a;;", tables::CsvRead::Plain, false},
+                                   {"\"a;b\";c", tables::CsvRead::Record, false},
+                                   {"a;\"b", tables::CsvRead::Record, false},
+                                   {std::string(40, 'a'), tables::CsvRead::Record, false}};
+  for (const Case& c : cases) {
+    std::istringstream raw(c.line + "\n");
+    std::istringstream whole(c.line + "\n");
+    tables::CsvReader rawReader(raw, ';', 32);
+    tables::CsvReader wholeReader(whole, ';', 32);
+    std::string plain = "before";
+    tables::CsvRecord record;
+    EXPECT_EQ(rawReader.nextRaw(plain, record), c.read) << c.line;
+    const auto expected = wholeReader.next();
+    ASSERT_TRUE(expected) << c.line;
+    EXPECT_EQ(record.line, 1u) << c.line;
+    EXPECT_EQ(record.blank, c.blank) << c.line;
+    if (c.read == tables::CsvRead::Plain) {
+      EXPECT_EQ(plain, "before" + c.line);
+      std::vector<std::string> fields = {"left over"};
+      tables::SplitPlainLine(c.line, ';', fields);
+      EXPECT_EQ(fields, expected->fields) << c.line;
+    } else {
+      EXPECT_EQ(plain, "before");
+      EXPECT_EQ(record.fields, expected->fields) << c.line;
+      EXPECT_EQ(record.problem, expected->problem) << c.line;
+    }
+    EXPECT_EQ(rawReader.nextRaw(plain, record), tables::CsvRead::End) << c.line;
+  }
+}
+
 }  // namespace
