@@ -92,6 +92,9 @@ StrengthScreen ScreenOfMember(const PreparedMember& member, const PreparedColumn
 }  // namespace
 
 MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section) {
+  // Only the approximate interaction reads MRd,yy; the exact one solves the contour itself,
+  // and a lance's walk checks every combination of every candidate.
+  if (section.column.interaction != Interaction::Exact) section.uniaxial = UniaxialOf(section);
   MemberCheckResult result;
   result.member = Situations(member, section);
   const double none = std::numeric_limits<double>::infinity();
