@@ -178,15 +178,23 @@ std::vector<Moments> InteractionContour(const Section& section, const Materials&
   return contour;
 }
 
-Peak MaximumOf(const std::function<double(double)>& f, double low, double high, int samples,
-               double width) {
-  std::vector<double> values(samples + 1);
-  const auto at = [&](int i) { return SampleOf(low, high, samples, i); };
+namespace {
+
+// The first of the largest samples.
+int LargestSample(const std::vector<double>& values) {
   int best = 0;
-  for (int i = 0; i <= samples; ++i) {
-    values[i] = f(at(i));
+  for (int i = 1; i < static_cast<int>(values.size()); ++i) {
     if (values[i] > values[best]) best = i;
   }
+  return best;
+}
+
+// MaximumOf's golden section on the two steps beside the sample `best`, from the samples'
+// values (values.size() − 1 steps over [low, high]).
+Peak GoldenAbout(const std::function<double(double)>& f, double low, double high,
+                 const std::vector<double>& values, int best, double width) {
+  const int samples = static_cast<int>(values.size()) - 1;
+  const auto at = [&](int i) { return SampleOf(low, high, samples, i); };
   Peak peak{values[best], at(best)};
   double a0 = at(std::max(best - 1, 0));
   double b0 = at(std::min(best + 1, samples));
@@ -214,6 +222,15 @@ Peak MaximumOf(const std::function<double(double)>& f, double low, double high, 
     if (v > peak.value) peak = {v, x};
   }
   return peak;
+}
+
+}  // namespace
+
+Peak MaximumOf(const std::function<double(double)>& f, double low, double high, int samples,
+               double width) {
+  std::vector<double> values(samples + 1);
+  for (int i = 0; i <= samples; ++i) values[i] = f(SampleOf(low, high, samples, i));
+  return GoldenAbout(f, low, high, values, LargestSample(values), width);
 }
 
 namespace {
@@ -271,6 +288,40 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
   const double scale =
       EllipseRadius(ax, ay, resisting.x, resisting.y) / std::hypot(resisting.x, resisting.y);
   return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};
+}
+
+bool EnvelopeHolds(const Section& section, const Materials& materials, double Nd, double ax,
+                   double ay, int& sample) {
+  if (!(ax > 0 && ay > 0)) return false;
+  const double tension = InclinedTension(section, materials);
+  const auto ratioAt = [&](double beta) {
+    return EnvelopeRatioAt(section, materials, Nd, ax, ay, beta, tension);
+  };
+  // Every sample is asked, each for itself, before the golden section reads any: the order
+  // does not change them.
+  std::vector<double> values(kEnvelopeSamples + 1);
+  const int first = sample >= 0 && sample <= kEnvelopeSamples ? sample : 0;
+  for (int k = 0; k <= kEnvelopeSamples; ++k) {
+    const int i = k == 0 ? first : (k <= first ? k - 1 : k);
+    const std::optional<double> ratio = ratioAt(SampleOf(0, kQuarter, kEnvelopeSamples, i));
+    // Over 1 or without an answer: the search's largest is at least this sample (or the
+    // search has no answer), so the envelope fails.
+    if (!ratio || *ratio > 1) {
+      sample = i;
+      return false;
+    }
+    values[i] = *ratio;
+  }
+  sample = LargestSample(values);
+  bool failed = false;
+  const Peak peak = GoldenAbout(
+      [&](double beta) {
+        const std::optional<double> ratio = ratioAt(beta);
+        if (!ratio) failed = true;
+        return ratio.value_or(0.0);
+      },
+      0, kQuarter, values, sample, kPeakWidth);
+  return !failed && std::isfinite(peak.value) && peak.value <= 1;
 }
 
 std::optional<double> EnvelopeSample(const Section& section, const Materials& materials, double Nd,

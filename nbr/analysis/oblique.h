@@ -58,8 +58,9 @@ struct Peak {
   double value = 0;
   double at = 0;
 };
+inline constexpr double kPeakWidth = 1e-9;
 Peak MaximumOf(const std::function<double(double)>& f, double low, double high, int samples,
-               double width = 1e-9);
+               double width = kPeakWidth);
 // Where MaximumOf samples: the i-th of `samples` equal steps, the last exactly at `high`.
 inline double SampleOf(double low, double high, int samples, int i) {
   return i == samples ? high : low + (high - low) * i / samples;
@@ -87,6 +88,15 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
 inline constexpr int kEnvelopeSamples = 24;
 std::optional<double> EnvelopeSample(const Section& section, const Materials& materials, double Nd,
                                      double ax, double ay, int i);
+
+// Whether the envelope holds: EnvelopeUtilisation has an answer and it is at most 1. Its
+// points computed as that search computes them, but left at the first sample over 1 or
+// without an answer, which the search's largest cannot be below; an envelope that holds
+// pays the whole search. `sample` is asked first (a bar area smaller than the last mostly
+// fails where the last was largest); the call leaves in it the sample that failed, or the
+// largest.
+bool EnvelopeHolds(const Section& section, const Materials& materials, double Nd, double ax,
+                   double ay, int& sample);
 
 // The same by the approximate interaction: ((Mx/MRd,xx)^α + (My/MRd,yy)^α)^(1/α) over the
 // ellipse.

@@ -102,8 +102,6 @@ CheckResult Unconcluded(const PreparedColumn& column, double barMm, double barAr
 
 CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea) {
   CheckResult r = Unconcluded(column, barMm, barArea);
-  // A member's situations read MRd,yy.
-  r.uniaxial.yy = MomentCapacityYY(r.column);
   Conclude(r);
   return r;
 }

@@ -70,7 +70,8 @@ std::variant<CheckResult, Refusal> Check(const ColumnInput& input, double As1);
 CheckResult CheckPrepared(const PreparedColumn& column, double barMm, double barArea);
 
 // Only the rules that do not depend on the moments (NRd,max, the steel limits, detailing),
-// with the stirrups and ties: the part a member adds its situations to.
+// with the stirrups and ties: the part a member adds its situations to. MRd,yy is left to
+// UniaxialOf, as in a check in direction x alone.
 CheckResult CheckWithoutMoments(const PreparedColumn& column, double barMm, double barArea);
 
 // MRd,xx and MRd,yy of a check, MRd,yy found here when the check did not need it.

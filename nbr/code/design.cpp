@@ -7,6 +7,7 @@
 
 #include "nbr/code/calculatedarea.h"
 #include "nbr/code/rules.h"
+#include "nbr/code/strengthatarea.h"
 #include "nbr/code/strengthscreen.h"
 #include "nbr/input/inputguard.h"
 
@@ -186,11 +187,12 @@ DesignResult DesignPrepared(const PreparedColumn& column, double barCost) {
     const PreparedColumn trial = trialOf(walked.chosen->layout);
     const double diameter = walked.chosen->diameterMm;
     Section probe = walked.section;
+    AreaMemory memory;
     result.bars->AsCalc =
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
           probe.barArea = barArea;
-          if (ProvenFailure(screen, probe, column.materials)) return false;
-          if (SettlesStrength(screen)) return HoldsBeyondScreen(screen, probe, column.materials);
+          if (SettlesStrength(screen))
+            return StrengthHoldsAt(screen, probe, column.materials, memory);
           return StrengthHolds(CheckPrepared(trial, diameter, barArea).outcomes);
         });
     result.ok = true;

@@ -39,13 +39,14 @@ CombinationsChecked CheckCombinations(const std::vector<PreparedMemberColumn>& p
   const std::size_t count = prepared.size();
   CombinationsChecked checked;
   checked.answers.resize(count);
+  SharedEnvelopes envelopes;  // one section: the candidate's bars at barArea
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t i = (first + k) % count;
     PreparedColumn trial = prepared[i].column;
     trial.section.layout = candidate.layout;
     MemberCheckResult& answer = checked.answers[i];
     answer = CheckOnSection(prepared[i].member,
-                            CheckWithoutMoments(trial, candidate.diameterMm, barArea));
+                            CheckWithoutMoments(trial, candidate.diameterMm, barArea), &envelopes);
     if (const auto& u = answer.member.utilisation) {
       checked.largest = checked.largest ? std::max(*checked.largest, *u) : *u;
     }

@@ -6,6 +6,7 @@
 #include "nbr/analysis/oblique.h"
 #include "nbr/code/calculatedarea.h"
 #include "nbr/code/rules.h"
+#include "nbr/code/strengthatarea.h"
 #include "nbr/code/strengthscreen.h"
 #include "nbr/input/inputguard.h"
 
@@ -51,8 +52,21 @@ Rule RuleOf(SituationKind kind) {
   return Rule::TopSituation;
 }
 
+// The envelope at Nd on the ellipse (ax, ay), found once for those sharing `envelopes`.
+std::optional<EnvelopeResult> EnvelopeOn(const Section& section, const Materials& materials,
+                                         double Nd, double ax, double ay,
+                                         SharedEnvelopes* envelopes) {
+  if (!envelopes) return EnvelopeUtilisation(section, materials, Nd, ax, ay);
+  for (const SharedEnvelopes::Found& f : envelopes->found) {
+    if (f.Nd == Nd && f.ax == ax && f.ay == ay) return f.result;
+  }
+  envelopes->found.push_back({Nd, ax, ay, EnvelopeUtilisation(section, materials, Nd, ax, ay)});
+  return envelopes->found.back().result;
+}
+
 // The member's situations on the section of `check`, by the column's interaction.
-MemberResult Situations(const PreparedMember& member, const CheckResult& check) {
+MemberResult Situations(const PreparedMember& member, const CheckResult& check,
+                        SharedEnvelopes* envelopes) {
   const PreparedColumn& column = check.column;
   const Section& section = column.section;
   const Materials& materials = column.materials;
@@ -64,7 +78,7 @@ MemberResult Situations(const PreparedMember& member, const CheckResult& check) 
   };
   const EnvelopeFinder envelope = [&](double a, double b) {
     const std::optional<EnvelopeResult> found =
-        exact ? EnvelopeUtilisation(section, materials, Nd, a, b)
+        exact ? EnvelopeOn(section, materials, Nd, a, b, envelopes)
               : ApproximateEnvelopeUtilisation(check.uniaxial, a, b);
     EnvelopeMaximum maximum;
     if (!found) return maximum;
@@ -91,9 +105,13 @@ StrengthScreen ScreenOfMember(const PreparedMember& member, const PreparedColumn
 
 }  // namespace
 
-MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section) {
+MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section,
+                                 SharedEnvelopes* envelopes) {
+  // Only the approximate interaction reads MRd,yy; the exact one solves the contour itself,
+  // and a lance's walk checks every combination of every candidate.
+  if (section.column.interaction != Interaction::Exact) section.uniaxial = UniaxialOf(section);
   MemberCheckResult result;
-  result.member = Situations(member, section);
+  result.member = Situations(member, section, envelopes);
   const double none = std::numeric_limits<double>::infinity();
   std::vector<RuleOutcome> situations;
   for (const SituationResult& s : result.member.situations) {
@@ -182,11 +200,12 @@ std::variant<MemberDesignResult, MemberRefusals> DesignMemberColumn(const Member
     const PreparedColumn trial = trialOf(walked.chosen->layout);
     const double diameter = walked.chosen->diameterMm;
     Section probe = walked.section;
+    AreaMemory memory;
     result.bars->AsCalc =
         CalculatedArea(result.bars->count, result.bars->As1, column.AsMin, [&](double barArea) {
           probe.barArea = barArea;
-          if (ProvenFailure(screen, probe, column.materials)) return false;
-          if (SettlesStrength(screen)) return HoldsBeyondScreen(screen, probe, column.materials);
+          if (SettlesStrength(screen))
+            return StrengthHoldsAt(screen, probe, column.materials, memory);
           return StrengthHolds(checkOf(trial, diameter, barArea).section.outcomes);
         });
     result.ok = true;

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "nbr/analysis/oblique.h"
 #include "nbr/code/check.h"
 #include "nbr/code/column.h"
 #include "nbr/code/design.h"
@@ -43,9 +44,24 @@ struct PreparedMemberColumn {
 std::variant<PreparedMemberColumn, MemberRefusals> PrepareMemberColumn(
     const MemberColumnInput& input);
 
+// The minimum envelopes found on one section with its bars (one candidate at one bar area),
+// by Nd and the ellipse's semi-axes: a lance's combinations of the same force and axes (the
+// wind one way and the other) share one search, whose answer is the same to the bit.
+struct SharedEnvelopes {
+  struct Found {
+    double Nd = 0;
+    double ax = 0;
+    double ay = 0;
+    std::optional<EnvelopeResult> result;
+  };
+  std::vector<Found> found;
+};
+
 // The member's situations on a section checked without its moments, joined into one list
-// of outcomes: what a check and every trial of a design conclude with.
-MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section);
+// of outcomes: what a check and every trial of a design conclude with. Checks that share
+// `envelopes` are on one section and materials.
+MemberCheckResult CheckOnSection(const PreparedMember& member, CheckResult section,
+                                 SharedEnvelopes* envelopes = nullptr);
 
 struct MemberDesignResult {
   PreparedColumn column;

@@ -110,6 +110,11 @@ TEST_P(SeveralCombinations, PassEachAndCostAtLeastTheDearest) {
     const auto& check = std::get<nbr::MemberCheckResult>(checked);
     EXPECT_TRUE(check.ok) << lance.combinations[i].name;
     EXPECT_EQ(check.member.utilisation, result.answers[i].member.utilisation);
+    const nbr::SituationResult& envelope = check.member.situations[3];
+    const nbr::SituationResult& shared = result.answers[i].member.situations[3];
+    EXPECT_EQ(envelope.utilisation, shared.utilisation) << lance.combinations[i].name;
+    EXPECT_EQ(envelope.demand.Mx, shared.demand.Mx) << lance.combinations[i].name;
+    EXPECT_EQ(envelope.demand.My, shared.demand.My) << lance.combinations[i].name;
     largest = std::max(largest, *check.member.utilisation);
   }
   EXPECT_GE(result.bars->cost, dearest - 1e-9);
@@ -139,14 +144,22 @@ TEST_P(SeveralCombinations, PassEachAndCostAtLeastTheDearest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lances, SeveralCombinations,
-    testing::Values(LanceRow{"GravityAndWind",
-                             Lance(40, 20,
-                                   {Forces("ELU1", 900, 1000, -500, 0, 0),
-                                    Forces("ELU2 vento +x", 700, 6000, -6000, 0, 0),
-                                    Forces("ELU3 vento +y", 700, 1000, -500, 1500, -1500)})},
-                    LanceRow{"Corner", Lance(30, 30,
-                                             {Forces("A", 600, 3000, -1500, 500, 0),
-                                              Forces("B", 400, 500, 0, 3500, -2000)})}),
+    testing::Values(
+        LanceRow{"GravityAndWind", Lance(40, 20,
+                                         {Forces("ELU1", 900, 1000, -500, 0, 0),
+                                          Forces("ELU2 vento +x", 700, 6000, -6000, 0, 0),
+                                          Forces("ELU3 vento +y", 700, 1000, -500, 1500, -1500)})},
+        // The wind both ways at one Nd: the combinations share the envelope's
+        // search, and each answer is still the one its own check gives.
+        LanceRow{"WindBothWays", Lance(40, 20,
+                                       {Forces("ELU1", 900, 1000, -500, 0, 0),
+                                        Forces("vento +x", 700, 6000, -6000, 0, 0),
+                                        Forces("vento -x", 700, -6000, 6000, 0, 0),
+                                        Forces("vento +y", 700, 1000, -500, 1500, -1500),
+                                        Forces("vento -y", 700, 1000, -500, -1500, 1500)})},
+        LanceRow{"Corner", Lance(30, 30,
+                                 {Forces("A", 600, 3000, -1500, 500, 0),
+                                  Forces("B", 400, 500, 0, 3500, -2000)})}),
     [](const testing::TestParamInfo<LanceRow>& info) { return info.param.name; });
 
 // A column designed for its gravity combination, then the same with a wind combination added:
