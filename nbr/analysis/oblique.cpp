@@ -18,19 +18,20 @@ Plane WithSigns(Plane plane, Moments demand) {
   return plane;
 }
 
-// How a search reads a plane: whole (PlaneResistance, for the check and its memorial), or
-// its two moments (PlaneMoments, for a utilisation alone), to the same bits.
+// What a search answers: the whole plane (PlaneResistance, for the check and its
+// memorial), or its two moments (PlaneMoments, for a utilisation alone), to the same bits.
+// Both read only the moments while they search, and the whole plane is built once, from
+// where the last search on the path ended.
 struct WholePlanes {
   using Plane = PlaneResistance;
   static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
                                                          const Materials& materials, double Nd,
-                                                         bool inclinedBlock,
-                                                         std::optional<double> tension) {
-    return CapacityAt(view, materials, Nd, inclinedBlock, tension);
+                                                         bool inclinedBlock) {
+    return CapacityAt(view, materials, Nd, inclinedBlock);
   }
-  static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
-                  double p, bool inclinedBlock) {
-    return ResistanceAt(view, materials, path, p, inclinedBlock);
+  static Plane Of(const SectionView& view, const Materials& materials, const PlaneMoments& found) {
+    const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+    return ResistanceAt(view, materials, path, found.p, true);
   }
 };
 
@@ -38,14 +39,10 @@ struct MomentPlanes {
   using Plane = PlaneMoments;
   static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
                                                          const Materials& materials, double Nd,
-                                                         bool inclinedBlock,
-                                                         std::optional<double> tension) {
-    return MomentsCapacityAt(view, materials, Nd, inclinedBlock, tension);
+                                                         bool inclinedBlock) {
+    return MomentsCapacityAt(view, materials, Nd, inclinedBlock);
   }
-  static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
-                  double p, bool inclinedBlock) {
-    return MomentsAt(view, materials, path, p, inclinedBlock);
-  }
+  static Plane Of(const SectionView&, const Materials&, const PlaneMoments& found) { return found; }
 };
 
 template <typename Planes>
@@ -58,8 +55,7 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   const double my = std::fabs(demand.y);
   using Answer = std::variant<Plane, ForceOutsideRange>;
   const auto onAxis = [&](Direction u) -> Answer {
-    Answer answer =
-        Planes::Capacity(ViewOf(section, u), materials, Nd, inclinedBlock, std::nullopt);
+    Answer answer = Planes::Capacity(ViewOf(section, u), materials, Nd, inclinedBlock);
     if (auto* plane = std::get_if<Plane>(&answer)) *plane = WithSigns(*plane, demand);
     return answer;
   };
@@ -72,20 +68,18 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   if (!(Nd >= range.NRdMin && Nd <= range.NRdMax)) return ForceOutsideRange{Nd, range};
 
   const double target = std::atan2(my, mx);
-  std::optional<Plane> last;
+  std::optional<PlaneMoments> last;
   double lastBeta = 0;
-  const auto planeAt = [&](double beta) {
-    const auto answer =
-        Planes::Capacity(ViewOf(section, DirectionAt(beta)), materials, Nd, true, range.NRdMin);
-    if (const auto* plane = std::get_if<Plane>(&answer)) return *plane;
+  const auto momentsAt = [&](double beta) {
+    const SectionView view = ViewOf(section, DirectionAt(beta));
+    const auto answer = MomentsCapacityAt(view, materials, Nd, true, range.NRdMin);
+    if (const auto* plane = std::get_if<PlaneMoments>(&answer)) return *plane;
     // Rounding at the very ends of the range: the nearest end plane.
-    const PivotPath path =
-        PivotPathOf(ViewOf(section, DirectionAt(beta)), materials.concrete.params, materials.steel);
-    return Planes::At(ViewOf(section, DirectionAt(beta)), materials, path,
-                      Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
+    const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+    return MomentsAt(view, materials, path, Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
   };
   const auto miss = [&](double beta) {
-    last = planeAt(beta);
+    last = momentsAt(beta);
     lastBeta = beta;
     return std::atan2(last->My, last->Mx) - target;
   };
@@ -94,8 +88,8 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   tolerance.evaluations = 100;
   const RootBracket root = FindRoot(miss, 0, -target, kQuarter, kQuarter - target, tolerance);
   const double beta = ClosestOf(root);
-  if (!last || lastBeta != beta) last = planeAt(beta);
-  return WithSigns(*last, demand);
+  if (!last || lastBeta != beta) last = momentsAt(beta);
+  return WithSigns(Planes::Of(ViewOf(section, DirectionAt(beta)), materials, *last), demand);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ PlaneMoments MomentsAt(const SectionView& view, const Materials& materials, cons
     MRd += state.force * state.lever;
     across += state.force * state.across;
   }
-  return {view.u.c * MRd - view.u.s * across, view.u.s * MRd + view.u.c * across};
+  return {view.u.c * MRd - view.u.s * across, view.u.s * MRd + view.u.c * across, p};
 }
 
 PlaneResistance ResistanceAt(const SectionView& view, const Materials& materials,
