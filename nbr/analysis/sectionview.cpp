@@ -88,6 +88,11 @@ SectionView ViewOf(const Section& s, Direction u) {
     view.chordLengths[i] = chords[i].length;
     view.chordMiddles[i] = chords[i].middle;
   }
+  for (int i = 0; i < 3; ++i) {
+    view.chordSpans[i] = depths[i + 1] - depths[i];
+    view.chordLengthSteps[i] = chords[i + 1].length - chords[i].length;
+    view.chordMiddleSteps[i] = chords[i + 1].middle - chords[i].middle;
+  }
   return view;
 }
 
