@@ -68,10 +68,14 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   if (!(Nd >= range.NRdMin && Nd <= range.NRdMax)) return ForceOutsideRange{Nd, range};
 
   const double target = std::atan2(my, mx);
+  // One view, refilled at each direction from bars found once; after the search it holds
+  // the view of the last direction asked.
+  const std::vector<Bar> bars = BarsOf(section);
+  SectionView view;
   std::optional<PlaneMoments> last;
   double lastBeta = 0;
   const auto momentsAt = [&](double beta) {
-    const SectionView view = ViewOf(section, DirectionAt(beta));
+    ViewInto(section, bars, DirectionAt(beta), view);
     const auto answer = MomentsCapacityAt(view, materials, Nd, true, range.NRdMin);
     if (const auto* plane = std::get_if<PlaneMoments>(&answer)) return *plane;
     // Rounding at the very ends of the range: the nearest end plane.
@@ -89,7 +93,7 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   const RootBracket root = FindRoot(miss, 0, -target, kQuarter, kQuarter - target, tolerance);
   const double beta = ClosestOf(root);
   if (!last || lastBeta != beta) last = momentsAt(beta);
-  return WithSigns(Planes::Of(ViewOf(section, DirectionAt(beta)), materials, *last), demand);
+  return WithSigns(Planes::Of(view, materials, *last), demand);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace nbr {
 namespace {
@@ -39,22 +41,22 @@ Chord ChordBetween(Point a, Point b, Direction u) {
   return {std::fabs(va - vb), (va + vb) / 2};
 }
 
-}  // namespace
-
-SectionView ViewOf(const Section& s, Direction u) {
-  SectionView view;
+// `eachBar(f)` calls f for every bar of the section, in ForEachBar's order (the sort
+// below is not stable, so the order fixes the rows' order at equal depths).
+template <typename EachBar>
+void Fill(const Section& s, Direction u, const EachBar& eachBar, SectionView& view) {
   view.u = u;
   view.alongAxis = IsAlongAxis(u);
   if (view.alongAxis) {
     AxisRows(s, u.s == 0, view);
-    return view;
+    return;
   }
   const double ac = std::fabs(u.c);
   const double as = std::fabs(u.s);
   view.H = s.hx * ac + s.hy * as;
   const double top = view.H / 2;
   if (s.layout.nx >= 2 && s.layout.ny >= 2) view.rows.reserve(BarCount(s.layout));
-  ForEachBar(s, [&](const Bar& bar) {
+  eachBar([&](const Bar& bar) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
     view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area});
   });
@@ -93,7 +95,28 @@ SectionView ViewOf(const Section& s, Direction u) {
     view.chordLengthSteps[i] = chords[i + 1].length - chords[i].length;
     view.chordMiddleSteps[i] = chords[i + 1].middle - chords[i].middle;
   }
+}
+
+}  // namespace
+
+SectionView ViewOf(const Section& s, Direction u) {
+  SectionView view;
+  Fill(
+      s, u, [&](const auto& f) { ForEachBar(s, f); }, view);
   return view;
+}
+
+void ViewInto(const Section& s, const std::vector<Bar>& bars, Direction u, SectionView& view) {
+  std::vector<BarRow> rows = std::move(view.rows);
+  rows.clear();
+  view = SectionView{};
+  view.rows = std::move(rows);
+  Fill(
+      s, u,
+      [&](const auto& f) {
+        for (const Bar& bar : bars) f(bar);
+      },
+      view);
 }
 
 }  // namespace nbr

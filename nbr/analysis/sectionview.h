@@ -39,6 +39,9 @@ struct SectionView {
 };
 
 SectionView ViewOf(const Section& section, Direction u);
+// The same view written into `view`, its rows' storage kept, from the section's bars
+// (BarsOf) found once: a search over directions asks for a view at every step.
+void ViewInto(const Section& section, const std::vector<Bar>& bars, Direction u, SectionView& view);
 
 // The chord's length and midpoint (along v) at depth z, 0 ≤ z ≤ H (inclined views).
 struct Chord {
