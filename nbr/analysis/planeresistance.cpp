@@ -13,7 +13,7 @@ RowState StateOf(const BarRow& row, const StrainPlane& plane, const Steel& steel
   state.count = row.count;
   state.strain = StrainAt(plane, row.depth);
   state.stress = SteelStress(steel, state.strain);
-  state.force = row.count * row.area * state.stress;
+  state.force = row.steel * state.stress;
   state.lever = H / 2 - row.depth;
   state.across = row.across;
   return state;

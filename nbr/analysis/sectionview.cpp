@@ -18,7 +18,8 @@ void AxisRows(const Section& s, bool alongX, SectionView& view) {
   view.rows.reserve(count);
   for (int i = 0; i < count; ++i) {
     const bool end = i == 0 || i + 1 == count;
-    view.rows.push_back({RowDepth(length, s.dl, count, i), 0, end ? faceBars : 2, s.barArea});
+    const int bars = end ? faceBars : 2;
+    view.rows.push_back({RowDepth(length, s.dl, count, i), 0, bars, s.barArea, bars * s.barArea});
   }
   view.H = length;
   view.width = alongX ? s.hy : s.hx;
@@ -58,7 +59,7 @@ void Fill(const Section& s, Direction u, const EachBar& eachBar, SectionView& vi
   if (s.layout.nx >= 2 && s.layout.ny >= 2) view.rows.reserve(BarCount(s.layout));
   eachBar([&](const Bar& bar) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
-    view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area});
+    view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area, bar.area});
   });
   std::sort(view.rows.begin(), view.rows.end(),
             [](const BarRow& a, const BarRow& b) { return a.depth < b.depth; });

@@ -15,6 +15,7 @@ struct BarRow {
   double across = 0;
   int count = 1;
   double area = 0;
+  double steel = 0;  // count · area, the row's whole area (kept: every plane's sum reads it)
 };
 
 // The section as a strain plane in direction u sees it: depths z measured from the most
