@@ -56,10 +56,12 @@ void Fill(const Section& s, Direction u, const EachBar& eachBar, SectionView& vi
   const double as = std::fabs(u.s);
   view.H = s.hx * ac + s.hy * as;
   const double top = view.H / 2;
-  if (s.layout.nx >= 2 && s.layout.ny >= 2) view.rows.reserve(BarCount(s.layout));
+  // Sized once and written in place: no growth check at every bar.
+  view.rows.resize(s.layout.nx >= 2 && s.layout.ny >= 2 ? BarCount(s.layout) : 0);
+  std::size_t i = 0;
   eachBar([&](const Bar& bar) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
-    view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area, bar.area});
+    view.rows[i++] = {depth, -bar.x * u.s + bar.y * u.c, 1, bar.area, bar.area};
   });
   std::sort(view.rows.begin(), view.rows.end(),
             [](const BarRow& a, const BarRow& b) { return a.depth < b.depth; });
