@@ -3,6 +3,8 @@
 // after and compare the two outputs byte for byte.
 //
 //   capacitydump > before.txt        (and after the change, cmp before.txt after.txt)
+//   capacitydump 2000 toward         CapacityToward alone, for counting its evaluations
+//                                    (valgrind --tool=callgrind)
 //
 // Rectangles with 4 to 20 bars, both stress diagrams, concretes C20 to C90, forces over
 // the whole range and a little past it, moments of either sign and on the axes. For each
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <variant>
 #include <vector>
 
@@ -43,6 +46,7 @@ void PrintPlane(const nbr::PlaneResistance& r) {
 
 int main(int argc, char** argv) {
   const int demands = argc > 1 ? std::atoi(argv[1]) : 6000;
+  const bool towardAlone = argc > 2 && std::strcmp(argv[2], "toward") == 0;
   Seeded random;
   const double fcks[] = {20, 25, 30, 40, 50, 60, 70, 80, 90};
   const double fyks[] = {250, 500, 600};
@@ -74,6 +78,10 @@ int main(int argc, char** argv) {
     } else {
       const auto& outside = std::get<nbr::ForceOutsideRange>(toward);
       std::printf(" outside %a %a", outside.range.NRdMin, outside.range.NRdMax);
+    }
+    if (towardAlone) {
+      std::printf("\n");
+      continue;
     }
     const auto radial = nbr::RadialUtilisation(s, m, Nd, demand, inclined);
     std::printf(" u=%a", radial ? *radial : -1.0);
