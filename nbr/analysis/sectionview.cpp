@@ -42,10 +42,11 @@ Chord ChordBetween(Point a, Point b, Direction u) {
   return {std::fabs(va - vb), (va + vb) / 2};
 }
 
-// `eachBar(f)` calls f for every bar of the section, in ForEachBar's order (the sort
-// below is not stable, so the order fixes the rows' order at equal depths).
+// `eachBar(f)` calls f for each of the section's `bars` bars, in ForEachBar's order (the
+// sort below is not stable, so the order fixes the rows' order at equal depths).
 template <typename EachBar>
-void Fill(const Section& s, Direction u, const EachBar& eachBar, SectionView& view) {
+void Fill(const Section& s, Direction u, std::size_t bars, const EachBar& eachBar,
+          SectionView& view) {
   view.u = u;
   view.alongAxis = IsAlongAxis(u);
   if (view.alongAxis) {
@@ -57,7 +58,7 @@ void Fill(const Section& s, Direction u, const EachBar& eachBar, SectionView& vi
   view.H = s.hx * ac + s.hy * as;
   const double top = view.H / 2;
   // Sized once and written in place: no growth check at every bar.
-  view.rows.resize(s.layout.nx >= 2 && s.layout.ny >= 2 ? BarCount(s.layout) : 0);
+  view.rows.resize(bars);
   std::size_t i = 0;
   eachBar([&](const Bar& bar) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
@@ -104,8 +105,9 @@ void Fill(const Section& s, Direction u, const EachBar& eachBar, SectionView& vi
 
 SectionView ViewOf(const Section& s, Direction u) {
   SectionView view;
+  const std::size_t bars = s.layout.nx >= 2 && s.layout.ny >= 2 ? BarCount(s.layout) : 0;
   Fill(
-      s, u, [&](const auto& f) { ForEachBar(s, f); }, view);
+      s, u, bars, [&](const auto& f) { ForEachBar(s, f); }, view);
   return view;
 }
 
@@ -115,7 +117,7 @@ void ViewInto(const Section& s, const std::vector<Bar>& bars, Direction u, Secti
   view = SectionView{};
   view.rows = std::move(rows);
   Fill(
-      s, u,
+      s, u, bars.size(),
       [&](const auto& f) {
         for (const Bar& bar : bars) f(bar);
       },
