@@ -225,24 +225,27 @@ double EllipseRadius(double ax, double ay, double mx, double my) {
   return 1 / std::sqrt(c * c / (ax * ax) + s * s / (ay * ay));
 }
 
-// The contour of inclined planes at β, by magnitude (the axes as axes); none where no
+// The direction of the contour's point at β (the axes as axes).
+Direction ContourDirection(double beta) {
+  return beta == 0 ? Direction{1, 0} : beta == kQuarter ? Direction{0, 1} : DirectionAt(beta);
+}
+
+// The contour of inclined planes in the view's direction, by magnitude; none where no
 // plane resists Nd.
-std::optional<Moments> ContourAt(const Section& section, const Materials& materials, double Nd,
-                                 double beta, std::optional<double> tension = std::nullopt) {
-  const Direction u = beta == 0          ? Direction{1, 0}
-                      : beta == kQuarter ? Direction{0, 1}
-                                         : DirectionAt(beta);
-  const auto answer = MomentsCapacityAt(ViewOf(section, u), materials, Nd, true, tension);
+std::optional<Moments> ContourAt(const SectionView& view, const Materials& materials, double Nd,
+                                 std::optional<double> tension = std::nullopt) {
+  const auto answer = MomentsCapacityAt(view, materials, Nd, true, tension);
   const auto* plane = std::get_if<PlaneMoments>(&answer);
   if (!plane) return std::nullopt;
   return Moments{std::fabs(plane->Mx), std::fabs(plane->My)};
 }
 
-// The ellipse's radius over the contour's at β; none without a contour there.
-std::optional<double> EnvelopeRatioAt(const Section& section, const Materials& materials, double Nd,
-                                      double ax, double ay, double beta,
+// The ellipse's radius over the contour's in the view's direction; none without a contour
+// there.
+std::optional<double> EnvelopeRatioAt(const SectionView& view, const Materials& materials,
+                                      double Nd, double ax, double ay,
                                       std::optional<double> tension = std::nullopt) {
-  const std::optional<Moments> m = ContourAt(section, materials, Nd, beta, tension);
+  const std::optional<Moments> m = ContourAt(view, materials, Nd, tension);
   if (!m) return std::nullopt;
   const double resisting = std::hypot(m->x, m->y);
   if (!(resisting > 0)) return std::nullopt;
@@ -257,15 +260,22 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
   if (!(ax > 0 && ay > 0)) return std::nullopt;
   bool failed = false;
   const double tension = InclinedTension(section, materials);
+  // One view, refilled at each direction from bars found once.
+  const std::vector<Bar> bars = BarsOf(section);
+  SectionView view;
+  const auto viewAt = [&](double beta) -> const SectionView& {
+    ViewInto(section, bars, ContourDirection(beta), view);
+    return view;
+  };
   const auto utilisation = [&](double beta) {
     const std::optional<double> ratio =
-        EnvelopeRatioAt(section, materials, Nd, ax, ay, beta, tension);
+        EnvelopeRatioAt(viewAt(beta), materials, Nd, ax, ay, tension);
     if (!ratio) failed = true;
     return ratio.value_or(0.0);
   };
   const Peak peak = MaximumOf(utilisation, 0, kQuarter, kEnvelopeSamples);
   if (failed || !std::isfinite(peak.value)) return std::nullopt;
-  const Moments resisting = *ContourAt(section, materials, Nd, peak.at, tension);
+  const Moments resisting = *ContourAt(viewAt(peak.at), materials, Nd, tension);
   const double scale =
       EllipseRadius(ax, ay, resisting.x, resisting.y) / std::hypot(resisting.x, resisting.y);
   return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};
@@ -274,8 +284,8 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
 std::optional<double> EnvelopeSample(const Section& section, const Materials& materials, double Nd,
                                      double ax, double ay, int i) {
   if (!(ax > 0 && ay > 0)) return std::nullopt;
-  return EnvelopeRatioAt(section, materials, Nd, ax, ay,
-                         SampleOf(0, kQuarter, kEnvelopeSamples, i));
+  const double beta = SampleOf(0, kQuarter, kEnvelopeSamples, i);
+  return EnvelopeRatioAt(ViewOf(section, ContourDirection(beta)), materials, Nd, ax, ay);
 }
 
 std::optional<EnvelopeResult> ApproximateEnvelopeUtilisation(const UniaxialCapacities& capacities,
