@@ -110,9 +110,9 @@ InclinedResultant ResultantOf(const Sums& sums, double stress) {
 }
 
 // The pieces of [0, end] between the chord's kinks and one extra depth (ignored when
-// outside): at most five cuts, sorted, without repeats. Kept on the stack and sorted by
-// hand (three depths at most lie strictly inside): the root searches ask for them at every
-// step.
+// outside): at most five cuts, sorted, without repeats. On the stack, and the kinks come
+// sorted from the view, so only the extra depth is placed among them: the root searches ask
+// for the pieces at every step.
 struct Cuts {
   std::array<double, 5> at{};
   std::size_t size = 0;
@@ -121,23 +121,18 @@ struct Cuts {
 Cuts Pieces(const SectionView& view, double end, double extra) {
   Cuts cuts;
   if (!(end >= 0)) return cuts;
-  std::array<double, 3> inner{};
-  std::size_t count = 0;
-  for (const double z : {view.chordDepths[1], view.chordDepths[2], extra}) {
-    if (z > 0 && z < end) inner[count++] = z;
-  }
-  const auto order = [&](std::size_t i) {
-    if (inner[i + 1] < inner[i]) std::swap(inner[i], inner[i + 1]);
-  };
-  if (count >= 2) order(0);
-  if (count == 3) {
-    order(1);
-    order(0);
-  }
   cuts.at[cuts.size++] = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (inner[i] != cuts.at[cuts.size - 1]) cuts.at[cuts.size++] = inner[i];
-  }
+  const auto add = [&](double z) {
+    if (z > 0 && z < end && z != cuts.at[cuts.size - 1]) cuts.at[cuts.size++] = z;
+  };
+  const bool inside = extra > 0 && extra < end;
+  const double k1 = view.chordDepths[1];
+  const double k2 = view.chordDepths[2];
+  if (inside && extra < k1) add(extra);
+  add(k1);
+  if (inside && extra >= k1 && extra < k2) add(extra);
+  add(k2);
+  if (inside && extra >= k2) add(extra);
   if (end > 0) cuts.at[cuts.size++] = end;
   return cuts;
 }

@@ -18,19 +18,20 @@ Plane WithSigns(Plane plane, Moments demand) {
   return plane;
 }
 
-// How a search reads a plane: whole (PlaneResistance, for the check and its memorial), or
-// its two moments (PlaneMoments, for a utilisation alone), to the same bits.
+// What a search answers: the whole plane (PlaneResistance, for the check and its
+// memorial), or its two moments (PlaneMoments, for a utilisation alone), to the same bits.
+// Both read only the moments while they search, and the whole plane is built once, from
+// where the last search on the path ended.
 struct WholePlanes {
   using Plane = PlaneResistance;
   static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
                                                          const Materials& materials, double Nd,
-                                                         bool inclinedBlock,
-                                                         std::optional<double> tension) {
-    return CapacityAt(view, materials, Nd, inclinedBlock, tension);
+                                                         bool inclinedBlock) {
+    return CapacityAt(view, materials, Nd, inclinedBlock);
   }
-  static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
-                  double p, bool inclinedBlock) {
-    return ResistanceAt(view, materials, path, p, inclinedBlock);
+  static Plane Of(const SectionView& view, const Materials& materials, const PlaneMoments& found) {
+    const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+    return ResistanceAt(view, materials, path, found.p, true);
   }
 };
 
@@ -38,14 +39,10 @@ struct MomentPlanes {
   using Plane = PlaneMoments;
   static std::variant<Plane, ForceOutsideRange> Capacity(const SectionView& view,
                                                          const Materials& materials, double Nd,
-                                                         bool inclinedBlock,
-                                                         std::optional<double> tension) {
-    return MomentsCapacityAt(view, materials, Nd, inclinedBlock, tension);
+                                                         bool inclinedBlock) {
+    return MomentsCapacityAt(view, materials, Nd, inclinedBlock);
   }
-  static Plane At(const SectionView& view, const Materials& materials, const PivotPath& path,
-                  double p, bool inclinedBlock) {
-    return MomentsAt(view, materials, path, p, inclinedBlock);
-  }
+  static Plane Of(const SectionView&, const Materials&, const PlaneMoments& found) { return found; }
 };
 
 template <typename Planes>
@@ -58,8 +55,7 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   const double my = std::fabs(demand.y);
   using Answer = std::variant<Plane, ForceOutsideRange>;
   const auto onAxis = [&](Direction u) -> Answer {
-    Answer answer =
-        Planes::Capacity(ViewOf(section, u), materials, Nd, inclinedBlock, std::nullopt);
+    Answer answer = Planes::Capacity(ViewOf(section, u), materials, Nd, inclinedBlock);
     if (auto* plane = std::get_if<Plane>(&answer)) *plane = WithSigns(*plane, demand);
     return answer;
   };
@@ -72,20 +68,22 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   if (!(Nd >= range.NRdMin && Nd <= range.NRdMax)) return ForceOutsideRange{Nd, range};
 
   const double target = std::atan2(my, mx);
-  std::optional<Plane> last;
+  // One view, refilled at each direction from bars found once; after the search it holds
+  // the view of the last direction asked.
+  const std::vector<Bar> bars = BarsOf(section);
+  SectionView view;
+  std::optional<PlaneMoments> last;
   double lastBeta = 0;
-  const auto planeAt = [&](double beta) {
-    const auto answer =
-        Planes::Capacity(ViewOf(section, DirectionAt(beta)), materials, Nd, true, range.NRdMin);
-    if (const auto* plane = std::get_if<Plane>(&answer)) return *plane;
+  const auto momentsAt = [&](double beta) {
+    ViewInto(section, bars, DirectionAt(beta), view);
+    const auto answer = MomentsCapacityAt(view, materials, Nd, true, range.NRdMin);
+    if (const auto* plane = std::get_if<PlaneMoments>(&answer)) return *plane;
     // Rounding at the very ends of the range: the nearest end plane.
-    const PivotPath path =
-        PivotPathOf(ViewOf(section, DirectionAt(beta)), materials.concrete.params, materials.steel);
-    return Planes::At(ViewOf(section, DirectionAt(beta)), materials, path,
-                      Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
+    const PivotPath path = PivotPathOf(view, materials.concrete.params, materials.steel);
+    return MomentsAt(view, materials, path, Nd <= range.NRdMin ? kPathStart : kPathEnd, true);
   };
   const auto miss = [&](double beta) {
-    last = planeAt(beta);
+    last = momentsAt(beta);
     lastBeta = beta;
     return std::atan2(last->My, last->Mx) - target;
   };
@@ -94,8 +92,8 @@ std::variant<typename Planes::Plane, ForceOutsideRange> Toward(const Section& se
   tolerance.evaluations = 100;
   const RootBracket root = FindRoot(miss, 0, -target, kQuarter, kQuarter - target, tolerance);
   const double beta = ClosestOf(root);
-  if (!last || lastBeta != beta) last = planeAt(beta);
-  return WithSigns(*last, demand);
+  if (!last || lastBeta != beta) last = momentsAt(beta);
+  return WithSigns(Planes::Of(view, materials, *last), demand);
 }
 
 }  // namespace
@@ -244,24 +242,27 @@ double EllipseRadius(double ax, double ay, double mx, double my) {
   return 1 / std::sqrt(c * c / (ax * ax) + s * s / (ay * ay));
 }
 
-// The contour of inclined planes at β, by magnitude (the axes as axes); none where no
+// The direction of the contour's point at β (the axes as axes).
+Direction ContourDirection(double beta) {
+  return beta == 0 ? Direction{1, 0} : beta == kQuarter ? Direction{0, 1} : DirectionAt(beta);
+}
+
+// The contour of inclined planes in the view's direction, by magnitude; none where no
 // plane resists Nd.
-std::optional<Moments> ContourAt(const Section& section, const Materials& materials, double Nd,
-                                 double beta, std::optional<double> tension = std::nullopt) {
-  const Direction u = beta == 0          ? Direction{1, 0}
-                      : beta == kQuarter ? Direction{0, 1}
-                                         : DirectionAt(beta);
-  const auto answer = MomentsCapacityAt(ViewOf(section, u), materials, Nd, true, tension);
+std::optional<Moments> ContourAt(const SectionView& view, const Materials& materials, double Nd,
+                                 std::optional<double> tension = std::nullopt) {
+  const auto answer = MomentsCapacityAt(view, materials, Nd, true, tension);
   const auto* plane = std::get_if<PlaneMoments>(&answer);
   if (!plane) return std::nullopt;
   return Moments{std::fabs(plane->Mx), std::fabs(plane->My)};
 }
 
-// The ellipse's radius over the contour's at β; none without a contour there.
-std::optional<double> EnvelopeRatioAt(const Section& section, const Materials& materials, double Nd,
-                                      double ax, double ay, double beta,
+// The ellipse's radius over the contour's in the view's direction; none without a contour
+// there.
+std::optional<double> EnvelopeRatioAt(const SectionView& view, const Materials& materials,
+                                      double Nd, double ax, double ay,
                                       std::optional<double> tension = std::nullopt) {
-  const std::optional<Moments> m = ContourAt(section, materials, Nd, beta, tension);
+  const std::optional<Moments> m = ContourAt(view, materials, Nd, tension);
   if (!m) return std::nullopt;
   const double resisting = std::hypot(m->x, m->y);
   if (!(resisting > 0)) return std::nullopt;
@@ -276,15 +277,22 @@ std::optional<EnvelopeResult> EnvelopeUtilisation(const Section& section,
   if (!(ax > 0 && ay > 0)) return std::nullopt;
   bool failed = false;
   const double tension = InclinedTension(section, materials);
+  // One view, refilled at each direction from bars found once.
+  const std::vector<Bar> bars = BarsOf(section);
+  SectionView view;
+  const auto viewAt = [&](double beta) -> const SectionView& {
+    ViewInto(section, bars, ContourDirection(beta), view);
+    return view;
+  };
   const auto utilisation = [&](double beta) {
     const std::optional<double> ratio =
-        EnvelopeRatioAt(section, materials, Nd, ax, ay, beta, tension);
+        EnvelopeRatioAt(viewAt(beta), materials, Nd, ax, ay, tension);
     if (!ratio) failed = true;
     return ratio.value_or(0.0);
   };
   const Peak peak = MaximumOf(utilisation, 0, kQuarter, kEnvelopeSamples);
   if (failed || !std::isfinite(peak.value)) return std::nullopt;
-  const Moments resisting = *ContourAt(section, materials, Nd, peak.at, tension);
+  const Moments resisting = *ContourAt(viewAt(peak.at), materials, Nd, tension);
   const double scale =
       EllipseRadius(ax, ay, resisting.x, resisting.y) / std::hypot(resisting.x, resisting.y);
   return EnvelopeResult{peak.value, {resisting.x * scale, resisting.y * scale}, resisting};
@@ -327,8 +335,8 @@ bool EnvelopeHolds(const Section& section, const Materials& materials, double Nd
 std::optional<double> EnvelopeSample(const Section& section, const Materials& materials, double Nd,
                                      double ax, double ay, int i) {
   if (!(ax > 0 && ay > 0)) return std::nullopt;
-  return EnvelopeRatioAt(section, materials, Nd, ax, ay,
-                         SampleOf(0, kQuarter, kEnvelopeSamples, i));
+  const double beta = SampleOf(0, kQuarter, kEnvelopeSamples, i);
+  return EnvelopeRatioAt(ViewOf(section, ContourDirection(beta)), materials, Nd, ax, ay);
 }
 
 std::optional<EnvelopeResult> ApproximateEnvelopeUtilisation(const UniaxialCapacities& capacities,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "nbr/analysis/domain.h"
 #include "nbr/analysis/sectionview.h"
 #include "nbr/analysis/strainplane.h"
@@ -35,8 +37,24 @@ PivotPath PivotPathOf(const SectionView& view, const ClassParameters& params, co
 // Direction x.
 PivotPath PivotPathOf(const Section& section, const ClassParameters& params, const Steel& steel);
 
-// The plane at p (held to [0, 4]).
-StrainPlane PlaneAt(const PivotPath& path, double p);
+// The plane at p (held to [0, 4]). Inline: every step of every root search asks for one.
+inline StrainPlane PlaneAt(const PivotPath& path, double p) {
+  p = std::clamp(p, kPathStart, kPathEnd);
+  if (p < 2) {
+    // Pivot A: the bottom bars at −10 ‰; the top strain sets the plane.
+    const double top = p < 1 ? -kSteelStrainLimit * (1 - p) : path.ecu * (p - 1);
+    const double aboveA = p < 1 ? kSteelStrainLimit * p : path.ecu * (p - 1) + kSteelStrainLimit;
+    return {0, top, aboveA / path.d};
+  }
+  if (p < 3) {
+    const double x = path.x23 + (p - 2) * (path.h - path.x23);
+    return {0, path.ecu, path.ecu / x};
+  }
+  // Pivot C at εc2; the bottom fibre goes from 0 to εc2, so the strain difference from
+  // C to the bottom is εc2·(4 − p), exact in p.
+  return {path.yC, path.ec2, path.ec2 * (kPathEnd - p) / (path.h - path.yC)};
+}
+
 Domain DomainAt(const PivotPath& path, double p);
 
 // The p of the plane with the neutral axis at x, for x from x23 to h (domains 3 to 4a).

@@ -13,7 +13,7 @@ RowState StateOf(const BarRow& row, const StrainPlane& plane, const Steel& steel
   state.count = row.count;
   state.strain = StrainAt(plane, row.depth);
   state.stress = SteelStress(steel, state.strain);
-  state.force = row.count * row.area * state.stress;
+  state.force = row.steel * state.stress;
   state.lever = H / 2 - row.depth;
   state.across = row.across;
   return state;
@@ -82,7 +82,7 @@ PlaneMoments MomentsAt(const SectionView& view, const Materials& materials, cons
     MRd += state.force * state.lever;
     across += state.force * state.across;
   }
-  return {view.u.c * MRd - view.u.s * across, view.u.s * MRd + view.u.c * across};
+  return {view.u.c * MRd - view.u.s * across, view.u.s * MRd + view.u.c * across, p};
 }
 
 PlaneResistance ResistanceAt(const SectionView& view, const Materials& materials,

@@ -58,10 +58,11 @@ double ForceAt(const SectionView& view, const Materials& materials, const PivotP
                bool inclinedBlock = false);
 
 // The moment's components Mx and My alone of the plane at p, to the bit ResistanceAt's,
-// for a contour's point read as two numbers.
+// for a contour's point read as two numbers; p to build the whole plane where one is kept.
 struct PlaneMoments {
   double Mx = 0;
   double My = 0;
+  double p = 0;
 };
 PlaneMoments MomentsAt(const SectionView& view, const Materials& materials, const PivotPath& path,
                        double p, bool inclinedBlock = false);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace nbr {
 namespace {
@@ -16,7 +18,8 @@ void AxisRows(const Section& s, bool alongX, SectionView& view) {
   view.rows.reserve(count);
   for (int i = 0; i < count; ++i) {
     const bool end = i == 0 || i + 1 == count;
-    view.rows.push_back({RowDepth(length, s.dl, count, i), 0, end ? faceBars : 2, s.barArea});
+    const int bars = end ? faceBars : 2;
+    view.rows.push_back({RowDepth(length, s.dl, count, i), 0, bars, s.barArea, bars * s.barArea});
   }
   view.H = length;
   view.width = alongX ? s.hy : s.hx;
@@ -39,24 +42,27 @@ Chord ChordBetween(Point a, Point b, Direction u) {
   return {std::fabs(va - vb), (va + vb) / 2};
 }
 
-}  // namespace
-
-SectionView ViewOf(const Section& s, Direction u) {
-  SectionView view;
+// `eachBar(f)` calls f for each of the section's `bars` bars, in ForEachBar's order (the
+// sort below is not stable, so the order fixes the rows' order at equal depths).
+template <typename EachBar>
+void Fill(const Section& s, Direction u, std::size_t bars, const EachBar& eachBar,
+          SectionView& view) {
   view.u = u;
   view.alongAxis = IsAlongAxis(u);
   if (view.alongAxis) {
     AxisRows(s, u.s == 0, view);
-    return view;
+    return;
   }
   const double ac = std::fabs(u.c);
   const double as = std::fabs(u.s);
   view.H = s.hx * ac + s.hy * as;
   const double top = view.H / 2;
-  if (s.layout.nx >= 2 && s.layout.ny >= 2) view.rows.reserve(BarCount(s.layout));
-  ForEachBar(s, [&](const Bar& bar) {
+  // Sized once and written in place: no growth check at every bar.
+  view.rows.resize(bars);
+  std::size_t i = 0;
+  eachBar([&](const Bar& bar) {
     const double depth = top - (bar.x * u.c + bar.y * u.s);
-    view.rows.push_back({depth, -bar.x * u.s + bar.y * u.c, 1, bar.area});
+    view.rows[i++] = {depth, -bar.x * u.s + bar.y * u.c, 1, bar.area, bar.area};
   });
   std::sort(view.rows.begin(), view.rows.end(),
             [](const BarRow& a, const BarRow& b) { return a.depth < b.depth; });
@@ -88,7 +94,34 @@ SectionView ViewOf(const Section& s, Direction u) {
     view.chordLengths[i] = chords[i].length;
     view.chordMiddles[i] = chords[i].middle;
   }
+  for (int i = 0; i < 3; ++i) {
+    view.chordSpans[i] = depths[i + 1] - depths[i];
+    view.chordLengthSteps[i] = chords[i + 1].length - chords[i].length;
+    view.chordMiddleSteps[i] = chords[i + 1].middle - chords[i].middle;
+  }
+}
+
+}  // namespace
+
+SectionView ViewOf(const Section& s, Direction u) {
+  SectionView view;
+  const std::size_t bars = s.layout.nx >= 2 && s.layout.ny >= 2 ? BarCount(s.layout) : 0;
+  Fill(
+      s, u, bars, [&](const auto& f) { ForEachBar(s, f); }, view);
   return view;
+}
+
+void ViewInto(const Section& s, const std::vector<Bar>& bars, Direction u, SectionView& view) {
+  std::vector<BarRow> rows = std::move(view.rows);
+  rows.clear();
+  view = SectionView{};
+  view.rows = std::move(rows);
+  Fill(
+      s, u, bars.size(),
+      [&](const auto& f) {
+        for (const Bar& bar : bars) f(bar);
+      },
+      view);
 }
 
 }  // namespace nbr

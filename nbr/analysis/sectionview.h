@@ -15,6 +15,7 @@ struct BarRow {
   double across = 0;
   int count = 1;
   double area = 0;
+  double steel = 0;  // count · area, the row's whole area (kept: every plane's sum reads it)
 };
 
 // The section as a strain plane in direction u sees it: depths z measured from the most
@@ -30,10 +31,18 @@ struct SectionView {
   double chordDepths[4] = {0, 0, 0, 0};
   double chordLengths[4] = {0, 0, 0, 0};
   double chordMiddles[4] = {0, 0, 0, 0};
+  // Per piece between those depths, the differences ChordAt interpolates with, found once
+  // per view rather than at every node of every quadrature.
+  double chordSpans[3] = {0, 0, 0};
+  double chordLengthSteps[3] = {0, 0, 0};
+  double chordMiddleSteps[3] = {0, 0, 0};
   std::vector<BarRow> rows;  // by depth
 };
 
 SectionView ViewOf(const Section& section, Direction u);
+// The same view written into `view`, its rows' storage kept, from the section's bars
+// (BarsOf) found once: a search over directions asks for a view at every step.
+void ViewInto(const Section& section, const std::vector<Bar>& bars, Direction u, SectionView& view);
 
 // The chord's length and midpoint (along v) at depth z, 0 ≤ z ≤ H (inclined views).
 struct Chord {
@@ -42,13 +51,10 @@ struct Chord {
 };
 // Inline: the concrete's quadratures ask for it at every node of every root search's step.
 inline Chord ChordAt(const SectionView& view, double z) {
-  int i = 0;
-  while (i < 2 && z > view.chordDepths[i + 1]) ++i;
-  const double z0 = view.chordDepths[i];
-  const double z1 = view.chordDepths[i + 1];
-  const double f = z1 > z0 ? (z - z0) / (z1 - z0) : 0;
-  return {view.chordLengths[i] + f * (view.chordLengths[i + 1] - view.chordLengths[i]),
-          view.chordMiddles[i] + f * (view.chordMiddles[i + 1] - view.chordMiddles[i])};
+  const int i = z > view.chordDepths[1] ? (z > view.chordDepths[2] ? 2 : 1) : 0;
+  const double f = view.chordSpans[i] > 0 ? (z - view.chordDepths[i]) / view.chordSpans[i] : 0;
+  return {view.chordLengths[i] + f * view.chordLengthSteps[i],
+          view.chordMiddles[i] + f * view.chordMiddleSteps[i]};
 }
 
 }  // namespace nbr

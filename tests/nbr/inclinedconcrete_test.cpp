@@ -49,6 +49,61 @@ TEST(InclinedView, DepthsAndChordsOfTheCorners) {
   EXPECT_NEAR(nbr::ChordAt(view, 22).length, 25, 1e-12);
 }
 
+// A search over directions refills one view from the section's bars found once: each
+// refill is the view ViewOf builds, to the bit, whatever the view held before (another
+// section, more or fewer bars, an axis).
+struct Refill {
+  Section section;
+  double degrees = 0;
+};
+
+class ViewRefill : public testing::TestWithParam<std::vector<Refill>> {};
+
+TEST_P(ViewRefill, IsTheViewBuiltAfresh) {
+  nbr::SectionView refilled;
+  for (const Refill& r : GetParam()) {
+    const Direction u = nbr::DirectionAt(r.degrees * std::numbers::pi / 180);
+    nbr::ViewInto(r.section, nbr::BarsOf(r.section), u, refilled);
+    const nbr::SectionView fresh = ViewOf(r.section, u);
+    const std::string at = std::to_string(r.degrees) + "°";
+    EXPECT_EQ(refilled.alongAxis, fresh.alongAxis) << at;
+    EXPECT_EQ(refilled.u.c, fresh.u.c) << at;
+    EXPECT_EQ(refilled.u.s, fresh.u.s) << at;
+    EXPECT_EQ(refilled.H, fresh.H) << at;
+    EXPECT_EQ(refilled.d, fresh.d) << at;
+    EXPECT_EQ(refilled.width, fresh.width) << at;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(refilled.chordDepths[i], fresh.chordDepths[i]) << at << " " << i;
+      EXPECT_EQ(refilled.chordLengths[i], fresh.chordLengths[i]) << at << " " << i;
+      EXPECT_EQ(refilled.chordMiddles[i], fresh.chordMiddles[i]) << at << " " << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(refilled.chordSpans[i], fresh.chordSpans[i]) << at << " " << i;
+      EXPECT_EQ(refilled.chordLengthSteps[i], fresh.chordLengthSteps[i]) << at << " " << i;
+      EXPECT_EQ(refilled.chordMiddleSteps[i], fresh.chordMiddleSteps[i]) << at << " " << i;
+    }
+    ASSERT_EQ(refilled.rows.size(), fresh.rows.size()) << at;
+    for (std::size_t i = 0; i < fresh.rows.size(); ++i) {
+      EXPECT_EQ(refilled.rows[i].depth, fresh.rows[i].depth) << at << " " << i;
+      EXPECT_EQ(refilled.rows[i].across, fresh.rows[i].across) << at << " " << i;
+      EXPECT_EQ(refilled.rows[i].count, fresh.rows[i].count) << at << " " << i;
+      EXPECT_EQ(refilled.rows[i].area, fresh.rows[i].area) << at << " " << i;
+      EXPECT_EQ(refilled.rows[i].steel, fresh.rows[i].steel) << at << " " << i;
+    }
+  }
+}
+
+const Section kTwelveBars{60, 25, 4.5, {4, 4}, 1.23};
+const Section kFourBars{30, 30, 3, {2, 2}, 3.14};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ViewRefill,
+    testing::Values(std::vector<Refill>{{kTwelveBars, 10}, {kTwelveBars, 37}, {kTwelveBars, 80}},
+                    std::vector<Refill>{{kTwelveBars, 30}, {kFourBars, 45}, {kTwelveBars, 60}},
+                    std::vector<Refill>{
+                        {kTwelveBars, 25}, {kTwelveBars, 0}, {kTwelveBars, 90}, {kFourBars, 89.9}},
+                    std::vector<Refill>{{kFourBars, 90}, {kTwelveBars, 1e-7}, {kSection, 36.87}}));
+
 TEST(InclinedView, NearAnAxisTheChordKeepsItsDigits) {
   // Within 1e-12 rad of an axis the chord across the section is the side over the cosine
   // of the small angle: hx/|s| or hy/|c|. The uniform plane's block covers the rectangle:

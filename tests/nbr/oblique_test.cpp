@@ -139,6 +139,7 @@ TEST(Today, TheMomentsAloneAreThoseOfTheWholePlaneToTheBit) {
         ASSERT_TRUE(std::holds_alternative<nbr::PlaneMoments>(alone));
         EXPECT_EQ(std::get<nbr::PlaneMoments>(alone).Mx, whole.Mx) << degrees << " " << Nd;
         EXPECT_EQ(std::get<nbr::PlaneMoments>(alone).My, whole.My) << degrees << " " << Nd;
+        EXPECT_EQ(std::get<nbr::PlaneMoments>(alone).p, whole.p) << degrees << " " << Nd;
       }
     }
     for (const Moments demand : {Moments{9000, 0}, Moments{-6000, 2500}, Moments{800, -7000}}) {
