@@ -381,22 +381,10 @@ QWidget* MemberDialog::createInputs() {
   // Materials and bars.
   auto* materialBox = new QGroupBox(QStringLiteral("Materiais e barras"), box);
   auto* materialGrid = new QGridLayout(materialBox);
-  cboConcrete_ = new QComboBox(materialBox);
-  cboConcrete_->setObjectName(QStringLiteral("cboConcrete"));
   // The lists are the schema's; the concrete is kept as its fck in MPa.
-  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Fck)) {
-    cboConcrete_->addItem(FromUtf8(value.shown), FromUtf8(value.value).toInt());
-  }
-  cboSteel_ = new QComboBox(materialBox);
-  cboSteel_->setObjectName(QStringLiteral("cboSteel"));
-  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Steel)) {
-    cboSteel_->addItem(FromUtf8(value.shown), FromUtf8(value.value));
-  }
-  cboDiagram_ = new QComboBox(materialBox);
-  cboDiagram_->setObjectName(QStringLiteral("cboDiagram"));
-  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Diagram)) {
-    cboDiagram_->addItem(FromUtf8(value.shown), FromUtf8(value.value));
-  }
+  cboConcrete_ = SchemaCombo(nbr::FieldId::Fck, "cboConcrete", materialBox);
+  cboSteel_ = SchemaCombo(nbr::FieldId::Steel, "cboSteel", materialBox);
+  cboDiagram_ = SchemaCombo(nbr::FieldId::Diagram, "cboDiagram", materialBox);
   const auto placeMaterial = [&](QWidget* widget, const QString& name, const QString& tip, int r,
                                  int c) {
     materialGrid->addWidget(Caption(name, widget, tip, materialBox), r, 2 * c);
