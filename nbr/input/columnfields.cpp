@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "nbr/material/steel.h"
+
 namespace nbr {
 namespace {
 
@@ -64,7 +66,14 @@ constexpr Spelling kMethods[] = {{"curvatura", "curvatura"}, {"rigidez", "rigide
 constexpr Spelling kConcreteClasses[] = {
     {"C20", "20"}, {"C25", "25"}, {"C30", "30"}, {"C35", "35"}, {"C40", "40"}, {"C45", "45"},
     {"C50", "50"}, {"C55", "55"}, {"C60", "60"}, {"C70", "70"}, {"C80", "80"}, {"C90", "90"}};
-constexpr Spelling kSteels[] = {{"CA-25", "CA-25"}, {"CA-50", "CA-50"}, {"CA-60", "CA-60"}};
+// A steel is offered and written by its grade's name.
+constexpr auto kSteels = [] {
+  std::array<Spelling, std::size(kSteelGrades)> steels{};
+  for (std::size_t i = 0; i < steels.size(); ++i) {
+    steels[i] = {kSteelGrades[i].name, kSteelGrades[i].name};
+  }
+  return steels;
+}();
 constexpr Spelling kDiagrams[] = {{"retangular", "retangular"},
                                   {"parábola-retângulo", "parábola-retângulo"}};
 constexpr Spelling kMomentUnitNames[] = {{"kNcm", "kNcm"}, {"kN·cm", "kNcm"}, {"kN.cm", "kNcm"},
