@@ -245,10 +245,8 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
   bars_ = MakeBarsWidgets(format_, box);
   SetBars(bars_, initial.bars);
   place(bars_.mode, QStringLiteral("Barras"), TipOf(nbr::FieldId::Bars), 4, 1);
-  place(bars_.nx, QStringLiteral("nx"),
-        QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 5, 0);
-  place(bars_.ny, QStringLiteral("ny"),
-        QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 5, 1);
+  place(bars_.nx, QStringLiteral("nx"), BarCountTipOf(nbr::FieldId::Hx), 5, 0);
+  place(bars_.ny, QStringLiteral("ny"), BarCountTipOf(nbr::FieldId::Hy), 5, 1);
   place(bars_.diameter, QStringLiteral("φ (mm)"), TipOf(nbr::FieldId::Phi), 5, 2);
   lblLoads_ = LoadsLabel(box);
   grid->addWidget(lblLoads_, 6, 0, 1, 6);

@@ -118,14 +118,16 @@ void SelectPlacement(QComboBox& combo, Placement placement, int environmentalCla
   if (index >= 0) combo.setCurrentIndex(index);
 }
 
-QComboBox* SchemaCombo(nbr::FieldId field, const char* name, QWidget* parent) {
+QComboBox* SchemaCombo(nbr::FieldId field, const char* name, QWidget* parent,
+                       QVariant (*dataOf)(std::string_view value)) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QLatin1String(name));
   const bool number = nbr::FieldOf(field).kind == nbr::FieldKind::Number;
   for (const OfferedValue& value : OfferedValues(field)) {
     const QString data = QString::fromStdString(value.value);
-    combo->addItem(QString::fromStdString(value.shown),
-                   number ? QVariant(data.toInt()) : QVariant(data));
+    combo->addItem(QString::fromStdString(value.shown), dataOf   ? dataOf(value.value)
+                                                        : number ? QVariant(data.toInt())
+                                                                 : QVariant(data));
   }
   return combo;
 }

@@ -6,8 +6,10 @@
 // lie and which bars.
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/numberformat.h"
 #include "nbr/input/columnfields.h"
@@ -53,8 +55,9 @@ void LetShrink(QComboBox& combo);
 
 // A combo box of the values the schema offers for a field, in its order, shown as
 // OfferedValues shows them; each item's data is its value, a number's as an int (the
-// concrete's fck in MPa).
-QComboBox* SchemaCombo(nbr::FieldId field, const char* name, QWidget* parent);
+// concrete's fck in MPa), or what `dataOf` makes of the value.
+QComboBox* SchemaCombo(nbr::FieldId field, const char* name, QWidget* parent,
+                       QVariant (*dataOf)(std::string_view value) = nullptr);
 
 // Where the bars lie: "d' informado", "cobrimento c", "CAA I" … "CAA IV" (each class's
 // cover in its tooltip), with its tooltip.

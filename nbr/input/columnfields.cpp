@@ -180,6 +180,22 @@ constexpr FieldTipText kTips[] = {
      "digitados são característicos e o cálculo usa γf vezes eles; vazio, já são de cálculo"},
 };
 
+// How the forms show a value where its first spelling would not do; the supports of the
+// y direction are those of x.
+struct ValueLabelText {
+  FieldId field;
+  std::string_view value;
+  std::string_view label;
+};
+constexpr ValueLabelText kLabels[] = {
+    {FieldId::Diagram, "retangular", "Retangular"},
+    {FieldId::Diagram, "parábola-retângulo", "Parábola-retângulo"},
+    {FieldId::SupportX, "balanco", "balanço"},
+    {FieldId::SupportX, "transversal", "cargas transversais"},
+    {FieldId::SecondOrder, "curvatura", "curvatura aproximada"},
+    {FieldId::SecondOrder, "rigidez", "rigidez κ aproximada"},
+};
+
 constexpr bool InIdOrder() {
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     if (static_cast<std::size_t>(kFields[i].id) != i) return false;
@@ -227,6 +243,22 @@ std::string_view FieldTip(FieldId id) {
     if (text.field == id) return text.tip;
   }
   return {};
+}
+
+std::string_view ValueLabel(FieldId id, std::string_view value) {
+  const FieldId labelled = id == FieldId::SupportY ? FieldId::SupportX : id;
+  for (const ValueLabelText& text : kLabels) {
+    if (text.field == labelled && text.value == value) return text.label;
+  }
+  for (const Spelling& spelling : FieldOf(id).spellings) {
+    if (spelling.value == value) return spelling.written;
+  }
+  return value;
+}
+
+std::string BarCountTip(FieldId side) {
+  return "Barras em cada face de comprimento " + std::string(FieldOf(side).symbol) +
+         ", cantos incluídos";
 }
 
 std::optional<FieldId> FieldOfOption(std::string_view option) {
