@@ -4,7 +4,7 @@
 
 #include "detailing/pilardetail.h"
 #include "memorial/drawingsheets.h"
-#include "tests/common/sheetlance.h"
+#include "tests/common/anchorlance.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 detailing::PilarDetailInput TallPilar(int floors) {
   detailing::PilarDetailInput input{"P1", {}};
   for (int i = 0; i < floors; ++i) {
-    input.lances.push_back(testdata::SheetLance("Piso " + std::to_string(i + 1), 280));
+    input.lances.push_back(testdata::AnchorLance("Piso " + std::to_string(i + 1), 280));
   }
   return input;
 }

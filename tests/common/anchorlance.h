@@ -7,9 +7,10 @@
 
 namespace testdata {
 
-// A designed lance as the drawing sheets' tests and benchmark draw it: 20 × 50, c 2,5, C30,
-// CA-50, 6 φ16 (2×3), φt 5 c/19, floor to floor `height` (cm).
-inline detailing::LanceDetailInput SheetLance(std::string floor, double height) {
+// The lance the detailing, drawing and sheet tests start from: 20 × 50, c 2,5, C30, CA-50,
+// 6 φ16 (2 on each face of 20, 3 on each face of 50), φt 5 c/19, designed, floor to floor
+// `height` (cm).
+inline detailing::LanceDetailInput AnchorLance(std::string floor, double height) {
   detailing::LanceDetailInput l;
   l.floor = std::move(floor);
   l.L = height;
