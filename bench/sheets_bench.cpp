@@ -4,6 +4,7 @@
 
 #include "detailing/pilardetail.h"
 #include "memorial/drawingsheets.h"
+#include "tests/common/anchorlance.h"
 
 namespace {
 
@@ -12,19 +13,7 @@ namespace {
 detailing::PilarDetailInput TallPilar(int floors) {
   detailing::PilarDetailInput input{"P1", {}};
   for (int i = 0; i < floors; ++i) {
-    detailing::LanceDetailInput l;
-    l.floor = "Piso " + std::to_string(i + 1);
-    l.L = 280;
-    l.hx = 20;
-    l.hy = 50;
-    l.cover = 2.5;
-    l.fckMPa = 30;
-    l.layout = {2, 3};
-    l.phi = 16;
-    l.stirrupPhi = 5;
-    l.stirrupSpacing = 19;
-    l.designed = true;
-    input.lances.push_back(l);
+    input.lances.push_back(testdata::AnchorLance("Piso " + std::to_string(i + 1), 280));
   }
   return input;
 }

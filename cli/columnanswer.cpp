@@ -1,10 +1,10 @@
 #include "cli/columnanswer.h"
 
+#include <utility>
+
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
-#include "nbr/code/texts.h"
 #include "nbr/member/membercolumn.h"
-#include "nbr/member/membertexts.h"
 
 namespace cli {
 
@@ -35,62 +35,39 @@ bool OutsideTheStandard(const nbr::MemberRefusal& refusal) {
          refusal.reason == R::BeyondSlendernessLimit;
 }
 
-ColumnRefused Refused(const nbr::MemberRefusals& refusal, const nbr::MemberColumnInput& input,
-                      const modRun::NumberFormat& format) {
-  const bool outside =
-      std::visit([](const auto& reason) { return OutsideTheStandard(reason); }, refusal);
-  return {modPrint::MemberRefusalLine(refusal, format), outside, refusal,
-          memorial::MemberDataOf(input)};
+// A refusal outside the standard's methods, not of the data; `answer` holds a refusal.
+bool OutsideTheStandard(const nbr::ColumnAnswer& answer) {
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&answer)) return OutsideTheStandard(*refusal);
+  return std::visit([](const auto& reason) { return OutsideTheStandard(reason); },
+                    std::get<nbr::MemberRefusals>(answer));
 }
 
-std::variant<ColumnAnswer, ColumnRefused> AnswerMember(Task task,
-                                                       const nbr::MemberColumnInput& input,
-                                                       const ParsedColumn& column,
-                                                       const modRun::NumberFormat& format) {
-  if (task == Task::Check) {
-    const auto result = nbr::CheckMemberColumn(input, column.bars);
-    if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&result)) {
-      return Refused(*refusal, input, format);
+nbr::ColumnAnswer Answer(Task task, const ParsedColumn& column) {
+  if (column.member) {
+    if (task == Task::Check) {
+      return nbr::AnswerOf(nbr::CheckMemberColumn(*column.member, column.bars));
     }
-    const auto& check = std::get<nbr::MemberCheckResult>(result);
-    return ColumnAnswer{modPrint::MemberCheckValues(check, format),
-                        modPrint::MemberCheckNoteList(check, format), check,
-                        memorial::MemberDataOf(input)};
+    return nbr::AnswerOf(nbr::DesignMemberColumn(*column.member, column.barCost));
   }
-  const auto result = nbr::DesignMemberColumn(input, column.barCost);
-  if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&result)) {
-    return Refused(*refusal, input, format);
-  }
-  const auto& design = std::get<nbr::MemberDesignResult>(result);
-  return ColumnAnswer{modPrint::MemberDesignValues(design, format),
-                      modPrint::MemberDesignNoteList(design, format), design,
-                      memorial::MemberDataOf(input)};
+  if (task == Task::Check) return nbr::AnswerOf(nbr::Check(column.input, column.bars));
+  return nbr::AnswerOf(nbr::Design(column.input, column.barCost));
 }
 
 }  // namespace
 
 std::variant<ColumnAnswer, ColumnRefused> AnswerColumn(Task task, const ParsedColumn& column,
                                                        const modRun::NumberFormat& format) {
-  if (column.member) return AnswerMember(task, *column.member, column, format);
-  const nbr::NumberFormatter number = modPrint::ReadableNumbers(format);
-  if (task == Task::Check) {
-    const auto result = nbr::Check(column.input, column.bars);
-    if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-      return ColumnRefused{nbr::RefusalText(*refusal, number), OutsideTheStandard(*refusal),
-                           *refusal};
-    }
-    const auto& check = std::get<nbr::CheckResult>(result);
-    return ColumnAnswer{modPrint::CheckValues(check, format),
-                        modPrint::CheckNoteList(check, format), check};
+  nbr::ColumnAnswer answer = Answer(task, column);
+  std::optional<memorial::MemberData> member;
+  if (column.member) member = memorial::MemberDataOf(*column.member);
+  auto lines = modPrint::LinesOf(answer, format);
+  if (auto* refusal = std::get_if<std::string>(&lines)) {
+    const bool outside = OutsideTheStandard(answer);
+    return ColumnRefused{std::move(*refusal), outside, std::move(answer), std::move(member)};
   }
-  const auto result = nbr::Design(column.input, column.barCost);
-  if (const auto* refusal = std::get_if<nbr::Refusal>(&result)) {
-    return ColumnRefused{nbr::RefusalText(*refusal, number), OutsideTheStandard(*refusal),
-                         *refusal};
-  }
-  const auto& design = std::get<nbr::DesignResult>(result);
-  return ColumnAnswer{modPrint::DesignValues(design, format),
-                      modPrint::DesignNoteList(design, format), design};
+  auto& said = std::get<modPrint::ValuesAndNotes>(lines);
+  return ColumnAnswer{std::move(said.values), std::move(said.notes), std::move(answer),
+                      std::move(member)};
 }
 
 std::optional<memorial::MemorialSection> MemorialOf(

@@ -30,18 +30,20 @@ constexpr double kTitleText = 3;  // mm, capitals
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Millimetres on paper for a centimetre of the model at 1:scale, shrunk.
+double MmPerCm(double scale, double shrink) { return 10 / scale * shrink; }
+
 // A part on paper: model cm → mm at 1:scale, shrunk, from `topLeft` (mm).
 struct Placement {
   cad::Box box;
   double scale = 50;
   double shrink = 1;
   QPointF topLeft;  // mm
-  double mmPerCm() const { return 10 / scale * shrink; }
+  double mmPerCm() const { return MmPerCm(scale, shrink); }
   QPointF at(cad::Point p, double px) const {
     return {(topLeft.x() + (p.x - box.min.x) * mmPerCm()) * px,
             (topLeft.y() + (box.max.y - p.y) * mmPerCm()) * px};
   }
-  double widthMm() const { return box.width() * mmPerCm(); }
   double heightMm() const { return box.height() * mmPerCm(); }
 };
 
@@ -83,17 +85,26 @@ PartSizes SizesOf(const cad::PilarParts& parts) {
   return sizes;
 }
 
+// Where the columns of an arrangement start (mm): the elevation at the margin, the
+// sections beside it, the bar list beside them.
+struct ColumnStarts {
+  double sections = kMargin;
+  double barList = kMargin;
+};
+
+ColumnStarts StartsOf(const PartSizes& p, double shrink) {
+  double x = kMargin;
+  if (p.elevation) x += p.elevation->width() * MmPerCm(cad::kElevationScale, shrink) + kGap;
+  return {x, x + p.widestSection * MmPerCm(cad::kSectionScale, shrink) + kGap};
+}
+
 // The arrangement's width and height (mm), as Arrange lays the parts out.
 std::pair<double, double> SizeOf(const PartSizes& p, double shrink) {
-  const auto mm = [shrink](double cm, double scale) { return cm * (10 / scale * shrink); };
-  double x = kMargin;
+  const auto mm = [shrink](double cm, double scale) { return cm * MmPerCm(scale, shrink); };
+  const double x = StartsOf(p, shrink).barList;
   double tallest = 0;
-  if (p.elevation) {
-    x += mm(p.elevation->width(), cad::kElevationScale) + kGap;
-    tallest = mm(p.elevation->height(), cad::kElevationScale);
-  }
+  if (p.elevation) tallest = mm(p.elevation->height(), cad::kElevationScale);
   tallest = std::max(tallest, mm(p.sectionsHeight, cad::kSectionScale) + p.sections * kGap / 2);
-  x += mm(p.widestSection, cad::kSectionScale) + kGap;
   double right = x + kTitleWidth;
   double listHeight = 0;
   if (p.barList) {
@@ -105,25 +116,23 @@ std::pair<double, double> SizeOf(const PartSizes& p, double shrink) {
 
 // Where the parts go; their size on paper is SizeOf's.
 Arrangement Arrange(const cad::PilarParts& parts, double shrink) {
+  const PartSizes sizes = SizesOf(parts);
+  const ColumnStarts x = StartsOf(sizes, shrink);
   Arrangement a;
-  double x = kMargin;
-  if (const auto box = cad::BoundsOf(parts.elevation)) {
-    a.elevation = Placement{*box, cad::kElevationScale, shrink, {x, kMargin}};
-    x += a.elevation->widthMm() + kGap;
+  if (sizes.elevation) {
+    a.elevation = Placement{*sizes.elevation, cad::kElevationScale, shrink, {kMargin, kMargin}};
   }
+  // The top lance's section first, each below the one above.
   double y = kMargin;
-  double widest = 0;
   a.sections.resize(parts.sections.size());
   for (std::size_t k = parts.sections.size(); k-- > 0;) {
     const auto box = cad::BoundsOf(parts.sections[k]);
     if (!box) continue;
-    a.sections[k] = Placement{*box, cad::kSectionScale, shrink, {x, y}};
+    a.sections[k] = Placement{*box, cad::kSectionScale, shrink, {x.sections, y}};
     y += a.sections[k].heightMm() + kGap / 2;
-    widest = std::max(widest, a.sections[k].widthMm());
   }
-  x += widest + kGap;
-  if (const auto box = cad::BoundsOf(parts.barList)) {
-    a.barList = Placement{*box, cad::kElevationScale, shrink, {x, kMargin}};
+  if (sizes.barList) {
+    a.barList = Placement{*sizes.barList, cad::kElevationScale, shrink, {x.barList, kMargin}};
   }
   return a;
 }

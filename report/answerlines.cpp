@@ -347,6 +347,27 @@ std::string MemberRefusalLine(const nbr::MemberRefusals& refusal,
   return nbr::MemberRefusalText(std::get<nbr::MemberRefusal>(refusal), number);
 }
 
+std::variant<ValuesAndNotes, std::string> LinesOf(const nbr::ColumnAnswer& answer,
+                                                  const modRun::NumberFormat& format) {
+  if (const auto* refusal = std::get_if<nbr::Refusal>(&answer)) {
+    return nbr::RefusalText(*refusal, ReadableNumbers(format));
+  }
+  if (const auto* refusal = std::get_if<nbr::MemberRefusals>(&answer)) {
+    return MemberRefusalLine(*refusal, format);
+  }
+  if (const auto* check = std::get_if<nbr::CheckResult>(&answer)) {
+    return ValuesAndNotes{CheckValues(*check, format), CheckNoteList(*check, format)};
+  }
+  if (const auto* design = std::get_if<nbr::DesignResult>(&answer)) {
+    return ValuesAndNotes{DesignValues(*design, format), DesignNoteList(*design, format)};
+  }
+  if (const auto* check = std::get_if<nbr::MemberCheckResult>(&answer)) {
+    return ValuesAndNotes{MemberCheckValues(*check, format), MemberCheckNoteList(*check, format)};
+  }
+  const auto& design = std::get<nbr::MemberDesignResult>(answer);
+  return ValuesAndNotes{MemberDesignValues(design, format), MemberDesignNoteList(design, format)};
+}
+
 std::string AnswerText(const std::vector<NamedValue>& values,
                        const std::vector<std::string>& notes) {
   std::string text;

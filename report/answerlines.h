@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/numberformat.h"
 #include "nbr/code/check.h"
 #include "nbr/code/design.h"
 #include "nbr/code/texts.h"
+#include "nbr/member/columnanswer.h"
 #include "nbr/member/membercolumn.h"
 
 namespace modPrint {
@@ -80,6 +82,15 @@ std::vector<std::string> MemberDesignNotes(const nbr::MemberDesignResult& design
 // Why a member was refused, in one line: the section's refusal or the member's own.
 std::string MemberRefusalLine(const nbr::MemberRefusals& refusal,
                               const modRun::NumberFormat& format);
+
+// What one answer says: a checked or designed column's named values and notes, in the
+// order above, or a refused one's single line.
+struct ValuesAndNotes {
+  std::vector<NamedValue> values;
+  std::vector<Note> notes;
+};
+std::variant<ValuesAndNotes, std::string> LinesOf(const nbr::ColumnAnswer& answer,
+                                                  const modRun::NumberFormat& format);
 
 // "name: value" lines, then the notes: the tool's output and the window's copied text.
 std::string AnswerText(const std::vector<NamedValue>& values,

@@ -233,15 +233,9 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
   const std::pair<int, int> comboPlaces[] = {{3, 1}, {3, 2}, {4, 0}};
   int next = 0;
   for (const ComboEntry& entry : combos) {
-    auto* combo = new QComboBox(box);
-    this->*entry.member = combo;
-    combo->setObjectName(QLatin1String(entry.name));
     // The list is the schema's; the concrete is kept as its fck in MPa.
-    const bool number = nbr::FieldOf(entry.field).kind == nbr::FieldKind::Number;
-    for (const OfferedValue& value : OfferedValues(entry.field)) {
-      const QString data = FromUtf8(value.value);
-      combo->addItem(FromUtf8(value.shown), number ? QVariant(data.toInt()) : QVariant(data));
-    }
+    auto* combo = SchemaCombo(entry.field, entry.name, box);
+    this->*entry.member = combo;
     combo->setCurrentIndex(std::max(0, combo->findData(entry.chosen)));
     const auto [row, column] = comboPlaces[next++];
     place(combo, QString::fromUtf8(entry.caption), TipOf(entry.field), row, column);
@@ -251,10 +245,8 @@ QWidget* DesignDialog::createInputs(const DesignTexts& initial) {
   bars_ = MakeBarsWidgets(format_, box);
   SetBars(bars_, initial.bars);
   place(bars_.mode, QStringLiteral("Barras"), TipOf(nbr::FieldId::Bars), 4, 1);
-  place(bars_.nx, QStringLiteral("nx"),
-        QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 5, 0);
-  place(bars_.ny, QStringLiteral("ny"),
-        QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 5, 1);
+  place(bars_.nx, QStringLiteral("nx"), BarCountTipOf(nbr::FieldId::Hx), 5, 0);
+  place(bars_.ny, QStringLiteral("ny"), BarCountTipOf(nbr::FieldId::Hy), 5, 1);
   place(bars_.diameter, QStringLiteral("φ (mm)"), TipOf(nbr::FieldId::Phi), 5, 2);
   lblLoads_ = LoadsLabel(box);
   grid->addWidget(lblLoads_, 6, 0, 1, 6);

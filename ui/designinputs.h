@@ -61,8 +61,8 @@ struct DesignTexts {
   Placement placement = Placement::Dl;
   int environmentalClass = 2;  // I to IV, with Placement::Caa
   int fckMPa = 25;
-  std::string steel = "CA-50";
-  std::string diagram = "retangular";  // or "parábola-retângulo"
+  std::string steel{nbr::FieldOf(nbr::FieldId::Steel).byDefault};
+  std::string diagram{nbr::FieldOf(nbr::FieldId::Diagram).byDefault};  // or "parábola-retângulo"
   BarsChoice bars;
 
   std::string& of(DesignField field);

@@ -10,6 +10,7 @@
 #include "calc/formatreadable.h"
 #include "nbr/code/detailing.h"
 #include "nbr/code/rules.h"
+#include "ui/schemafield.h"
 #include "ui/statuscolours.h"
 
 namespace ui {
@@ -115,6 +116,20 @@ void SelectPlacement(QComboBox& combo, Placement placement, int environmentalCla
                                                    : environmentalClass;
   const int index = combo.findData(data);
   if (index >= 0) combo.setCurrentIndex(index);
+}
+
+QComboBox* SchemaCombo(nbr::FieldId field, const char* name, QWidget* parent,
+                       QVariant (*dataOf)(std::string_view value)) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QLatin1String(name));
+  const bool number = nbr::FieldOf(field).kind == nbr::FieldKind::Number;
+  for (const OfferedValue& value : OfferedValues(field)) {
+    const QString data = QString::fromStdString(value.value);
+    combo->addItem(QString::fromStdString(value.shown), dataOf   ? dataOf(value.value)
+                                                        : number ? QVariant(data.toInt())
+                                                                 : QVariant(data));
+  }
+  return combo;
 }
 
 QComboBox* MomentUnitCombo(QWidget* parent) {

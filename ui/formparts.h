@@ -6,10 +6,13 @@
 // lie and which bars.
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/numberformat.h"
+#include "nbr/input/columnfields.h"
 #include "ui/designinputs.h"
 
 class QColor;
@@ -49,6 +52,12 @@ void MarkField(QLineEdit& field, const std::optional<QString>& problem);
 
 // Lets a combo box narrow below its longest item (eliding it) on a small screen.
 void LetShrink(QComboBox& combo);
+
+// A combo box of the values the schema offers for a field, in its order, shown as
+// OfferedValues shows them; each item's data is its value, a number's as an int (the
+// concrete's fck in MPa), or what `dataOf` makes of the value.
+QComboBox* SchemaCombo(nbr::FieldId field, const char* name, QWidget* parent,
+                       QVariant (*dataOf)(std::string_view value) = nullptr);
 
 // Where the bars lie: "d' informado", "cobrimento c", "CAA I" … "CAA IV" (each class's
 // cover in its tooltip), with its tooltip.

@@ -35,6 +35,7 @@
 #include "report/answerlines.h"
 #include "report/boundedfile.h"
 #include "report/columnfile.h"
+#include "tables/columntexts.h"
 #include "ui/checklist.h"
 #include "ui/contourview.h"
 #include "ui/designsummary.h"
@@ -103,14 +104,13 @@ const char* ObjectNameOf(MemberField field) {
   return "";
 }
 
-QComboBox* SupportCombo(const char* name, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QLatin1String(name));
-  combo->addItem(QStringLiteral("biapoiado"), static_cast<int>(nbr::Support::Pinned));
-  combo->addItem(QStringLiteral("balanço"), static_cast<int>(nbr::Support::Cantilever));
-  combo->addItem(QStringLiteral("cargas transversais"),
-                 static_cast<int>(nbr::Support::TransverseLoads));
-  return combo;
+// The dialog keeps a support and a method as their enums' numbers, as its settings do.
+QVariant SupportNumber(std::string_view value) {
+  return static_cast<int>(tables::ReadSupport(std::string(value)).value_or(nbr::Support::Pinned));
+}
+QVariant MethodNumber(std::string_view value) {
+  return static_cast<int>(value == "rigidez" ? nbr::SecondOrderMethod::Stiffness
+                                             : nbr::SecondOrderMethod::Curvature);
 }
 
 void Select(QComboBox& combo, const QVariant& data) {
@@ -350,8 +350,8 @@ QWidget* MemberDialog::createInputs() {
   }
   // Row by row, x before y, as the eye reads the grid.
   for (QWidget* w : {mxTop, myTop, mxBase, myBase, mxMid, myMid}) chain(w);
-  cboSupportX_ = SupportCombo("cboSupportX", directionBox);
-  cboSupportY_ = SupportCombo("cboSupportY", directionBox);
+  cboSupportX_ = SchemaCombo(nbr::FieldId::SupportX, "cboSupportX", directionBox, SupportNumber);
+  cboSupportY_ = SchemaCombo(nbr::FieldId::SupportY, "cboSupportY", directionBox, SupportNumber);
   cboSupportX_->setAccessibleName(QStringLiteral("Apoio na direção x"));
   cboSupportY_->setAccessibleName(QStringLiteral("Apoio na direção y"));
   cboSupportX_->setToolTip(TipOf(nbr::FieldId::SupportX));
@@ -359,12 +359,7 @@ QWidget* MemberDialog::createInputs() {
   row(7, QStringLiteral("Apoio"), cboSupportX_, cboSupportY_);
   chain(cboSupportX_);
   chain(cboSupportY_);
-  cboMethod_ = new QComboBox(directionBox);
-  cboMethod_->setObjectName(QStringLiteral("cboMethod"));
-  cboMethod_->addItem(QStringLiteral("curvatura aproximada"),
-                      static_cast<int>(nbr::SecondOrderMethod::Curvature));
-  cboMethod_->addItem(QStringLiteral("rigidez κ aproximada"),
-                      static_cast<int>(nbr::SecondOrderMethod::Stiffness));
+  cboMethod_ = SchemaCombo(nbr::FieldId::SecondOrder, "cboMethod", directionBox, MethodNumber);
   cboMethod_->setToolTip(TipOf(nbr::FieldId::SecondOrder));
   cboMethod_->setAccessibleName(QStringLiteral("Método de 2ª ordem"));
   auto* methodLabel = new QLabel(QStringLiteral("2ª ordem"), directionBox);
@@ -381,22 +376,10 @@ QWidget* MemberDialog::createInputs() {
   // Materials and bars.
   auto* materialBox = new QGroupBox(QStringLiteral("Materiais e barras"), box);
   auto* materialGrid = new QGridLayout(materialBox);
-  cboConcrete_ = new QComboBox(materialBox);
-  cboConcrete_->setObjectName(QStringLiteral("cboConcrete"));
   // The lists are the schema's; the concrete is kept as its fck in MPa.
-  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Fck)) {
-    cboConcrete_->addItem(FromUtf8(value.shown), FromUtf8(value.value).toInt());
-  }
-  cboSteel_ = new QComboBox(materialBox);
-  cboSteel_->setObjectName(QStringLiteral("cboSteel"));
-  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Steel)) {
-    cboSteel_->addItem(FromUtf8(value.shown), FromUtf8(value.value));
-  }
-  cboDiagram_ = new QComboBox(materialBox);
-  cboDiagram_->setObjectName(QStringLiteral("cboDiagram"));
-  for (const OfferedValue& value : OfferedValues(nbr::FieldId::Diagram)) {
-    cboDiagram_->addItem(FromUtf8(value.shown), FromUtf8(value.value));
-  }
+  cboConcrete_ = SchemaCombo(nbr::FieldId::Fck, "cboConcrete", materialBox);
+  cboSteel_ = SchemaCombo(nbr::FieldId::Steel, "cboSteel", materialBox);
+  cboDiagram_ = SchemaCombo(nbr::FieldId::Diagram, "cboDiagram", materialBox);
   const auto placeMaterial = [&](QWidget* widget, const QString& name, const QString& tip, int r,
                                  int c) {
     materialGrid->addWidget(Caption(name, widget, tip, materialBox), r, 2 * c);
@@ -408,10 +391,8 @@ QWidget* MemberDialog::createInputs() {
   placeMaterial(cboDiagram_, QStringLiteral("Diagrama"), TipOf(nbr::FieldId::Diagram), 0, 2);
   bars_ = MakeBarsWidgets(format_, materialBox);
   placeMaterial(bars_.mode, QStringLiteral("Barras"), TipOf(nbr::FieldId::Bars), 1, 0);
-  placeMaterial(bars_.nx, QStringLiteral("nx"),
-                QStringLiteral("Barras em cada face de comprimento hx, cantos incluídos"), 1, 1);
-  placeMaterial(bars_.ny, QStringLiteral("ny"),
-                QStringLiteral("Barras em cada face de comprimento hy, cantos incluídos"), 1, 2);
+  placeMaterial(bars_.nx, QStringLiteral("nx"), BarCountTipOf(nbr::FieldId::Hx), 1, 1);
+  placeMaterial(bars_.ny, QStringLiteral("ny"), BarCountTipOf(nbr::FieldId::Hy), 1, 2);
   placeMaterial(bars_.diameter, QStringLiteral("φ (mm)"), TipOf(nbr::FieldId::Phi), 2, 0);
   for (const int stretched : {1, 3, 5}) materialGrid->setColumnStretch(stretched, 1);
   layout->addWidget(materialBox);

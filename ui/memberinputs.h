@@ -47,8 +47,8 @@ struct MemberTexts {
   nbr::SecondOrderMethod method = nbr::SecondOrderMethod::Curvature;
   MomentUnit momentUnit = MomentUnit::kNcm;
   int fckMPa = 25;
-  std::string steel = "CA-50";
-  std::string diagram = "retangular";
+  std::string steel{nbr::FieldOf(nbr::FieldId::Steel).byDefault};
+  std::string diagram{nbr::FieldOf(nbr::FieldId::Diagram).byDefault};
   BarsChoice bars;
   // Kept from an opened file, which may set what the dialog has no field for.
   double stirrupMm = nbr::kDefaultStirrup;

@@ -1,7 +1,6 @@
 #include "ui/schemafield.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "calc/formatshortest.h"
 
@@ -21,16 +20,20 @@ QString TipOf(nbr::FieldId field) {
   return QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size()));
 }
 
+QString BarCountTipOf(nbr::FieldId side) { return QString::fromStdString(nbr::BarCountTip(side)); }
+
 std::string_view KeyOf(nbr::FieldId field) { return nbr::FieldOf(field).option; }
 
 std::vector<OfferedValue> OfferedValues(nbr::FieldId field) {
   std::vector<OfferedValue> offered;
   for (const nbr::Spelling& spelling : nbr::FieldOf(field).spellings) {
-    std::string shown(spelling.written);
-    if (!shown.empty() && shown.front() >= 'a' && shown.front() <= 'z') {
-      shown.front() = static_cast<char>(shown.front() - 'a' + 'A');
-    }
-    offered.push_back({std::move(shown), std::string(spelling.value)});
+    // A value written several ways is offered once.
+    const bool listed = std::any_of(offered.begin(), offered.end(), [&](const OfferedValue& v) {
+      return v.value == spelling.value;
+    });
+    if (listed) continue;
+    offered.push_back(
+        {std::string(nbr::ValueLabel(field, spelling.value)), std::string(spelling.value)});
   }
   return offered;
 }

@@ -24,6 +24,10 @@ std::string CaptionOf(nbr::FieldId field);
 // What a field's box says when the pointer rests on it: the schema's tip.
 QString TipOf(nbr::FieldId field);
 
+// What the count of bars on each face of length `side` (hx or hy) says when the pointer
+// rests on it: the schema's tip.
+QString BarCountTipOf(nbr::FieldId side);
+
 // The key a field is remembered by in the settings: the tool's option and the column
 // file's key, "hx", "mx-top".
 std::string_view KeyOf(nbr::FieldId field);
@@ -35,8 +39,8 @@ struct OfferedValue {
   std::string value;
 };
 
-// The values the schema lists for a field's combo box, in its order; the first letter of a
-// word shown capitalised.
+// The values the schema lists for a field's combo box, in its order, each once, shown by
+// the schema's label.
 std::vector<OfferedValue> OfferedValues(nbr::FieldId field);
 
 // Whether `value` is one of the field's offered values; the settings take nothing else.

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "nbr/material/steel.h"
+
 namespace nbr {
 namespace {
 
@@ -64,7 +66,14 @@ constexpr Spelling kMethods[] = {{"curvatura", "curvatura"}, {"rigidez", "rigide
 constexpr Spelling kConcreteClasses[] = {
     {"C20", "20"}, {"C25", "25"}, {"C30", "30"}, {"C35", "35"}, {"C40", "40"}, {"C45", "45"},
     {"C50", "50"}, {"C55", "55"}, {"C60", "60"}, {"C70", "70"}, {"C80", "80"}, {"C90", "90"}};
-constexpr Spelling kSteels[] = {{"CA-25", "CA-25"}, {"CA-50", "CA-50"}, {"CA-60", "CA-60"}};
+// A steel is offered and written by its grade's name.
+constexpr auto kSteels = [] {
+  std::array<Spelling, std::size(kSteelGrades)> steels{};
+  for (std::size_t i = 0; i < steels.size(); ++i) {
+    steels[i] = {kSteelGrades[i].name, kSteelGrades[i].name};
+  }
+  return steels;
+}();
 constexpr Spelling kDiagrams[] = {{"retangular", "retangular"},
                                   {"parábola-retângulo", "parábola-retângulo"}};
 constexpr Spelling kMomentUnitNames[] = {{"kNcm", "kNcm"}, {"kN·cm", "kNcm"}, {"kN.cm", "kNcm"},
@@ -171,6 +180,22 @@ constexpr FieldTipText kTips[] = {
      "digitados são característicos e o cálculo usa γf vezes eles; vazio, já são de cálculo"},
 };
 
+// How the forms show a value where its first spelling would not do; the supports of the
+// y direction are those of x.
+struct ValueLabelText {
+  FieldId field;
+  std::string_view value;
+  std::string_view label;
+};
+constexpr ValueLabelText kLabels[] = {
+    {FieldId::Diagram, "retangular", "Retangular"},
+    {FieldId::Diagram, "parábola-retângulo", "Parábola-retângulo"},
+    {FieldId::SupportX, "balanco", "balanço"},
+    {FieldId::SupportX, "transversal", "cargas transversais"},
+    {FieldId::SecondOrder, "curvatura", "curvatura aproximada"},
+    {FieldId::SecondOrder, "rigidez", "rigidez κ aproximada"},
+};
+
 constexpr bool InIdOrder() {
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     if (static_cast<std::size_t>(kFields[i].id) != i) return false;
@@ -218,6 +243,22 @@ std::string_view FieldTip(FieldId id) {
     if (text.field == id) return text.tip;
   }
   return {};
+}
+
+std::string_view ValueLabel(FieldId id, std::string_view value) {
+  const FieldId labelled = id == FieldId::SupportY ? FieldId::SupportX : id;
+  for (const ValueLabelText& text : kLabels) {
+    if (text.field == labelled && text.value == value) return text.label;
+  }
+  for (const Spelling& spelling : FieldOf(id).spellings) {
+    if (spelling.value == value) return spelling.written;
+  }
+  return value;
+}
+
+std::string BarCountTip(FieldId side) {
+  return "Barras em cada face de comprimento " + std::string(FieldOf(side).symbol) +
+         ", cantos incluídos";
 }
 
 std::optional<FieldId> FieldOfOption(std::string_view option) {

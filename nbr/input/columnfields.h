@@ -116,6 +116,15 @@ const ColumnField& FieldOf(FieldId id);
 // field no form shows.
 std::string_view FieldTip(FieldId field);
 
+// How the forms show one of a field's values: "balanço" for "balanco", "curvatura
+// aproximada" for "curvatura", "Retangular" for "retangular"; the value's first spelling
+// where the schema gives no label of its own ("C25" for 25, "CA-50", "biapoiado").
+std::string_view ValueLabel(FieldId field, std::string_view value);
+
+// What the forms say of a layout's count of bars on each face of length `side` (Hx: nx,
+// Hy: ny) when the pointer rests on it.
+std::string BarCountTip(FieldId side);
+
 // What a field left out takes, as a number: 5 for d', 1 for γf; nullopt for a field
 // without a default or whose default is no number (a choice, a name, a layout).
 std::optional<double> DefaultValue(FieldId field);

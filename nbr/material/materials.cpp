@@ -1,6 +1,5 @@
 #include "nbr/material/materials.h"
 
-#include <array>
 #include <utility>
 
 #include "nbr/input/inputguard.h"
@@ -106,11 +105,9 @@ std::variant<Steel, Refusal> ChooseSteel(const MaterialChoices& c, double gammaS
 }  // namespace
 
 std::optional<double> SteelGradeFyk(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, double>, 3> kGrades{
-      {{"ca25", 250}, {"ca50", 500}, {"ca60", 600}}};
   const std::string folded = Folded(name);
-  for (const auto& [grade, fyk] : kGrades) {
-    if (folded == grade) return fyk;
+  for (const SteelGrade& grade : kSteelGrades) {
+    if (folded == Folded(grade.name)) return grade.fykMPa;
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 
 namespace nbr {
 
@@ -15,6 +16,13 @@ struct Steel {
   double Es = kSteelModulus;
   double eyd = 0;
 };
+
+// The grades of NBR 7480, by the names the forms offer and a column's steel is given by.
+struct SteelGrade {
+  std::string_view name;
+  double fykMPa = 0;
+};
+inline constexpr SteelGrade kSteelGrades[] = {{"CA-25", 250}, {"CA-50", 500}, {"CA-60", 600}};
 
 Steel SteelOfFyk(double fykMPa, double gammaS);
 Steel SteelOfFyd(double fydMPa, double gammaS);

@@ -8,23 +8,15 @@
 #include "cad/filename.h"
 #include "cad/pilardrawing.h"
 #include "detailing/pilardetail.h"
+#include "tests/common/anchorlance.h"
 
 namespace {
 
-// 20 × 50, c 2,5, C30, CA-50, φ 16, φt 5 c/ 19, L 290.
+// The anchor lance, L 290, with other bars.
 detailing::LanceDetailInput Lance(std::string floor, nbr::Layout layout, double phi) {
-  detailing::LanceDetailInput l;
-  l.floor = std::move(floor);
-  l.L = 290;
-  l.hx = 20;
-  l.hy = 50;
-  l.cover = 2.5;
-  l.fckMPa = 30;
+  detailing::LanceDetailInput l = testdata::AnchorLance(std::move(floor), 290);
   l.layout = layout;
   l.phi = phi;
-  l.stirrupPhi = 5;
-  l.stirrupSpacing = 19;
-  l.designed = true;
   return l;
 }
 

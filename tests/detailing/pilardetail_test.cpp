@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "detailing/detailing.h"
+#include "tests/common/anchorlance.h"
 
 namespace {
 
@@ -18,22 +19,7 @@ using detailing::SteelGrade;
 // The anchor lance: 20 × 50, c 2,5, C30, CA-50, 6 φ 16 (2 on each face of 20, 3 on each
 // face of 50), φt 5 c/ 19, L 290, designed, compression lap. In C30, φ 16:
 // ℓb = ℓb,nec = 53,37 cm → 55; ℓ0c = 55; ℓ0t = 110 (nbr/anchorage_test).
-LanceDetailInput Anchor(std::string floor) {
-  LanceDetailInput l;
-  l.floor = std::move(floor);
-  l.L = 290;
-  l.hx = 20;
-  l.hy = 50;
-  l.cover = 2.5;
-  l.fckMPa = 30;
-  l.steel = SteelGrade::Ca50;
-  l.layout = {2, 3};
-  l.phi = 16;
-  l.stirrupPhi = 5;
-  l.stirrupSpacing = 19;
-  l.designed = true;
-  return l;
-}
+LanceDetailInput Anchor(std::string floor) { return testdata::AnchorLance(std::move(floor), 290); }
 
 // What a test expects of one mark.
 struct Expected {

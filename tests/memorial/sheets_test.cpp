@@ -11,26 +11,12 @@
 #include "detailing/detailingtexts.h"
 #include "detailing/pilardetail.h"
 #include "memorial/drawingsheets.h"
+#include "tests/common/anchorlance.h"
 #include "tests/memorial/pdftools.h"
 
 namespace {
 
-// 20 × 50, c 2,5, C30, CA-50, 6 φ16 (2×3), φt 5 c/19, floor to floor `height`.
-detailing::LanceDetailInput Lance(std::string floor, double height) {
-  detailing::LanceDetailInput l;
-  l.floor = std::move(floor);
-  l.L = height;
-  l.hx = 20;
-  l.hy = 50;
-  l.cover = 2.5;
-  l.fckMPa = 30;
-  l.layout = {2, 3};
-  l.phi = 16;
-  l.stirrupPhi = 5;
-  l.stirrupSpacing = 19;
-  l.designed = true;
-  return l;
-}
+using testdata::AnchorLance;
 
 memorial::PilarSheet SheetOf(const detailing::PilarDetailInput& input) {
   return {input.name, cad::PilarPartsOf(detailing::DetailPilar(input))};
@@ -41,8 +27,9 @@ const memorial::SheetTitle kTitle{"Edifício Aurora", "Eng. Ana Lima", "14/12/20
 
 TEST(DrawingSheets, OneSheetPerPilarWithEveryMark) {
   if (!memorialtest::HavePdfTools()) GTEST_SKIP() << memorialtest::kNoPdfTools;
-  const detailing::PilarDetailInput p1{"P1", {Lance("Térreo", 290), Lance("1º Pavimento", 290)}};
-  const detailing::PilarDetailInput p2{"P2", {Lance("Térreo", 290)}};
+  const detailing::PilarDetailInput p1{
+      "P1", {AnchorLance("Térreo", 290), AnchorLance("1º Pavimento", 290)}};
+  const detailing::PilarDetailInput p2{"P2", {AnchorLance("Térreo", 290)}};
   const std::string path = testing::TempDir() + "sheets.pdf";
   ASSERT_EQ(memorial::WriteDrawingSheets(path, {SheetOf(p1), SheetOf(p2)}, kTitle), std::nullopt);
 
@@ -74,7 +61,7 @@ TEST(DrawingSheets, OneSheetPerPilarWithEveryMark) {
 // A tall pilar does not fit an A3 sheet at 1:50 (8 floors of 2,8 m are 448 mm): A1.
 TEST(DrawingSheets, TallPilarGetsA1) {
   detailing::PilarDetailInput tall{"P9", {}};
-  for (int i = 0; i < 8; ++i) tall.lances.push_back(Lance("Piso " + std::to_string(i), 280));
+  for (int i = 0; i < 8; ++i) tall.lances.push_back(AnchorLance("Piso " + std::to_string(i), 280));
   const memorial::SheetLayout layout = memorial::LayoutOf(SheetOf(tall).parts);
   EXPECT_EQ(layout.size, memorial::SheetSize::A1);
   EXPECT_EQ(layout.shrink, 1);
@@ -90,7 +77,7 @@ TEST(DrawingSheets, TallPilarOverSeveralSheets) {
   std::vector<std::string> floors;
   for (int i = 1; i <= 20; ++i) {
     floors.push_back(std::string("Piso ") + (i < 10 ? "0" : "") + std::to_string(i));
-    tall.lances.push_back(Lance(floors.back(), 280));
+    tall.lances.push_back(AnchorLance(floors.back(), 280));
   }
   const detailing::PilarDetail detail = detailing::DetailPilar(tall);
   const std::vector<memorial::PilarSheet> sheets = memorial::SheetsOf(detail);

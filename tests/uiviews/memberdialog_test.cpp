@@ -733,6 +733,39 @@ class MemberDialogTest : public QObject {
     }
   }
 
+  // The supports and the methods are offered once each, by their labels, not their
+  // spellings; the counts of bars say which faces they lie on.
+  void choicesReadAsNamed_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("tip");
+    const QStringList supports{"biapoiado", "balanço", "cargas transversais"};
+    QTest::newRow("support x") << "cboSupportX" << supports << QString();
+    QTest::newRow("support y") << "cboSupportY" << supports << QString();
+    QTest::newRow("method") << "cboMethod"
+                            << QStringList{"curvatura aproximada", "rigidez κ aproximada"}
+                            << QString();
+    QTest::newRow("nx") << "spnNx" << QStringList()
+                        << "Barras em cada face de comprimento hx, cantos incluídos";
+    QTest::newRow("ny") << "spnNy" << QStringList()
+                        << "Barras em cada face de comprimento hy, cantos incluídos";
+  }
+
+  void choicesReadAsNamed() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, items);
+    QFETCH(QString, tip);
+    MemberDialog& dialog = openDialog();
+    const auto* widget = dialog.findChild<QWidget*>(box);
+    QVERIFY(widget != nullptr);
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+      QStringList shown;
+      for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+      QCOMPARE(shown, items);
+    }
+    if (!tip.isEmpty()) QCOMPARE(widget->toolTip(), tip);
+  }
+
   // Each field's box says what the column's schema says of it.
   void tooltipsAreTheSchemas_data() {
     QTest::addColumn<QString>("box");
