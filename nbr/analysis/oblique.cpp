@@ -302,8 +302,12 @@ bool EnvelopeHolds(const Section& section, const Materials& materials, double Nd
                    double ay, int& sample) {
   if (!(ax > 0 && ay > 0)) return false;
   const double tension = InclinedTension(section, materials);
+  // One view, refilled at each direction from bars found once, as the whole envelope does.
+  const std::vector<Bar> bars = BarsOf(section);
+  SectionView view;
   const auto ratioAt = [&](double beta) {
-    return EnvelopeRatioAt(section, materials, Nd, ax, ay, beta, tension);
+    ViewInto(section, bars, ContourDirection(beta), view);
+    return EnvelopeRatioAt(view, materials, Nd, ax, ay, tension);
   };
   // Every sample is asked, each for itself, before the golden section reads any: the order
   // does not change them.
