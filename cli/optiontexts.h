@@ -16,7 +16,8 @@ tables::ColumnTexts OptionTexts(const ParsedOptions& options);
 
 // The first number option that does not read as a number in the command line's notation
 // ("--gamma-f 1,4" under the C locale), as a problem naming the option; nullopt when all
-// read. A table checks this once, before its rows: each row would refuse it alike.
+// read. A table checks this once, before its rows, and refuses an unreadable option even
+// where every row's own column would take its place: a mistyped option is a usage error.
 std::optional<std::string> UnreadableNumberOption(const ParsedOptions& options,
                                                   const modRun::NumberFormat& format);
 

@@ -266,7 +266,10 @@ MemberTexts TextsOf(const modPrint::ColumnFileData& data, const modRun::NumberFo
   }
   if (c.materials.fckMPa) texts.fckMPa = static_cast<int>(std::lround(*c.materials.fckMPa));
   if (const auto fyk = nbr::SteelGradeFyk(c.materials.steel)) {
-    texts.steel = *fyk == 250 ? "CA-25" : *fyk == 600 ? "CA-60" : "CA-50";
+    // The form's own spelling of the grade the file named ("ca50" reads as CA-50).
+    const auto grade = std::find_if(std::begin(nbr::kSteelGrades), std::end(nbr::kSteelGrades),
+                                    [&](const nbr::SteelGrade& g) { return g.fykMPa == *fyk; });
+    if (grade != std::end(nbr::kSteelGrades)) texts.steel = std::string(grade->name);
   }
   if (const auto block = nbr::StressBlockNamed(c.materials.diagram)) {
     texts.diagram = *block == nbr::StressBlock::Rectangular ? "retangular" : "parábola-retângulo";

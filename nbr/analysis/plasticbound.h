@@ -41,9 +41,11 @@ double LargestConcreteStress(const Materials& materials, bool inclinedBlock);
 // ψ = 0 is the plain support bound, a turned n reaches the plastic contour's own radius
 // where it is elongated (the least over ψ). θ: the search closes on the demand's direction
 // with a bracket 1e-12 wide in the plane's direction (its planes' directions turn
-// smoothly with it). Rounding: the check's sums and D's own are each within a part in 1e13
-// of `scale` (the parabola's quadratures of n ≠ 2 within 1e-12), and the plane's force
-// within 1e-12·|Nd| of Nd (|t| ≤ P+Q weighs it); 1e-9·scale holds them all. Then
+// smoothly with it). Within about 1e-9 of either end of the force range |P| is a rounding
+// residue and its direction noise, so θ may be anything there; the absolute slack below,
+// far above such a |P|, is what keeps the bound there. Rounding: the check's sums and D's own are
+// each within a part in 1e13 of `scale` (the parabola's quadratures of n ≠ 2 within 1e-12), and the
+// plane's force within 1e-12·|Nd| of Nd (|t| ≤ P+Q weighs it); 1e-9·scale holds them all. Then
 // |demand| > R(ψ) proves |demand| / |P| > 1, and |demand| / R(ψ) is a lower bound of it.
 //
 // `turn`: where the least ψ was found for an earlier candidate of the same demand (NaN for

@@ -230,20 +230,21 @@ TEST_P(ReaderChunks, RecordsDoNotDependOnWhereTheStreamIsCut) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, ReaderChunks, testing::Range<std::size_t>(0, 24));
 
-// A line without quotes within the limit comes unsplit, and splits into the fields next()
-// gives; any other record comes whole.
+// A line without quotes within the limit comes unsplit, and splits into its fields as
+// written by hand, the ones next() gives; any other record comes whole.
 TEST(Reader, PlainLinesComeUnsplit) {
   struct Case {
     std::string line;
     tables::CsvRead read;
     bool blank;
+    std::vector<std::string> fields;  // a plain line's, as written by hand
   };
-  const std::vector<Case> cases = {{"a;b;;c", tables::CsvRead::Plain, false},
-                                   {" ;\t; ", tables::CsvRead::Plain, true},
-                                   {"a;;", tables::CsvRead::Plain, false},
-                                   {"\"a;b\";c", tables::CsvRead::Record, false},
-                                   {"a;\"b", tables::CsvRead::Record, false},
-                                   {std::string(40, 'a'), tables::CsvRead::Record, false}};
+  const std::vector<Case> cases = {{"a;b;;c", tables::CsvRead::Plain, false, {"a", "b", "", "c"}},
+                                   {" ;\t; ", tables::CsvRead::Plain, true, {" ", "\t", " "}},
+                                   {"a;;", tables::CsvRead::Plain, false, {"a", "", ""}},
+                                   {"\"a;b\";c", tables::CsvRead::Record, false, {}},
+                                   {"a;\"b", tables::CsvRead::Record, false, {}},
+                                   {std::string(40, 'a'), tables::CsvRead::Record, false, {}}};
   for (const Case& c : cases) {
     std::istringstream raw(c.line + "\n");
     std::istringstream whole(c.line + "\n");
@@ -260,7 +261,8 @@ TEST(Reader, PlainLinesComeUnsplit) {
       EXPECT_EQ(plain, "before" + c.line);
       std::vector<std::string> fields = {"left over"};
       tables::SplitPlainLine(c.line, ';', fields);
-      EXPECT_EQ(fields, expected->fields) << c.line;
+      EXPECT_EQ(fields, c.fields) << c.line;
+      EXPECT_EQ(expected->fields, c.fields) << c.line;
     } else {
       EXPECT_EQ(plain, "before");
       EXPECT_EQ(record.fields, expected->fields) << c.line;

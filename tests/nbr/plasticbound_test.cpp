@@ -123,8 +123,8 @@ void PrintTo(const ProofRow& row, std::ostream* os) { *os << row.name; }
 
 class PlasticProof : public testing::TestWithParam<ProofRow> {};
 
-// Seeded demands around the bound's own reach: the force anywhere in the range, the
-// direction anywhere (the axes among them), the size from half to 1,2 times the bound.
+// Seeded demands around the bound's own reach: the force anywhere in the range, its ends
+// too, the direction anywhere (the axes among them), the size from half to 1,2 times the bound.
 // Wherever the proof says the radial utilisation is over 1 it is, and at least the proof's
 // bound; the plane the search finds points the demand's way far within the proof's 1e-3.
 TEST_P(PlasticProof, ProvesOnlyWhatTheRadialSearchFinds) {
@@ -137,7 +137,15 @@ TEST_P(PlasticProof, ProvesOnlyWhatTheRadialSearchFinds) {
   int proven = 0;
   constexpr int kDemands = 300;
   for (int i = 0; i < kDemands; ++i) {
-    const double Nd = range.NRdMin + (0.01 + 0.98 * unit(random)) * (range.NRdMax - range.NRdMin);
+    // One in fifteen within 1e-10 to 1e-14 of the range's ends, where the moments are tiny
+    // and the plane's direction is rounding alone: the bound's absolute slack answers there.
+    const double span = range.NRdMax - range.NRdMin;
+    const int place = i % 15;
+    const double nearEnd = span * std::pow(10.0, -10 - 4 * unit(random));
+    const bool atEnd = place >= 13;
+    const double Nd = place == 13   ? range.NRdMin + nearEnd
+                      : place == 14 ? range.NRdMax - nearEnd
+                                    : range.NRdMin + (0.01 + 0.98 * unit(random)) * span;
     const int axis = i % 10;  // a few on each axis
     const double angle = axis == 0   ? 0
                          : axis == 1 ? kPi / 2
@@ -153,7 +161,7 @@ TEST_P(PlasticProof, ProvesOnlyWhatTheRadialSearchFinds) {
     const Moments demand{size * d.x, size * d.y};
     const std::optional<double> u = nbr::RadialUtilisation(s, m, Nd, demand);
     const auto toward = nbr::CapacityToward(s, m, Nd, demand);
-    if (const auto* plane = std::get_if<nbr::PlaneResistance>(&toward)) {
+    if (const auto* plane = std::get_if<nbr::PlaneResistance>(&toward); plane && !atEnd) {
       const double sine =
           (plane->Mx * demand.y - plane->My * demand.x) / (std::hypot(plane->Mx, plane->My) * size);
       EXPECT_LE(std::fabs(sine), 1e-6) << i;
